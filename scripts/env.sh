@@ -1,0 +1,10 @@
+# Shared settings of the scripts; sourced, not run.
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${ORVA_BUILD:-$ROOT/build}
+NATIVE_BUILD=$BUILD/native
+WIN_BUILD=$BUILD/win
+export WINEPREFIX=$BUILD/wine
+export WINEARCH=win64
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono/Gecko installers (they would wait for a click) and no desktop menus.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
