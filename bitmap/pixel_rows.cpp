@@ -49,19 +49,8 @@ __m128i BlendFour(__m128i s, __m128i d) {
 
 template <bool kMmx>
 int LineBlendSse2(const TteColor* s, TteColor* d, int count) {
-  const __m128i alpha = _mm_set1_epi32(static_cast<int>(kAlphaMask));
   int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    const __m128i src = Load(s + i);
-    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alpha), alpha));
-    if (opaque == 0xFFFF) {
-      Store(d + i, src);
-      continue;
-    }
-    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alpha), _mm_setzero_si128()));
-    if (clear == 0xFFFF) continue;
-    Store(d + i, BlendFour<kMmx>(src, Load(d + i)));
-  }
+  for (; i + 4 <= count; i += 4) Store(d + i, BlendFour<kMmx>(Load(s + i), Load(d + i)));
   return i;
 }
 
@@ -72,14 +61,9 @@ int LineTransparentSse2(const TteColor* s, TteColor* d, int count) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const __m128i src = Load(s + i);
+    // Branch-free: key pixels scattered through a row defeat prediction.
     const __m128i skip = _mm_cmpeq_epi32(_mm_and_si128(src, rgb), key);
-    const int mask = _mm_movemask_epi8(skip);
-    if (mask == 0xFFFF) continue;
     const __m128i opaque = _mm_or_si128(src, alpha);
-    if (mask == 0) {
-      Store(d + i, opaque);
-      continue;
-    }
     Store(d + i, _mm_or_si128(_mm_and_si128(skip, Load(d + i)), _mm_andnot_si128(skip, opaque)));
   }
   return i;

@@ -37,7 +37,7 @@ std::uint32_t teColor(const TteColorRec& rec) {
   return ToRGB(Compose(rec.R, rec.G, rec.B, rec.A));
 }
 
-TColor teColorToColor(TteColor c) { return ToRGB(c); }
+TColor teColorToColor(TteColor c) { return static_cast<TColor>(ToRGB(c)); }
 
 std::uint16_t teColorToColor16(TteColor c) {
   return static_cast<std::uint16_t>(((RedOf(c) >> 3) << 11) | ((GreenOf(c) >> 2) << 5) |

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Toolkit colour: 0x00BBGGRR, or 0x80000000 plus a system colour index.
-using TColor = std::uint32_t;
+using TColor = std::int32_t;
 
 // Rectangle in pixels; Right and Bottom are exclusive.
 struct TRect {

@@ -13,7 +13,7 @@ TEST(ColorConversion, SwapsBetweenToolkitAndPixelOrder) {
   EXPECT_EQ(FromRGB(0x80000005), 0xFF050000u);  // system colours are not resolved here
   EXPECT_EQ(ToRGB(0x00FF0000), 0x000000FFu);
   EXPECT_EQ(ToRGB(0x7FFF0000), 0x000000FFu);
-  EXPECT_EQ(teColorToColor(0xAB563412), 0x00123456u);
+  EXPECT_EQ(teColorToColor(0xAB563412), 0x00123456);
   EXPECT_EQ(teColor(TteColorRec{0x12, 0x34, 0x56, 0x78}), 0x00123456u);
 }
 
