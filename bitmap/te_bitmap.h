@@ -94,6 +94,11 @@ class TteBitmap {
   void Draw(HDC__* dc, const TRect& dst, const TRect& src) const;
   void Tile(HDC__* dc, const TRect& dst, const TRect& src) const;
   void TileClip(HDC__* dc, const TRect& dst, const TRect& src, const TRect& clip) const;
+
+  // Bitmap resource name of module file (loaded as data). 32-bit images keep
+  // their alpha and set AlphaBlend by it; others become opaque. A missing
+  // module or resource changes nothing.
+  void LoadFromResource(const std::string& file, const std::string& name);
 #endif
 
  private:
