@@ -9,12 +9,12 @@ namespace {
 class HeapBacking final : public TteSurfaceBacking {
  public:
   explicit HeapBacking(std::size_t pixels) : pixels_(pixels, 0) {}
-  TteColor* Bits() const override { return const_cast<TteColor*>(pixels_.data()); }
+  TteColor* Bits() const override { return pixels_.data(); }
   HDC__* Dc() const override { return nullptr; }
   HBITMAP__* Handle() const override { return nullptr; }
 
  private:
-  std::vector<TteColor> pixels_;
+  mutable std::vector<TteColor> pixels_;  // the surface hands out writable pixels
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bitmap/bitmap_errors.h"
-#include "bitmap/te_bitmap_link.h"
+#include "bitmap/bitmap.h"
 #include "tests/bitmap/memory_stream.h"
 #include "tests/bitmap/surface_fixture.h"
 
