@@ -25,8 +25,10 @@ void WritePixels(TteByteStream& stream, const TteColor* pixels, std::size_t coun
 
 void TteBitmap::SaveToStream(TteByteStream& stream) const {
   WriteString(stream, Name);
-  WriteInt32(stream, width_);
-  WriteInt32(stream, height_);
+  // A surface left empty by a refused resize still remembers its old size;
+  // the record must say 0 x 0, since it carries no pixels.
+  WriteInt32(stream, Empty() ? 0 : width_);
+  WriteInt32(stream, Empty() ? 0 : height_);
   if (!Empty()) WritePixels(stream, bits_, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 }
 

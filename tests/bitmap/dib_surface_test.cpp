@@ -7,6 +7,7 @@
 #include "bitmap/bitmap_errors.h"
 #include "bitmap/dib_backing.h"
 #include "bitmap/pixel_loops_dc.h"
+#include "tests/bitmap/memory_stream.h"
 #include "tests/bitmap/surface_fixture.h"
 
 namespace {
@@ -78,6 +79,14 @@ TEST(DibSurface, RefusedAllocationLeavesTheSurfaceEmptyWithItsOldSize) {
   EXPECT_EQ(b->Width(), 4);
   EXPECT_EQ(b->Height(), 2);
   EXPECT_EQ(FindBitmapByDC(dc), nullptr);
+  // Its record carries no pixels, so it must not claim the old size.
+  MemoryStream record;
+  b->SaveToStream(record);
+  record.SetPosition(0);
+  TteBitmap reloaded;
+  reloaded.LoadFromStream(record);
+  EXPECT_TRUE(reloaded.Empty());
+  EXPECT_EQ(record.Position(), record.Size());
   b->SetSize(4, 2);  // the same size again brings it back
   EXPECT_FALSE(b->Empty());
 }

@@ -36,6 +36,13 @@ TEST(SurfaceRecord, RoundTripKeepsPixelsAndNameButNotFlags) {
   EXPECT_EQ(s.Position(), s.Size());
 }
 
+TEST(SurfaceRecord, AnEmptySurfaceIsWrittenAsZeroByZero) {
+  TteBitmap empty;
+  MemoryStream s;
+  empty.SaveToStream(s);
+  EXPECT_EQ(s.Bytes(), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST(SurfaceRecord, NegativeHeightMeansBottomUpRows) {
   MemoryStream s;
   s.Text("x").Int32(2).Int32(-3).Pixels({1, 2, 3, 4, 5, 6});
