@@ -1,0 +1,112 @@
+// Reads what the updater's windows show, for the end-to-end tests: the
+// harness runs it beside the updater in the same Wine prefix and parses its
+// output (one JSON object per line, UTF-8).
+//   probe windows            top-level windows of other processes
+//   probe children HWND      child windows, recursively
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Utf8(const std::wstring& w) {
+  if (w.empty()) return {};
+  const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
+                                    nullptr, nullptr);
+  std::string s(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr,
+                      nullptr);
+  return s;
+}
+
+std::string Json(const std::string& s) {
+  std::string out = "\"";
+  for (const char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", u);
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::wstring WindowText(HWND wnd) {
+  // WM_GETTEXT reaches edit controls of other processes too.
+  const LRESULT len = SendMessageW(wnd, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(len) + 1, L'\0');
+  const LRESULT got = SendMessageW(wnd, WM_GETTEXT, static_cast<WPARAM>(len + 1),
+                                   reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(got));
+  return text;
+}
+
+void Print(HWND wnd, int depth) {
+  wchar_t cls[256] = {};
+  GetClassNameW(wnd, cls, 256);
+  RECT r{};
+  GetWindowRect(wnd, &r);
+  RECT client{};
+  GetClientRect(wnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(wnd, &origin);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(wnd, &pid);
+  std::printf(
+      "{\"hwnd\":%llu,\"depth\":%d,\"pid\":%lu,\"class\":%s,\"text\":%s,\"visible\":%s,"
+      "\"enabled\":%s,\"rect\":[%ld,%ld,%ld,%ld],\"client\":[%ld,%ld,%ld,%ld],\"id\":%lld,"
+      "\"style\":%lu}\n",
+      static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(wnd)), depth, pid,
+      Json(Utf8(cls)).c_str(), Json(Utf8(WindowText(wnd))).c_str(),
+      IsWindowVisible(wnd) ? "true" : "false", IsWindowEnabled(wnd) ? "true" : "false", r.left,
+      r.top, r.right, r.bottom, origin.x, origin.y, origin.x + client.right,
+      origin.y + client.bottom, static_cast<long long>(GetDlgCtrlID(wnd)),
+      static_cast<unsigned long>(GetWindowLongW(wnd, GWL_STYLE)));
+}
+
+BOOL CALLBACK PrintTopLevel(HWND wnd, LPARAM) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(wnd, &pid);
+  if (pid != GetCurrentProcessId()) Print(wnd, 0);
+  return TRUE;
+}
+
+struct ChildWalk {
+  HWND parent;
+  int depth;
+};
+
+BOOL CALLBACK PrintChild(HWND wnd, LPARAM param) {
+  const auto* walk = reinterpret_cast<const ChildWalk*>(param);
+  if (GetParent(wnd) != walk->parent) return TRUE;  // grandchildren come from their parent
+  Print(wnd, walk->depth);
+  ChildWalk inner{wnd, walk->depth + 1};
+  EnumChildWindows(wnd, PrintChild, reinterpret_cast<LPARAM>(&inner));
+  return TRUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "windows") {
+    EnumWindows(PrintTopLevel, 0);
+    return 0;
+  }
+  if (command == "children" && argc > 2) {
+    const auto wnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(argv[2], nullptr, 10)));
+    ChildWalk walk{wnd, 1};
+    EnumChildWindows(wnd, PrintChild, reinterpret_cast<LPARAM>(&walk));
+    return 0;
+  }
+  std::fprintf(stderr, "usage: probe windows | probe children HWND\n");
+  return 2;
+}

@@ -1,0 +1,59 @@
+"""Start-up and the main window, driven as a person would."""
+import os
+import unittest
+
+from updater_session import IMAGE_NAME, UpdaterSession
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def expected_instructions():
+    with open(os.path.join(HERE, "expected_instructions.txt"), encoding="utf-8") as f:
+        return f.read().split("\n")[:42]
+
+
+class StartUpTest(unittest.TestCase):
+    def setUp(self):
+        self.session = None
+
+    def tearDown(self):
+        if self.session:
+            self.session.close()
+
+    def assert_only_box_then_exit(self, image, text):
+        self.session = UpdaterSession(image=image).start()
+        box = self.session.message_box()
+        self.assertEqual(self.session.message_box_text(box), text)
+        self.assertEqual(self.session.top_windows("TkForm"), [], "the main window must not show")
+        self.session.press_ok(box)
+        self.assertEqual(self.session.exit_code(), 0)
+
+    def test_missing_image_shows_only_the_read_failure(self):
+        self.assert_only_box_then_exit(None, "Read " + IMAGE_NAME + " Failed")
+
+    def test_failing_image_shows_bin_files_error(self):
+        self.assert_only_box_then_exit("failing", "BIN files Error")
+
+    def test_empty_image_fails_the_check(self):
+        self.assert_only_box_then_exit(b"", "BIN files Error")
+
+    def test_window_shows_instructions_and_exit_ends_the_process(self):
+        self.session = UpdaterSession(image="sample").start()
+        window = self.session.main_window()
+        self.assertEqual(window["text"], "Orva V562 軟體更新程式")
+        left, top, right, bottom = window["client"]
+        self.assertEqual((right - left, bottom - top), (377, 394))
+        memo = self.session.memo_text(window)
+        self.assertEqual(memo.split("\r\n"), expected_instructions())
+        download = self.session.control(window, text="更新韌體")
+        exit_button = self.session.control(window, text="結束程式")
+        self.assertTrue(download["enabled"])
+        self.assertEqual(download["rect"][2] - download["rect"][0], 169)
+        self.assertEqual(exit_button["rect"][2] - exit_button["rect"][0], 170)
+        self.session.screenshot("main-window")
+        self.session.click(exit_button)
+        self.assertEqual(self.session.exit_code(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,138 @@
+"""Drives the real updater exe under Wine in a virtual display, as a person
+would: starts it in a folder of its own, finds its windows, reads what they
+show, clicks with real X input events and takes screenshots."""
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+BUILD = os.environ.get("ORVA_BUILD", os.path.join(ROOT, "build"))
+WIN_BUILD = os.path.join(BUILD, "win")
+NATIVE_BUILD = os.path.join(BUILD, "native")
+EXE = os.path.join(WIN_BUILD, "updater", "orva-updater.exe")
+PROBE = os.path.join(WIN_BUILD, "tests", "e2e", "probe", "probe.exe")
+IMAGE_NAME = "V562-ORVA-TW-Z103-0-V4_9_0.bin"
+ARTEFACTS = os.path.join(BUILD, "e2e-artefacts")
+FORM_CLASS = "TkForm"
+DIALOG_CLASS = "#32770"
+
+
+def wine_env():
+    env = dict(os.environ)
+    env.setdefault("WINEPREFIX", os.path.join(BUILD, "wine"))
+    env.setdefault("WINEDEBUG", "-all")
+    env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d")
+    # A Traditional Chinese Windows: code page 950.
+    env["LC_ALL"] = "zh_TW.UTF-8"
+    return env
+
+
+def make_image(path, size=None, fail=False):
+    tool = os.path.join(NATIVE_BUILD, "tools", "sample-image", "make-sample-image")
+    args = [tool, "--out", path]
+    if size is not None:
+        args += ["--size", str(size)]
+    if fail:
+        args.append("--fail")
+    subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
+
+
+def wait_for(condition, timeout, what, interval=0.2):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class UpdaterSession:
+    """One run of the updater in a fresh folder."""
+
+    def __init__(self, image=None, folder=None):
+        self.folder = folder or tempfile.mkdtemp(prefix="orva-e2e-")
+        shutil.copy(EXE, self.folder)
+        self.image_path = os.path.join(self.folder, IMAGE_NAME)
+        if image == "sample":
+            make_image(self.image_path, size=64 * 1024)
+        elif image == "failing":
+            make_image(self.image_path, fail=True)
+        elif isinstance(image, (bytes, bytearray)):
+            with open(self.image_path, "wb") as f:
+                f.write(image)
+        self.process = None
+
+    def start(self):
+        self.process = subprocess.Popen(
+            ["wine", os.path.join(self.folder, "orva-updater.exe")], cwd=self.folder,
+            env=wine_env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return self
+
+    def exit_code(self, timeout=20):
+        return self.process.wait(timeout=timeout)
+
+    def running(self):
+        return self.process.poll() is None
+
+    def kill(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    # Reading windows -------------------------------------------------
+    def probe(self, *args):
+        out = subprocess.run(["wine", PROBE, *args], env=wine_env(), capture_output=True,
+                             check=True).stdout.decode("utf-8")
+        return [json.loads(line) for line in out.splitlines() if line.strip()]
+
+    def top_windows(self, cls=None):
+        return [w for w in self.probe("windows")
+                if w["visible"] and (cls is None or w["class"] == cls)]
+
+    def children(self, window):
+        return self.probe("children", str(window["hwnd"]))
+
+    def main_window(self, timeout=30):
+        return wait_for(lambda: next(iter(self.top_windows(FORM_CLASS)), None), timeout,
+                        "the main window")
+
+    def message_box(self, timeout=30):
+        return wait_for(lambda: next(iter(self.top_windows(DIALOG_CLASS)), None), timeout,
+                        "a message box")
+
+    def message_box_text(self, box):
+        statics = [c for c in self.children(box) if c["class"].lower() == "static" and c["text"]]
+        return statics[-1]["text"] if statics else ""
+
+    def control(self, window, cls=None, text=None):
+        for c in self.children(window):
+            if (cls is None or c["class"] == cls) and (text is None or c["text"] == text):
+                return c
+        raise AssertionError("no control %s %r" % (cls, text))
+
+    def memo_text(self, window):
+        return self.control(window, cls="TkEDIT")["text"]
+
+    # Acting ------------------------------------------------------------
+    def click(self, control):
+        left, top, right, bottom = control["rect"]
+        x, y = (left + right) // 2, (top + bottom) // 2
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+    def press_ok(self, box):
+        self.click(self.control(box, cls="Button"))
+
+    def screenshot(self, name):
+        os.makedirs(ARTEFACTS, exist_ok=True)
+        path = os.path.join(ARTEFACTS, name + ".png")
+        subprocess.run(["import", "-window", "root", path], check=True)
+        return path
+
+    def close(self):
+        self.kill()
+        shutil.rmtree(self.folder, ignore_errors=True)

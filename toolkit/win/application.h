@@ -1,0 +1,54 @@
+#pragma once
+// The application object: title, main form, message loop.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/core/exception.h"
+
+class TCustomForm;
+
+class TApplication {
+ public:
+  TApplication() = default;
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+  ~TApplication();
+
+  void Initialize();
+  const std::wstring& Title() const { return title_; }
+  void SetTitle(std::wstring title) { title_ = std::move(title); }
+
+  // Creates a form of class T from its resource; the first becomes the main
+  // form. The application owns its forms.
+  template <typename T>
+  void CreateForm(T*& reference) {
+    T* form = new T();
+    AdoptForm(std::unique_ptr<TCustomForm>(form));
+    reference = form;
+    ReadForm(*form);
+  }
+
+  // Runs the message loop until the main form closes or Terminate.
+  void Run();
+  // Handles every pending message, then returns.
+  void ProcessMessages();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  TCustomForm* MainForm() const { return main_form_; }
+
+  void ShowException(const std::exception& error);
+
+ private:
+  void AdoptForm(std::unique_ptr<TCustomForm> form);
+  static void ReadForm(TCustomForm& form);
+  bool ProcessMessage();
+
+  std::wstring title_;
+  std::vector<std::unique_ptr<TCustomForm>> forms_;
+  TCustomForm* main_form_ = nullptr;
+  bool terminated_ = false;
+};
+
+// The one application object of the process.
+extern TApplication* Application;

@@ -1,0 +1,80 @@
+#pragma once
+// Top-level windows read from their form resource.
+#include <string>
+
+#include "toolkit/core/events.h"
+#include "toolkit/core/exception.h"
+#include "toolkit/win/control.h"
+
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+
+class TCustomForm : public TWinControl {
+ public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+
+  TCustomForm();
+  ~TCustomForm() override;
+
+  // Reads the form's resource (RCDATA named after the class, upper case),
+  // creating and loading the components, then runs OnCreate.
+  void CreateFromResource();
+  // Reads the form from the binary component format.
+  void ReadForm(const std::vector<std::uint8_t>& bytes);
+
+  void Show();
+  void Close();
+
+  unsigned BorderIcons() const { return border_icons_; }
+  void SetBorderIcons(unsigned icons) { border_icons_ = icons; }
+  bool AlphaBlend() const { return alpha_blend_; }
+  void SetAlphaBlend(bool v) { alpha_blend_ = v; }
+  int AlphaBlendValue() const { return alpha_value_; }
+  void SetAlphaBlendValue(int v) { alpha_value_ = v; }
+  bool AutoScroll() const { return auto_scroll_; }
+  void SetAutoScroll(bool v) { auto_scroll_ = v; }
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientWidth(int v);
+  void SetClientHeight(int v);
+
+  TNotifyEvent OnCreate;
+  TCloseEvent OnClose;
+
+  static const MessageTable& Messages();
+  const MessageTable& MessageHandlers() const override { return Messages(); }
+
+ protected:
+  // Points the form's fields at its components once the resource is read.
+  virtual void BindComponents() {}
+  // Finds a component of the form by name and class; a resource that lacks
+  // it cannot be the form's.
+  template <typename T>
+  void Bind(T*& field, const char* name) {
+    field = dynamic_cast<T*>(FindComponent(name));
+    if (!field) throw EReadError(std::string("The form resource has no ") + name);
+  }
+  void CreateParams(TCreateParams& params) override;
+  void WindowCreated() override;
+  void Loaded() override;
+  void WMClose(TMessage& message);
+
+ private:
+  // Window size for the wanted client size, with the frame of our styles.
+  void ApplyClientSize();
+
+  unsigned border_icons_ = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
+  bool alpha_blend_ = false;
+  int alpha_value_ = 255;
+  bool auto_scroll_ = true;
+  int client_width_ = 0;
+  int client_height_ = 0;
+};
+
+class TForm : public TCustomForm {
+ public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+
+  using TCustomForm::TCustomForm;
+};

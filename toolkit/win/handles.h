@@ -1,0 +1,129 @@
+#pragma once
+// One move-only owner for every kernel and GDI handle; non-owning use is a
+// plain handle value. A moved-from or reset owner holds the null value, so a
+// second release is harmless.
+#include <windows.h>
+
+#include <utility>
+
+namespace tk {
+
+template <typename Traits>
+class UniqueHandle {
+ public:
+  using handle_type = typename Traits::handle_type;
+
+  UniqueHandle() = default;
+  explicit UniqueHandle(handle_type h) : h_(h) {}
+  ~UniqueHandle() { reset(); }
+  UniqueHandle(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(const UniqueHandle&) = delete;
+  UniqueHandle(UniqueHandle&& other) noexcept : h_(other.release()) {}
+  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+    if (this != &other) reset(other.release());
+    return *this;
+  }
+
+  handle_type get() const { return h_; }
+  bool valid() const { return h_ != Traits::null(); }
+  handle_type release() { return std::exchange(h_, Traits::null()); }
+  void reset(handle_type h = Traits::null()) {
+    handle_type old = std::exchange(h_, h);
+    if (old != Traits::null()) Traits::close(old);
+  }
+
+ private:
+  handle_type h_ = Traits::null();
+};
+
+// Kernel handles whose "none" value is INVALID_HANDLE_VALUE (files, ports).
+struct FileHandleTraits {
+  using handle_type = HANDLE;
+  static HANDLE null() { return INVALID_HANDLE_VALUE; }
+  static void close(HANDLE h) { CloseHandle(h); }
+};
+using WinHandle = UniqueHandle<FileHandleTraits>;
+
+template <typename T>
+struct GdiObjectTraits {
+  using handle_type = T;
+  static T null() { return nullptr; }
+  static void close(T h) { DeleteObject(h); }
+};
+template <typename T>
+using GdiObject = UniqueHandle<GdiObjectTraits<T>>;
+using Font = GdiObject<HFONT>;
+using Brush = GdiObject<HBRUSH>;
+using Pen = GdiObject<HPEN>;
+using Bitmap = GdiObject<HBITMAP>;
+using Region = GdiObject<HRGN>;
+
+struct MemoryDCTraits {
+  using handle_type = HDC;
+  static HDC null() { return nullptr; }
+  static void close(HDC h) { DeleteDC(h); }
+};
+using MemoryDC = UniqueHandle<MemoryDCTraits>;
+
+struct IconTraits {
+  using handle_type = HICON;
+  static HICON null() { return nullptr; }
+  static void close(HICON h) { DestroyIcon(h); }
+};
+using Icon = UniqueHandle<IconTraits>;
+
+struct RegKeyTraits {
+  using handle_type = HKEY;
+  static HKEY null() { return nullptr; }
+  static void close(HKEY h) { RegCloseKey(h); }
+};
+using RegKey = UniqueHandle<RegKeyTraits>;
+
+// A window's DC for the length of a scope.
+class WindowDC {
+ public:
+  explicit WindowDC(HWND wnd) : wnd_(wnd), dc_(GetDC(wnd)) {}
+  ~WindowDC() {
+    if (dc_) ReleaseDC(wnd_, dc_);
+  }
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND wnd_;
+  HDC dc_;
+};
+
+// BeginPaint/EndPaint for the length of a scope.
+class PaintDC {
+ public:
+  explicit PaintDC(HWND wnd) : wnd_(wnd) { dc_ = BeginPaint(wnd, &ps_); }
+  ~PaintDC() { EndPaint(wnd_, &ps_); }
+  PaintDC(const PaintDC&) = delete;
+  PaintDC& operator=(const PaintDC&) = delete;
+  HDC get() const { return dc_; }
+  const RECT& dirty() const { return ps_.rcPaint; }
+
+ private:
+  HWND wnd_;
+  PAINTSTRUCT ps_{};
+  HDC dc_;
+};
+
+// Selects a GDI object into a DC and puts the previous one back.
+class SelectScope {
+ public:
+  SelectScope(HDC dc, HGDIOBJ obj) : dc_(dc), old_(obj ? SelectObject(dc, obj) : nullptr) {}
+  ~SelectScope() {
+    if (old_) SelectObject(dc_, old_);
+  }
+  SelectScope(const SelectScope&) = delete;
+  SelectScope& operator=(const SelectScope&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+}  // namespace tk

@@ -1,0 +1,97 @@
+#include "toolkit/win/memo.h"
+
+#include "toolkit/core/class_builder.h"
+#include "toolkit/win/code_page.h"
+
+namespace {
+
+// The memo's lines, read from and written to its text, so they always agree
+// with what the window shows.
+class TMemoStrings : public TStrings {
+ public:
+  explicit TMemoStrings(TMemo& memo) : memo_(memo) {}
+
+  int Count() const override { return static_cast<int>(Lines().size()); }
+  std::string Get(int index) const override {
+    const auto lines = Lines();
+    CheckIndex(index, static_cast<int>(lines.size()));
+    return lines[static_cast<std::size_t>(index)];
+  }
+  void Insert(int index, const std::string& text) override {
+    auto lines = Lines();
+    CheckIndex(index, static_cast<int>(lines.size()) + 1);
+    lines.insert(lines.begin() + index, text);
+    Store(lines);
+  }
+  void Delete(int index) override {
+    auto lines = Lines();
+    CheckIndex(index, static_cast<int>(lines.size()));
+    lines.erase(lines.begin() + index);
+    Store(lines);
+  }
+  void Clear() override { memo_.SetText(L""); }
+  std::string Text() const override { return WideToAnsi(memo_.Text()); }
+  void SetText(std::string_view text) override { memo_.SetText(AnsiToWide(text)); }
+
+ private:
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    const std::string text = WideToAnsi(memo_.Text());
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find_first_of("\r\n", start);
+      if (end == std::string::npos) end = text.size();
+      lines.push_back(text.substr(start, end - start));
+      if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+        ++end;
+      start = end + 1;
+    }
+    return lines;
+  }
+  void Store(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    memo_.SetText(AnsiToWide(text));
+  }
+
+  TMemo& memo_;
+};
+
+}  // namespace
+
+TMemo::TMemo(TComponent* owner)
+    : TWinControl(owner), lines_(std::make_unique<TMemoStrings>(*this)) {
+  SetBounds(0, 0, 185, 89);
+  SetTabStop(true);
+  SetColor(clWindow);
+}
+
+TMemo::~TMemo() = default;
+
+std::wstring TMemo::Text() const { return HandleAllocated() ? TWinControl::Text() : text_; }
+
+void TMemo::SetText(const std::wstring& text) {
+  text_ = text;
+  if (HandleAllocated()) SetWindowTextW(WindowHandle(), text.c_str());
+}
+
+void TMemo::SetReadOnly(bool v) {
+  read_only_ = v;
+  if (HandleAllocated()) SendMessageW(WindowHandle(), EM_SETREADONLY, v ? TRUE : FALSE, 0);
+}
+
+void TMemo::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.BaseClassName = L"EDIT";
+  params.Style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  if (read_only_) params.Style |= ES_READONLY;
+  if (scroll_bars_ == ssVertical || scroll_bars_ == ssBoth) params.Style |= WS_VSCROLL;
+  if (scroll_bars_ == ssHorizontal || scroll_bars_ == ssBoth) params.Style |= WS_HSCROLL | ES_AUTOHSCROLL;
+  params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TMemo::WindowCreated() {
+  // The window holds the text from now on.
+  SetWindowTextW(WindowHandle(), text_.c_str());
+  text_.clear();
+}

@@ -1,0 +1,290 @@
+#include <algorithm>
+#include <map>
+
+#include "toolkit/win/application.h"
+#include "toolkit/win/canvas.h"
+#include "toolkit/win/control.h"
+#include "toolkit/win/gdi_objects.h"
+
+namespace {
+
+constexpr const wchar_t* kObjectProperty = L"TkObject";
+
+// The control whose window is being created: bound to the HWND by the first
+// message that window receives, before anything else can reach it.
+thread_local TWinControl* creating_control = nullptr;
+
+// Registers the window class once and returns the procedure that does the
+// default handling: the system class's own for a superclass, else
+// DefWindowProcW.
+WNDPROC RegisterWindowClass(const TCreateParams& params) {
+  static std::map<std::wstring, WNDPROC> registered;
+  const auto found = registered.find(params.WinClassName);
+  if (found != registered.end()) return found->second;
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  WNDPROC default_proc = DefWindowProcW;
+  if (!params.BaseClassName.empty()) {
+    if (!GetClassInfoExW(nullptr, params.BaseClassName.c_str(), &wc))
+      throw Exception("Cannot find the window class of a control");
+    default_proc = wc.lpfnWndProc;
+    wc.cbSize = sizeof wc;
+  } else {
+    wc.style = CS_DBLCLKS;
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.hIcon = LoadIconW(instance, L"MAINICON");
+  }
+  wc.lpfnWndProc = TWinControl::WindowProc;
+  wc.hInstance = instance;
+  wc.lpszClassName = params.WinClassName.c_str();
+  wc.hbrBackground = nullptr;
+  if (!RegisterClassExW(&wc)) throw Exception("Cannot register a window class");
+  registered.emplace(params.WinClassName, default_proc);
+  return default_proc;
+}
+
+bool IsToolkitMessage(UINT msg) { return msg >= CM_BASE && msg < CN_BASE + 0x800; }
+
+}  // namespace
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  // Children that are still ours (not owned by us) must not point here.
+  while (!controls_.empty()) controls_.back()->SetParent(nullptr);
+  DestroyHandle();
+}
+
+TWinControl* TWinControl::FromHandle(HWND wnd) {
+  return static_cast<TWinControl*>(GetPropW(wnd, kObjectProperty));
+}
+
+HWND TWinControl::Handle() {
+  if (!wnd_) CreateWnd();
+  return wnd_;
+}
+
+void TWinControl::CreateParams(TCreateParams& params) {
+  params.Caption = Caption();
+  params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+  if (Visible()) params.Style |= WS_VISIBLE;
+  if (!Enabled()) params.Style |= WS_DISABLED;
+  if (tab_stop_) params.Style |= WS_TABSTOP;
+  params.X = Left();
+  params.Y = Top();
+  params.Width = Width();
+  params.Height = Height();
+  if (Parent()) params.WndParent = Parent()->Handle();
+}
+
+void TWinControl::CreateWnd() {
+  TCreateParams params;
+  CreateParams(params);
+  if (params.WinClassName.empty())
+    params.WinClassName = params.BaseClassName.empty() ? L"TkWindow" : L"Tk" + params.BaseClassName;
+  if ((params.Style & WS_CHILD) && !params.WndParent) return;  // no parent window yet
+  default_proc_ = RegisterWindowClass(params);
+  creating_control = this;
+  const HWND wnd = CreateWindowExW(params.ExStyle, params.WinClassName.c_str(),
+                                   params.Caption.c_str(), params.Style, params.X, params.Y,
+                                   params.Width, params.Height, params.WndParent, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+  creating_control = nullptr;
+  if (!wnd) throw Exception("Cannot create a window");
+  wnd_ = wnd;
+  SendMessageW(wnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
+  WindowCreated();
+  for (TControl* child : controls_) {
+    if (auto* win = dynamic_cast<TWinControl*>(child)) win->HandleNeeded();
+  }
+  UpdateTabOrder();
+}
+
+void TWinControl::DestroyHandle() {
+  if (!wnd_) return;
+  const HWND wnd = wnd_;
+  DestroyWindow(wnd);  // WM_NCDESTROY clears wnd_
+  wnd_ = nullptr;
+}
+
+LRESULT CALLBACK TWinControl::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  TWinControl* self = FromHandle(wnd);
+  if (!self && creating_control) {
+    self = creating_control;
+    creating_control = nullptr;
+    self->wnd_ = wnd;
+    SetPropW(wnd, kObjectProperty, self);
+  }
+  if (!self) return DefWindowProcW(wnd, msg, wparam, lparam);
+  TMessage message{msg, wparam, lparam, 0};
+  try {
+    self->Dispatch(message);
+  } catch (const std::exception& error) {
+    // Nothing may travel through the system's own code.
+    if (Application) Application->ShowException(error);
+  }
+  if (msg == WM_NCDESTROY) {
+    RemovePropW(wnd, kObjectProperty);
+    self->wnd_ = nullptr;
+  }
+  return message.Result;
+}
+
+void TWinControl::DefaultHandler(TMessage& message) {
+  if (!wnd_ || IsToolkitMessage(message.Msg)) {
+    message.Result = 0;
+    return;
+  }
+  message.Result = CallWindowProcW(default_proc_, wnd_, message.Msg, message.WParam, message.LParam);
+}
+
+const MessageTable& TWinControl::Messages() {
+  static const MessageTable table(&TControl::Messages(),
+                                  {On<&TWinControl::WMCommand>(WM_COMMAND),
+                                   On<&TWinControl::WMNCDestroy>(WM_NCDESTROY)});
+  return table;
+}
+
+void TWinControl::WMCommand(TMessage& message) {
+  // Notifications of child windows go back to the child's own object.
+  const auto child = reinterpret_cast<HWND>(message.LParam);
+  if (child) {
+    if (TWinControl* control = FromHandle(child); control && control != this) {
+      message.Result = control->Perform(CN_COMMAND, message.WParam, message.LParam);
+      return;
+    }
+  }
+  DefaultHandler(message);
+}
+
+void TWinControl::WMNCDestroy(TMessage& message) { DefaultHandler(message); }
+
+void TWinControl::WMPaint(TMessage&) {
+  tk::PaintDC dc(wnd_);
+  PaintControls(dc.get());
+}
+
+void TWinControl::WMEraseBkgnd(TMessage& message) {
+  RECT r{};
+  GetClientRect(wnd_, &r);
+  FillRect(reinterpret_cast<HDC>(message.WParam), &r, BackgroundBrush());
+  message.Result = 1;
+}
+
+void TWinControl::WMCtlColor(TMessage& message) { DefaultHandler(message); }
+
+HBRUSH TWinControl::BackgroundBrush() {
+  if (!background_.valid() || background_color_ != Color()) {
+    background_.reset(CreateSolidBrush(ColorToRGB(Color())));
+    background_color_ = Color();
+  }
+  return background_.get();
+}
+
+void TWinControl::PaintControls(HDC dc) {
+  for (TControl* child : controls_) {
+    if (dynamic_cast<TWinControl*>(child) || !child->Visible()) continue;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, child->Left(), child->Top(), child->Left() + child->Width(),
+                      child->Top() + child->Height());
+    SetViewportOrgEx(dc, child->Left(), child->Top(), nullptr);
+    TCanvas canvas(dc);
+    child->Paint(canvas);
+    RestoreDC(dc, saved);
+  }
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  if (wnd_) {
+    if (auto* win = dynamic_cast<TWinControl*>(control)) win->HandleNeeded();
+    control->Invalidate();
+  }
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  control->Invalidate();
+  if (auto* win = dynamic_cast<TWinControl*>(control)) win->DestroyHandle();
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+
+void TWinControl::SetTabOrder(int order) {
+  tab_order_ = order;
+  if (Parent()) Parent()->UpdateTabOrder();
+}
+
+// Dialog navigation follows the window order: put the children in tab order.
+void TWinControl::UpdateTabOrder() {
+  if (!wnd_) return;
+  std::vector<TWinControl*> windows;
+  for (TControl* child : controls_) {
+    if (auto* win = dynamic_cast<TWinControl*>(child); win && win->HandleAllocated())
+      windows.push_back(win);
+  }
+  std::stable_sort(windows.begin(), windows.end(),
+                   [](const TWinControl* a, const TWinControl* b) {
+                     return a->tab_order_ < b->tab_order_;
+                   });
+  HWND after = HWND_TOP;
+  for (TWinControl* win : windows) {
+    SetWindowPos(win->wnd_, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = win->wnd_;
+  }
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  if (wnd_) MoveWindow(wnd_, left, top, width, height, TRUE);
+}
+
+void TWinControl::SetVisible(bool v) {
+  TControl::SetVisible(v);
+  if (wnd_) ShowWindow(wnd_, v ? SW_SHOW : SW_HIDE);
+}
+
+void TWinControl::Invalidate() {
+  if (wnd_) InvalidateRect(wnd_, nullptr, TRUE);
+}
+
+std::wstring TWinControl::Text() const {
+  if (!wnd_) return TControl::Text();
+  const int length = GetWindowTextLengthW(wnd_);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(wnd_, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(std::max(got, 0)));
+  return text;
+}
+
+int TWinControl::ClientWidth() const {
+  if (!wnd_) return Width();
+  RECT r{};
+  GetClientRect(wnd_, &r);
+  return r.right;
+}
+
+int TWinControl::ClientHeight() const {
+  if (!wnd_) return Height();
+  RECT r{};
+  GetClientRect(wnd_, &r);
+  return r.bottom;
+}
+
+void TWinControl::SetFocus() {
+  if (Handle()) ::SetFocus(wnd_);
+}
+
+bool TWinControl::Focused() const { return wnd_ && GetFocus() == wnd_; }
+
+void TWinControl::FontChanged() {
+  TControl::FontChanged();
+  if (wnd_) SendMessageW(wnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), TRUE);
+}
+
+void TWinControl::TextChanged() {
+  if (wnd_) SetWindowTextW(wnd_, Caption().c_str());
+}
+
+void TWinControl::EnabledChanged() {
+  if (wnd_) EnableWindow(wnd_, Enabled());
+}
