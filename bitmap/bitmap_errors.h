@@ -1,16 +1,10 @@
 #pragma once
-// Exceptions of the bitmap engine. They stand for the toolkit's general
-// exception class and its stream errors; only the base below changes when
-// the engine moves onto the toolkit's exception hierarchy.
-#include <stdexcept>
+// Exceptions of the bitmap engine. Resources the platform refuses (pixel
+// memory, device contexts) raise EteBitmapError, a toolkit Exception with a
+// fixed message; unreadable stored content raises the toolkit's EReadError.
+#include "toolkit/core/exception.h"
 
-class EteBitmapError : public std::runtime_error {
+class EteBitmapError : public Exception {
  public:
-  using std::runtime_error::runtime_error;
-};
-
-// Stored content that cannot be read: short or malformed records.
-class EteStreamError : public EteBitmapError {
- public:
-  using EteBitmapError::EteBitmapError;
+  using Exception::Exception;
 };

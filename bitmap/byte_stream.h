@@ -22,7 +22,7 @@ class TteByteStream {
   }
 };
 
-// Read or write exactly count bytes, or throw EteStreamError.
+// Read or write exactly count bytes, or throw EReadError / EWriteError.
 void ReadBuffer(TteByteStream& stream, void* buffer, std::size_t count);
 void WriteBuffer(TteByteStream& stream, const void* buffer, std::size_t count);
 std::int32_t ReadInt32(TteByteStream& stream);

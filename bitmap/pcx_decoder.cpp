@@ -22,7 +22,7 @@ unsigned Word(const std::array<std::uint8_t, kHeaderSize>& h, std::size_t at) {
 
 std::vector<TteColor> ReadTailPalette(TteByteStream& stream) {
   const std::int64_t resume = stream.Position();
-  if (stream.Size() - resume < kPaletteTail) throw EteStreamError("PCX palette missing");
+  if (stream.Size() - resume < kPaletteTail) throw EReadError("PCX palette missing");
   stream.SetPosition(stream.Size() - kPaletteTail + 1);
   std::array<std::uint8_t, 768> rgb{};
   ReadBuffer(stream, rgb.data(), rgb.size());
@@ -61,10 +61,10 @@ std::optional<TtePcxImage> DecodePcx(TteByteStream& stream) {
   const int width = static_cast<int>(Word(h, 8)) - static_cast<int>(Word(h, 4)) + 1;
   const int height = static_cast<int>(Word(h, 10)) - static_cast<int>(Word(h, 6)) + 1;
   const std::size_t bytesPerRow = std::size_t{h[65]} * Word(h, 66);
-  if (width <= 0 || height <= 0) throw EteStreamError("PCX image has no pixels");
+  if (width <= 0 || height <= 0) throw EReadError("PCX image has no pixels");
   // Every row holds at least one byte per pixel; a header that says otherwise
   // is damaged (and would have rows read past the pixel data).
-  if (static_cast<std::size_t>(width) > bytesPerRow) throw EteStreamError("PCX rows shorter than the image");
+  if (static_cast<std::size_t>(width) > bytesPerRow) throw EReadError("PCX rows shorter than the image");
   const std::size_t dataSize = bytesPerRow * static_cast<std::size_t>(height);
 
   const std::vector<TteColor> palette =
@@ -76,7 +76,7 @@ std::optional<TtePcxImage> DecodePcx(TteByteStream& stream) {
   const auto remaining = static_cast<std::size_t>(stream.Remaining());
   const bool runLength = h[2] == 1;
   if ((runLength ? remaining / 2 * 63 + 1 : remaining) < dataSize)
-    throw EteStreamError("PCX pixel data truncated");
+    throw EReadError("PCX pixel data truncated");
   std::vector<std::uint8_t> data;
   if (runLength) {
     data = DecodeRuns(stream, dataSize);

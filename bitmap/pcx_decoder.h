@@ -14,6 +14,6 @@ struct TtePcxImage {
 };
 
 // Nothing (std::nullopt) when the header's first byte is not a PCX marker.
-// Throws EteStreamError for a damaged file: a bad size, a missing palette or
+// Throws EReadError for a damaged file: a bad size, a missing palette or
 // pixel data that the stream cannot hold.
 std::optional<TtePcxImage> DecodePcx(TteByteStream& stream);

@@ -1,6 +1,6 @@
 #include "bitmap/pixel_loops_dc.h"
 
-#include "bitmap/gdi_handles.h"
+#include "toolkit/win/handles.h"
 #include "bitmap/te_bitmap.h"
 #include "bitmap/te_winapi.h"
 
@@ -55,7 +55,7 @@ TStretchToDCFunc ChooseTransparent() {
 }  // namespace
 
 int ScreenColourDepth() {
-  const te::ScreenDc screen;
+  const tk::WindowDC screen(nullptr);
   if (screen.get() == nullptr) return 0;
   return GetDeviceCaps(screen.get(), BITSPIXEL) * GetDeviceCaps(screen.get(), PLANES);
 }

@@ -20,6 +20,15 @@ class TteSurfaceBacking {
   virtual HBITMAP__* Handle() const = 0;
 };
 
+// The toolkit canvas a TteBitmap hands out over its DC exists on Windows
+// only; these are its platform half. The deleter detaches the canvas from
+// the DC before destroying it.
+class TCanvas;
+struct TteCanvasDeleter {
+  void operator()(TCanvas* canvas) const;
+};
+void AttachCanvas(TCanvas& canvas, HDC__* dc);
+
 // All-zero top-down 32-bit pixels, width * height of them. Throws
 // EteBitmapError when the platform refuses a resource.
 std::unique_ptr<TteSurfaceBacking> CreateSurfaceBacking(int width, int height);

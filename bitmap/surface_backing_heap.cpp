@@ -19,6 +19,10 @@ class HeapBacking final : public TteSurfaceBacking {
 
 }  // namespace
 
+// No canvas is ever made here: there is no DC to draw on.
+void TteCanvasDeleter::operator()(TCanvas*) const {}
+void AttachCanvas(TCanvas&, HDC__*) {}
+
 std::unique_ptr<TteSurfaceBacking> CreateSurfaceBacking(int width, int height) {
   try {
     return std::make_unique<HeapBacking>(static_cast<std::size_t>(width) *

@@ -1,12 +1,12 @@
 #include "bitmap/bitmap_errors.h"
 #include "bitmap/dib_backing.h"
-#include "bitmap/gdi_handles.h"
+#include "toolkit/win/handles.h"
 
 namespace {
 
 class DibBacking final : public TteSurfaceBacking {
  public:
-  DibBacking(te::UniqueBitmap dib, te::UniqueDc dc, HGDIOBJ previous, TteColor* bits)
+  DibBacking(tk::Bitmap dib, tk::MemoryDC dc, HGDIOBJ previous, TteColor* bits)
       : dib_(std::move(dib)), dc_(std::move(dc)), previous_(previous), bits_(bits) {}
   ~DibBacking() override {
     // Put the DC's own bitmap back so the section is free to be deleted
@@ -21,8 +21,8 @@ class DibBacking final : public TteSurfaceBacking {
   HBITMAP__* Handle() const override { return dib_.get(); }
 
  private:
-  te::UniqueBitmap dib_;
-  te::UniqueDc dc_;
+  tk::Bitmap dib_;
+  tk::MemoryDC dc_;
   HGDIOBJ previous_;
   TteColor* bits_;
 };
@@ -47,10 +47,10 @@ BITMAPINFO TopDownInfo(int width, int height) {
 std::unique_ptr<TteSurfaceBacking> CreateDibBacking(int width, int height, const TteDibApi& api) {
   const BITMAPINFO info = TopDownInfo(width, height);
   void* bits = nullptr;
-  te::UniqueBitmap dib(api.createDibSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!dib || bits == nullptr) throw EteBitmapError("Can't allocate the DIB handle");
-  te::UniqueDc dc(api.createCompatibleDc(nullptr));
-  if (!dc) throw EteBitmapError("Can't create compatible DC");
+  tk::Bitmap dib(api.createDibSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!dib.valid() || bits == nullptr) throw EteBitmapError("Can't allocate the DIB handle");
+  tk::MemoryDC dc(api.createCompatibleDc(nullptr));
+  if (!dc.valid()) throw EteBitmapError("Can't create compatible DC");
   const HGDIOBJ previous = api.selectObject(dc.get(), dib.get());
   if (previous == nullptr || previous == kGdiError) throw EteBitmapError("Can't select an object into DC");
   return std::make_unique<DibBacking>(std::move(dib), std::move(dc), previous, static_cast<TteColor*>(bits));

@@ -8,6 +8,7 @@
 
 #include "bitmap/pixel_loops.h"
 #include "bitmap/rect_ops.h"
+#include "toolkit/core/class_builder.h"
 
 bool EnableDibOperation = true;
 
@@ -47,9 +48,17 @@ TteBitmap* FindBitmapByDC(HDC__* dc) {
   return nullptr;
 }
 
+const TClassInfo& TteBitmap::StaticClass() {
+  static const TClassInfo info = DeclareClass<TteBitmap, TPersistent>("TteBitmap");
+  return info;
+}
+
 TteBitmap::TteBitmap() = default;
 
-TteBitmap::~TteBitmap() { ReleaseSurface(); }
+TteBitmap::~TteBitmap() {
+  canvas_.reset();  // off the DC before the DC goes
+  ReleaseSurface();
+}
 
 HBITMAP__* TteBitmap::Handle() const { return backing_ ? backing_->Handle() : nullptr; }
 
@@ -64,10 +73,12 @@ void TteBitmap::ReleaseSurface() {
 void TteBitmap::SetSize(int width, int height) {
   const int w = std::abs(width), h = std::abs(height);
   if (w == 0 || h == 0 || (w == width_ && h == height_ && !Empty())) return;
+  if (canvas_) AttachCanvas(*canvas_, nullptr);
   ReleaseSurface();
   backing_ = CreateSurfaceBacking(w, h);  // throws, leaving the surface empty
   bits_ = backing_->Bits();
   Register(this);
+  if (canvas_) AttachCanvas(*canvas_, DC());
   width_ = w;
   height_ = h;
 }
@@ -185,7 +196,12 @@ void TteBitmap::ChangeBitmapSat(int delta) {
 
 void TteBitmap::SetBitmapHue(int hue) { ForEachVisiblePixel(SetHue, hue); }
 
-void TteBitmap::Assign(const TteBitmap& source) {
+void TteBitmap::Assign(const TPersistent& source) {
+  if (const auto* bitmap = dynamic_cast<const TteBitmap*>(&source)) return AssignBitmap(*bitmap);
+  TPersistent::Assign(source);
+}
+
+void TteBitmap::AssignBitmap(const TteBitmap& source) {
   if (&source == this) return;
   SetSize(source.Width(), source.Height());
   if (Empty()) return;

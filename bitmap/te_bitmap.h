@@ -11,15 +11,17 @@
 #include "bitmap/surface_backing.h"
 #include "bitmap/te_color.h"
 #include "bitmap/toolkit_bridge.h"
+#include "toolkit/core/persistent.h"
 
 class TteBitmapLink;
 
-class TteBitmap {
+class TteBitmap : public TPersistent {
  public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+
   TteBitmap();
-  virtual ~TteBitmap();
-  TteBitmap(const TteBitmap&) = delete;
-  TteBitmap& operator=(const TteBitmap&) = delete;
+  ~TteBitmap() override;
 
   std::string Name;
   bool AlphaBlend = false;
@@ -74,7 +76,9 @@ class TteBitmap {
   // Single-plane 8-bit PCX; the pixels come out opaque.
   void LoadFromPcxStream(TteByteStream& stream);
 
-  void Assign(const TteBitmap& source);
+  // From another TteBitmap: size, pixels, Name and both flags. Anything else
+  // is refused with the toolkit's EConvertError.
+  void Assign(const TPersistent& source) override;
 
   void Draw(TteBitmap& target, int x, int y) const;
   void Draw(TteBitmap& target, int x, int y, const TRect& src) const;
@@ -86,6 +90,9 @@ class TteBitmap {
   void MergeDraw(const TteBitmap& source, int x, int y, TRect src);
 
 #ifdef _WIN32
+  // The canvas over DC, made on first use; it follows the DC through resizes.
+  TCanvas& GetCanvas();
+
   // Drawing onto a device context. When dc is another TteBitmap's DC the
   // pixels go straight into that bitmap, honouring the DC's window origin.
   void Draw(HDC__* dc, int x, int y) const;
@@ -94,6 +101,13 @@ class TteBitmap {
   void Draw(HDC__* dc, const TRect& dst, const TRect& src) const;
   void Tile(HDC__* dc, const TRect& dst, const TRect& src) const;
   void TileClip(HDC__* dc, const TRect& dst, const TRect& src, const TRect& clip) const;
+  // ... and onto a canvas, through its DC.
+  void Draw(TCanvas& canvas, int x, int y) const;
+  void Draw(TCanvas& canvas, int x, int y, const TRect& src) const;
+  void Draw(TCanvas& canvas, const TRect& dst) const;
+  void Draw(TCanvas& canvas, const TRect& dst, const TRect& src) const;
+  void Tile(TCanvas& canvas, const TRect& dst, const TRect& src) const;
+  void TileClip(TCanvas& canvas, const TRect& dst, const TRect& src, const TRect& clip) const;
 
   // Bitmap resource name of module file (loaded as data). 32-bit images keep
   // their alpha and set AlphaBlend by it; others become opaque. A missing
@@ -103,9 +117,11 @@ class TteBitmap {
 
  private:
   void ReleaseSurface();
+  void AssignBitmap(const TteBitmap& source);
   void ForEachVisiblePixel(TteColor (*shift)(TteColor, int), int amount);
 
   std::unique_ptr<TteSurfaceBacking> backing_;
+  std::unique_ptr<TCanvas, TteCanvasDeleter> canvas_;
   TteColor* bits_ = nullptr;
   int width_ = 0;
   int height_ = 0;

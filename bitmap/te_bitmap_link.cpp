@@ -7,6 +7,7 @@
 
 #include "bitmap/rect_ops.h"
 #include "bitmap/te_utils.h"
+#include "toolkit/core/class_builder.h"
 
 namespace {
 
@@ -55,13 +56,26 @@ void TteBitmapLink::SetRect(const TRect& r) {
   Bottom = r.Bottom;
 }
 
-void TteBitmapLink::Assign(const TteBitmapLink& source) {
-  Image = source.Image;
-  SetRect(source.Rect());
-  Name = source.Name;
-  Masked = source.Masked;
-  MaskedBorder = source.MaskedBorder;
-  MaskedAngles = source.MaskedAngles;
+const TClassInfo& TteBitmapLink::StaticClass() {
+  static const TClassInfo info = DeclareClass<TteBitmapLink, TPersistent>("TteBitmapLink", [](auto& c) {
+    c.String("Name", &TteBitmapLink::Name);
+    c.Integer("Left", &TteBitmapLink::Left);
+    c.Integer("Top", &TteBitmapLink::Top);
+    c.Integer("Right", &TteBitmapLink::Right);
+    c.Integer("Bottom", &TteBitmapLink::Bottom);
+  });
+  return info;
+}
+
+void TteBitmapLink::Assign(const TPersistent& source) {
+  const auto* link = dynamic_cast<const TteBitmapLink*>(&source);
+  if (link == nullptr) return TPersistent::Assign(source);
+  Image = link->Image;
+  SetRect(link->Rect());
+  Name = link->Name;
+  Masked = link->Masked;
+  MaskedBorder = link->MaskedBorder;
+  MaskedAngles = link->MaskedAngles;
 }
 
 bool TteBitmapLink::GetAssigned() const {

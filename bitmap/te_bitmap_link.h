@@ -7,9 +7,14 @@
 #include "bitmap/byte_stream.h"
 #include "bitmap/te_bitmap.h"
 #include "bitmap/toolkit_bridge.h"
+#include "toolkit/core/persistent.h"
 
-class TteBitmapLink {
+class TteBitmapLink : public TPersistent {
  public:
+  // Published, stored in this order: Name, Left, Top, Right, Bottom.
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+
   TteBitmap* Image = nullptr;
   int Left = 0;
   int Top = 0;
@@ -23,7 +28,9 @@ class TteBitmapLink {
   TRect Rect() const { return {Left, Top, Right, Bottom}; }
   void SetRect(const TRect& r);
 
-  void Assign(const TteBitmapLink& source);
+  // From another link: the image reference, rectangle, name and flags.
+  // Anything else is refused with the toolkit's EConvertError.
+  void Assign(const TPersistent& source) override;
   // An image and a rectangle of positive area (a rectangle flipped on both
   // axes counts, though it draws nothing).
   bool GetAssigned() const;
@@ -32,6 +39,7 @@ class TteBitmapLink {
   void Draw(TteBitmap& target, int x, int y) const;
 #ifdef _WIN32
   void Draw(HDC__* dc, int x, int y) const;
+  void Draw(TCanvas& canvas, int x, int y) const;
 #endif
 
   void CheckingMasked();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bitmap/dib_decoder.h"
-#include "bitmap/gdi_handles.h"
+#include "toolkit/win/handles.h"
 #include "bitmap/te_bitmap.h"
 
 namespace {
@@ -52,12 +52,12 @@ void TteBitmap::LoadFromResource(const std::string& file, const std::string& nam
     }
   }
 
-  const te::UniqueBitmap bitmap(LoadBitmapA(module.get(), name.c_str()));
+  const tk::Bitmap bitmap(LoadBitmapA(module.get(), name.c_str()));
   BITMAP info{};
-  if (!bitmap || GetObjectA(bitmap.get(), sizeof info, &info) == 0) return;
+  if (!bitmap.valid() || GetObjectA(bitmap.get(), sizeof info, &info) == 0) return;
   SetSize(info.bmWidth, info.bmHeight);
   if (Empty()) return;
-  const te::UniqueDc source(CreateCompatibleDC(DC()));
+  const tk::MemoryDC source(CreateCompatibleDC(DC()));
   const HGDIOBJ previous = SelectObject(source.get(), bitmap.get());
   BitBlt(DC(), 0, 0, width_, height_, source.get(), 0, 0, SRCCOPY);
   SelectObject(source.get(), previous);

@@ -38,11 +38,11 @@ void TteBitmap::LoadFromStream(TteByteStream& stream) {
   std::int32_t height = ReadInt32(stream);
   const bool bottomUp = height <= 0;
   if (width == std::numeric_limits<std::int32_t>::min() || height == std::numeric_limits<std::int32_t>::min())
-    throw EteStreamError("Invalid bitmap size in stream");
+    throw EReadError("Invalid bitmap size in stream");
   height = std::abs(height);
   const auto bytes = static_cast<std::uint64_t>(std::abs(width)) * static_cast<std::uint64_t>(height) * 4u;
   // A damaged size must not make us allocate a surface the stream cannot fill.
-  if (bytes > static_cast<std::uint64_t>(stream.Remaining())) throw EteStreamError("Stream read error");
+  if (bytes > static_cast<std::uint64_t>(stream.Remaining())) throw EReadError("Stream read error");
   SetSize(width, height);
   if (Empty() || width_ != width || height_ != height) return;
   ReadBuffer(stream, bits_, static_cast<std::size_t>(bytes));

@@ -101,7 +101,4 @@ TteColor teColor(TColor c, std::uint8_t a);
 TColor StdChangeColor(TColor c, std::int16_t dr, std::int16_t dg, std::int16_t db,
                       std::int16_t da);
 TColor StdChangeColor(TColor c, std::int16_t d);
-// The platform's RGB value of c: system colours looked up, others masked
-// to 24 bits.
-std::uint32_t ResolveColorToRGB(TColor c);
 #endif

@@ -11,8 +11,8 @@
 std::vector<TRect> OpaqueRuns(const TteBitmap& bitmap, int x, int y);
 
 #ifdef _WIN32
-#include "bitmap/gdi_handles.h"
+#include "toolkit/win/handles.h"
 
 // The union of OpaqueRuns, created in one step; none for an empty bitmap.
-te::UniqueRegion CreateRegionFromBitmap(const TteBitmap& bitmap, int x, int y);
+tk::Region CreateRegionFromBitmap(const TteBitmap& bitmap, int x, int y);
 #endif

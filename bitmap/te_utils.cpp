@@ -10,11 +10,11 @@
 #endif
 
 void ReadBuffer(TteByteStream& stream, void* buffer, std::size_t count) {
-  if (count != 0 && stream.Read(buffer, count) != count) throw EteStreamError("Stream read error");
+  if (count != 0 && stream.Read(buffer, count) != count) throw EReadError("Stream read error");
 }
 
 void WriteBuffer(TteByteStream& stream, const void* buffer, std::size_t count) {
-  if (count != 0 && stream.Write(buffer, count) != count) throw EteStreamError("Stream write error");
+  if (count != 0 && stream.Write(buffer, count) != count) throw EWriteError("Stream write error");
 }
 
 std::int32_t ReadInt32(TteByteStream& stream) {
@@ -36,7 +36,7 @@ void WriteInt32(TteByteStream& stream, std::int32_t value) {
 std::string ReadString(TteByteStream& stream) {
   const std::int32_t length = ReadInt32(stream);
   // Check before allocating: a damaged length must not ask for gigabytes.
-  if (length < 0 || length > stream.Remaining()) throw EteStreamError("Invalid string length in stream");
+  if (length < 0 || length > stream.Remaining()) throw EReadError("Invalid string length in stream");
   std::string s(static_cast<std::size_t>(length), '\0');
   ReadBuffer(stream, s.data(), s.size());
   return s;
@@ -44,7 +44,7 @@ std::string ReadString(TteByteStream& stream) {
 
 void WriteString(TteByteStream& stream, const std::string& s) {
   if (s.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-    throw EteStreamError("String too long for stream");
+    throw EWriteError("String too long for stream");
   WriteInt32(stream, static_cast<std::int32_t>(s.size()));
   WriteBuffer(stream, s.data(), s.size());
 }

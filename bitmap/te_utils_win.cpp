@@ -5,7 +5,7 @@
 
 #include "bitmap/te_region.h"
 
-te::UniqueRegion CreateRegionFromBitmap(const TteBitmap& bitmap, int x, int y) {
+tk::Region CreateRegionFromBitmap(const TteBitmap& bitmap, int x, int y) {
   if (bitmap.Empty()) return {};
   const std::vector<TRect> runs = OpaqueRuns(bitmap, x, y);
   // RGNDATA: a header, then the rectangles.
@@ -22,6 +22,6 @@ te::UniqueRegion CreateRegionFromBitmap(const TteBitmap& bitmap, int x, int y) {
     std::copy_n(reinterpret_cast<const unsigned char*>(&r), sizeof r,
                 data.begin() + static_cast<std::ptrdiff_t>(sizeof header + i * sizeof(RECT)));
   }
-  return te::UniqueRegion(
+  return tk::Region(
       ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data())));
 }

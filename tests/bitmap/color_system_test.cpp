@@ -7,19 +7,12 @@
 
 namespace {
 
-constexpr std::uint32_t kSystemBit = 0x80000000u;
-
-TColor System(int index) { return static_cast<TColor>(kSystemBit | static_cast<std::uint32_t>(index)); }
-
 TEST(SystemColours, AreLookedUpByTheirIndex) {
   for (int index : {COLOR_BTNFACE, COLOR_WINDOW, COLOR_HIGHLIGHT, COLOR_3DDKSHADOW}) {
     const DWORD rgb = GetSysColor(index);
-    const TColor system = System(index);
-    EXPECT_EQ(ResolveColorToRGB(system), rgb);
+    const TColor system = SystemColor(index);
     EXPECT_EQ(teColor(system, 0x40), (FromRGB(rgb) & 0xFFFFFF) | 0x40000000u) << index;
   }
-  // Plain colours pass through untouched.
-  EXPECT_EQ(ResolveColorToRGB(0x00123456), 0x00123456u);
 }
 
 TEST(SystemColours, TeColorKeepsTheGivenAlpha) {
@@ -31,7 +24,7 @@ TEST(SystemColours, StdChangeColorWorksInToolkitForm) {
   EXPECT_EQ(StdChangeColor(0x00102030, 16), 0x00203040);
   EXPECT_EQ(StdChangeColor(0x00102030, -32, 0, 16, 99), 0x00202010);  // dA has no effect
   const DWORD face = GetSysColor(COLOR_BTNFACE);
-  EXPECT_EQ(static_cast<DWORD>(StdChangeColor(System(COLOR_BTNFACE), 0)), face);
+  EXPECT_EQ(static_cast<DWORD>(StdChangeColor(clBtnFace, 0)), face);
 }
 
 }  // namespace

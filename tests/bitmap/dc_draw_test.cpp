@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bitmap/gdi_handles.h"
+#include "toolkit/win/handles.h"
 #include "bitmap/pixel_loops.h"
 #include "bitmap/pixel_loops_dc.h"
 #include "bitmap/te_bitmap_link.h"
@@ -56,8 +56,8 @@ class ForeignDib {
  private:
   int width_, height_;
   bool topDown_;
-  te::UniqueBitmap dib_;
-  te::UniqueDc dc_;
+  tk::Bitmap dib_;
+  tk::MemoryDC dc_;
   TteColor* bits_ = nullptr;
   HGDIOBJ previous_ = nullptr;
 };
@@ -140,9 +140,9 @@ TEST(GetBitsFromDc, ReportsTheSelectedDibSection) {
   EXPECT_EQ(topDown.at(0, 0), 0xFF123456u);
   EXPECT_EQ(topDown.at(0, 2), 0xFF654321u);
   // A device-dependent bitmap is no DIB section.
-  const te::ScreenDc screen;
-  te::UniqueDc dc(CreateCompatibleDC(screen.get()));
-  te::UniqueBitmap ddb(CreateCompatibleBitmap(screen.get(), 4, 4));
+  const tk::WindowDC screen(nullptr);
+  tk::MemoryDC dc(CreateCompatibleDC(screen.get()));
+  tk::Bitmap ddb(CreateCompatibleBitmap(screen.get(), 4, 4));
   const HGDIOBJ old = SelectObject(dc.get(), ddb.get());
   const TteDibBits none = GetBitsFromDCFunc(dc.get());
   EXPECT_EQ(none.bits, nullptr);
@@ -210,15 +210,15 @@ TEST(LinkOntoDc, DrawsItsRectangle) {
 TEST(RegionFromBitmap, CoversExactlyTheNonKeyPixels) {
   const auto b = MakeSurface(3, 2, {0x007F007F, 0xFF000000, 0x807F007F,  //
                                     0x00000000, 0x007F007F, 0x00FFFFFF});
-  const te::UniqueRegion region = CreateRegionFromBitmap(*b, 10, 20);
-  ASSERT_TRUE(region);
+  const tk::Region region = CreateRegionFromBitmap(*b, 10, 20);
+  ASSERT_TRUE(region.valid());
   EXPECT_FALSE(PtInRegion(region.get(), 10, 20));
   EXPECT_TRUE(PtInRegion(region.get(), 11, 20));
   EXPECT_FALSE(PtInRegion(region.get(), 12, 20));
   EXPECT_TRUE(PtInRegion(region.get(), 10, 21));
   EXPECT_FALSE(PtInRegion(region.get(), 11, 21));
   EXPECT_TRUE(PtInRegion(region.get(), 12, 21));
-  EXPECT_FALSE(CreateRegionFromBitmap(TteBitmap{}, 0, 0));
+  EXPECT_FALSE(CreateRegionFromBitmap(TteBitmap{}, 0, 0).valid());
 }
 
 TEST(Platform, VersionAndTransparentBlt) {

@@ -4,17 +4,14 @@
 
 #include "bitmap/bitmap_errors.h"
 #include "bitmap/bitmap.h"
+#include "toolkit/core/class_info.h"
+#include "toolkit/core/exception.h"
 #include "tests/bitmap/memory_stream.h"
 #include "tests/bitmap/surface_fixture.h"
 
 namespace {
 
-TteBitmapLink LinkOn(TteBitmap& image, const TRect& r) {
-  TteBitmapLink link;
-  link.Image = &image;
-  link.SetRect(r);
-  return link;
-}
+std::unique_ptr<TteBitmapLink> LinkOn(TteBitmap& image, const TRect& r) { return MakeBitmapLink(image, r); }
 
 TEST(Link, NewLinkIsBlank) {
   const TteBitmapLink link;
@@ -27,36 +24,54 @@ TEST(Link, NewLinkIsBlank) {
 
 TEST(Link, AssignedNeedsAnImageAndPositiveArea) {
   auto image = MakeSurface(4, 4);
-  EXPECT_TRUE(LinkOn(*image, {0, 0, 2, 2}).GetAssigned());
-  EXPECT_FALSE(LinkOn(*image, {0, 0, 0, 2}).GetAssigned());
-  EXPECT_FALSE(LinkOn(*image, {0, 2, 2, 0}).GetAssigned());
-  EXPECT_TRUE(LinkOn(*image, {3, 3, 1, 1}).GetAssigned());  // flipped on both axes
+  EXPECT_TRUE(LinkOn(*image, {0, 0, 2, 2})->GetAssigned());
+  EXPECT_FALSE(LinkOn(*image, {0, 0, 0, 2})->GetAssigned());
+  EXPECT_FALSE(LinkOn(*image, {0, 2, 2, 0})->GetAssigned());
+  EXPECT_TRUE(LinkOn(*image, {3, 3, 1, 1})->GetAssigned());  // flipped on both axes
 }
 
 TEST(Link, DrawCopiesTheRectangleAndFlippedRectanglesDrawNothing) {
   auto image = MakeCoordinateSurface(4, 4);
   auto target = MakeSurface(3, 3);
-  LinkOn(*image, {1, 2, 3, 4}).Draw(*target, 1, 0);
+  LinkOn(*image, {1, 2, 3, 4})->Draw(*target, 1, 0);
   EXPECT_EQ(Row(*target, 0), (std::vector<TteColor>{0, 0xFF000201, 0xFF000202}));
   EXPECT_EQ(Row(*target, 1), (std::vector<TteColor>{0, 0xFF000301, 0xFF000302}));
   auto untouched = MakeSurface(3, 3);
-  LinkOn(*image, {3, 3, 1, 1}).Draw(*untouched, 0, 0);
+  LinkOn(*image, {3, 3, 1, 1})->Draw(*untouched, 0, 0);
   TteBitmapLink{}.Draw(*untouched, 0, 0);
   EXPECT_EQ(AllPixels(*untouched), std::vector<TteColor>(9, 0));
 }
 
 TEST(Link, AssignCopiesReferenceRectangleNameAndFlags) {
   auto image = MakeSurface(1, 1);
-  TteBitmapLink a = LinkOn(*image, {1, 2, 3, 4});
-  a.Name = "n";
-  a.MaskedAngles = true;
+  const auto a = LinkOn(*image, {1, 2, 3, 4});
+  a->Name = "n";
+  a->MaskedAngles = true;
   TteBitmapLink b;
-  b.Assign(a);
+  b.Assign(*a);
   EXPECT_EQ(b.Image, image.get());
   EXPECT_EQ(b.Rect(), (TRect{1, 2, 3, 4}));
   EXPECT_EQ(b.Name, "n");
   EXPECT_TRUE(b.MaskedAngles);
   EXPECT_FALSE(b.Masked);
+}
+
+TEST(Link, AssignFromAnotherClassIsRefused) {
+  TteBitmapLink link;
+  TteBitmap bitmap;
+  EXPECT_THROW(link.Assign(bitmap), EConvertError);
+  EXPECT_THROW(bitmap.Assign(link), EConvertError);
+}
+
+TEST(Link, PublishesNameAndRectangleInStoredOrder) {
+  std::vector<std::string> names;
+  for (const TPropInfo* p : TteBitmapLink::StaticClass().AllProperties()) names.push_back(p->Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Name", "Left", "Top", "Right", "Bottom"}));
+  TteBitmapLink link;
+  const TPropInfo* left = TteBitmapLink::StaticClass().FindProperty("left");
+  ASSERT_NE(left, nullptr);
+  std::get<TOrdinalAccess>(left->Access).Set(link, 17);
+  EXPECT_EQ(link.Left, 17);
 }
 
 TEST(LinkMask, WholeRectangleCheck) {
@@ -73,21 +88,21 @@ TEST(LinkMask, WholeRectangleCheck) {
     auto image = MakeSurface(4, 4);
     image->Clear(0xFFFFFFFF);
     image->SetPixel(2, 3, c.pixel);
-    TteBitmapLink link = LinkOn(*image, {1, 1, 4, 4});
-    link.MaskedBorder = link.MaskedAngles = true;
-    link.CheckingMasked();
-    EXPECT_EQ(link.Masked, c.masked);
-    EXPECT_FALSE(link.MaskedBorder);
-    EXPECT_FALSE(link.MaskedAngles);
+    const auto link = LinkOn(*image, {1, 1, 4, 4});
+    link->MaskedBorder = link->MaskedAngles = true;
+    link->CheckingMasked();
+    EXPECT_EQ(link->Masked, c.masked);
+    EXPECT_FALSE(link->MaskedBorder);
+    EXPECT_FALSE(link->MaskedAngles);
   }
 }
 
 TEST(LinkMask, PartsOutsideTheImageReadAsClear) {
   auto image = MakeSurface(4, 4);
   image->Clear(0xFFFFFFFF);
-  TteBitmapLink link = LinkOn(*image, {2, 2, 6, 6});
-  link.CheckingMasked();
-  EXPECT_TRUE(link.Masked);
+  const auto link = LinkOn(*image, {2, 2, 6, 6});
+  link->CheckingMasked();
+  EXPECT_TRUE(link->Masked);
 }
 
 TEST(LinkMask, NinePieceRuleLocatesThePixelWhereverThePieceLies) {
@@ -105,11 +120,11 @@ TEST(LinkMask, NinePieceRuleLocatesThePixelWhereverThePieceLies) {
       auto image = MakeSurface(30, 30);
       image->Clear(0xFF000000);
       image->SetPixel(place.Left + c.x, place.Top + c.y, 0x80000000);
-      TteBitmapLink link = LinkOn(*image, place);
-      link.CheckingMasked({4, 4, 4, 4});
-      EXPECT_EQ(link.MaskedAngles, c.angles);
-      EXPECT_EQ(link.MaskedBorder, c.border);
-      EXPECT_EQ(link.Masked, c.centre);
+      const auto link = LinkOn(*image, place);
+      link->CheckingMasked({4, 4, 4, 4});
+      EXPECT_EQ(link->MaskedAngles, c.angles);
+      EXPECT_EQ(link->MaskedBorder, c.border);
+      EXPECT_EQ(link->Masked, c.centre);
     }
   }
 }
@@ -118,23 +133,23 @@ TEST(LinkMask, OneNonZeroMarginStillUsesNinePieces) {
   auto image = MakeSurface(10, 10);
   image->Clear(0xFF000000);
   image->SetPixel(5, 7, 0x00000000);  // in the bottom row band of height 5
-  TteBitmapLink link = LinkOn(*image, {0, 0, 10, 10});
-  link.CheckingMasked({0, 0, 0, 5});
-  EXPECT_TRUE(link.MaskedBorder);
-  EXPECT_FALSE(link.Masked);
+  const auto link = LinkOn(*image, {0, 0, 10, 10});
+  link->CheckingMasked({0, 0, 0, 5});
+  EXPECT_TRUE(link->MaskedBorder);
+  EXPECT_FALSE(link->Masked);
   // The sentinel never counts.
   image->SetPixel(5, 7, teNone);
-  link.CheckingMasked({0, 0, 0, 5});
-  EXPECT_FALSE(link.MaskedBorder || link.Masked || link.MaskedAngles);
+  link->CheckingMasked({0, 0, 0, 5});
+  EXPECT_FALSE(link->MaskedBorder || link->Masked || link->MaskedAngles);
 }
 
 TEST(LinkRecord, RoundTripStoresNameAndRectangleOnly) {
   auto image = MakeSurface(1, 1);
-  TteBitmapLink link = LinkOn(*image, {-1, 2, 300, 4});
-  link.Name = "Caption";
-  link.Masked = true;
+  const auto link = LinkOn(*image, {-1, 2, 300, 4});
+  link->Name = "Caption";
+  link->Masked = true;
   MemoryStream s;
-  link.SaveToStream(s);
+  link->SaveToStream(s);
   EXPECT_EQ(s.Size(), 4 + 7 + 16);
   s.SetPosition(0);
   TteBitmapLink loaded;
@@ -145,7 +160,7 @@ TEST(LinkRecord, RoundTripStoresNameAndRectangleOnly) {
   EXPECT_FALSE(loaded.Masked);
   MemoryStream damaged;
   damaged.Int32(-5);
-  EXPECT_THROW(loaded.LoadFromStream(damaged), EteStreamError);
+  EXPECT_THROW(loaded.LoadFromStream(damaged), EReadError);
 }
 
 TEST(RectText, SeparatorsTrimmingAndNumberForms) {

@@ -120,7 +120,7 @@ TEST(PcxImport, DamagedFilesAreRefused) {
     SCOPED_TRACE(c.what);
     MemoryStream s(c.file);
     TteBitmap b;
-    EXPECT_THROW(b.LoadFromPcxStream(s), EteStreamError);
+    EXPECT_THROW(b.LoadFromPcxStream(s), EReadError);
     EXPECT_TRUE(b.Empty());
   }
 }

@@ -77,7 +77,7 @@ TEST(SurfaceRecord, DamagedRecordsAreRefusedWithoutHugeAllocations) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto b = MakeSurface(1, 1, {9});
-    EXPECT_THROW(b->LoadFromStream(c.stream), EteStreamError);
+    EXPECT_THROW(b->LoadFromStream(c.stream), EReadError);
     EXPECT_LE(b->Width(), 2);
   }
 }
@@ -89,7 +89,7 @@ TEST(StreamStrings, LengthPrefixedRoundTrip) {
   s.SetPosition(0);
   EXPECT_EQ(ReadString(s), "");
   EXPECT_EQ(ReadString(s), std::string("a\0b", 3));
-  EXPECT_THROW(ReadString(s), EteStreamError);  // nothing left
+  EXPECT_THROW(ReadString(s), EReadError);  // nothing left
 }
 
 }  // namespace
