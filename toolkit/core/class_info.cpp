@@ -1,0 +1,90 @@
+#include "toolkit/core/class_info.h"
+
+#include <map>
+#include <span>
+
+#include "toolkit/core/class_builder.h"
+#include "toolkit/core/exception.h"
+#include "toolkit/core/text_utils.h"
+
+namespace {
+
+// Registered classes by lower-cased name. Filled at start-up and read by
+// every form load; only the GUI thread touches it.
+std::map<std::string, const TClassInfo*, std::less<>>& Registry() {
+  static std::map<std::string, const TClassInfo*, std::less<>> registry;
+  return registry;
+}
+
+}  // namespace
+
+bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
+  for (const TClassInfo* cls = this; cls != nullptr; cls = cls->Parent) {
+    if (cls == &other) return true;
+  }
+  return false;
+}
+
+const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
+  for (const TClassInfo* cls = this; cls != nullptr; cls = cls->Parent) {
+    for (const TPropInfo& prop : cls->Properties) {
+      if (tk::SameText(prop.Name, name)) return &prop;
+    }
+  }
+  return nullptr;
+}
+
+const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const {
+  for (const TClassInfo* cls = this; cls != nullptr; cls = cls->Parent) {
+    for (const TMethodInfo& method : cls->Methods) {
+      if (tk::SameText(method.Name, name)) return &method;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<const TPropInfo*> TClassInfo::AllProperties() const {
+  std::vector<const TClassInfo*> chain;
+  for (const TClassInfo* cls = this; cls != nullptr; cls = cls->Parent) chain.push_back(cls);
+  std::vector<const TPropInfo*> all;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    for (const TPropInfo& prop : (*it)->Properties) all.push_back(&prop);
+  }
+  return all;
+}
+
+const TClassInfo& TObject::StaticClass() {
+  static const TClassInfo info{"TObject", nullptr, {}, {}, {}};
+  return info;
+}
+
+void RegisterClass(const TClassInfo& cls) {
+  auto [it, inserted] = Registry().try_emplace(tk::LowerCase(cls.Name), &cls);
+  if (!inserted && it->second != &cls) {
+    throw EComponentError("A class named " + cls.Name + " is already registered");
+  }
+}
+
+void UnRegisterClass(const TClassInfo& cls) {
+  const auto it = Registry().find(tk::LowerCase(cls.Name));
+  if (it != Registry().end() && it->second == &cls) Registry().erase(it);
+}
+
+const TClassInfo* GetClass(std::string_view name) {
+  const auto it = Registry().find(tk::LowerCase(name));
+  return it == Registry().end() ? nullptr : it->second;
+}
+
+const TClassInfo& FindClass(std::string_view name) {
+  const TClassInfo* cls = GetClass(name);
+  if (cls == nullptr) throw EClassNotFound("Class " + std::string(name) + " not found");
+  return *cls;
+}
+
+namespace class_detail {
+
+std::vector<std::string> ToNames(std::span<const std::string_view> names) {
+  return {names.begin(), names.end()};
+}
+
+}  // namespace class_detail

@@ -1,0 +1,156 @@
+#pragma once
+// Reflection by table. Every streamable class describes its published
+// properties (and, for forms, its published methods) in a TClassInfo; the
+// reader and writer of the component format work only from these tables.
+// Declare tables with DeclareClass (class_builder.h).
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <variant>
+#include <vector>
+
+class TObject;
+class TPersistent;
+class TComponent;
+
+enum class TPropKind {
+  Integer,      // 32-bit signed
+  Int64,
+  Boolean,
+  Enumeration,  // stored by name
+  Set,          // stored as element names
+  Color,        // colour identifier or integer
+  Charset,      // character set identifier or integer
+  AnsiString,   // std::string
+  WideString,   // std::wstring
+  Float,
+  Object,       // a sub-object; its properties are stored under dotted paths
+  Collection,   // a TCollection sub-object, stored with the collection tag
+  Component,    // a reference to another component, stored by name
+  Event,        // a handler, stored as the name of a published method
+};
+
+// Ordinal kinds (Integer .. Charset) travel as int64; sets as their bits.
+struct TOrdinalAccess {
+  std::function<int64_t(const TObject&)> Get;
+  std::function<void(TObject&, int64_t)> Set;
+};
+struct TAnsiStringAccess {
+  std::function<std::string(const TObject&)> Get;
+  std::function<void(TObject&, std::string)> Set;
+};
+struct TWideStringAccess {
+  std::function<std::wstring(const TObject&)> Get;
+  std::function<void(TObject&, std::wstring)> Set;
+};
+struct TFloatAccess {
+  std::function<double(const TObject&)> Get;
+  std::function<void(TObject&, double)> Set;
+};
+// Object and Collection: the sub-object lives as long as its holder.
+struct TObjectAccess {
+  std::function<TPersistent*(TObject&)> Get;
+};
+struct TComponentAccess {
+  std::function<TComponent*(const TObject&)> Get;
+  std::function<void(TObject&, TComponent*)> Set;
+  std::function<bool(const TComponent&)> Accepts;  // the referenced class
+  std::string TypeName;
+};
+struct TEventAccess {
+  const std::type_info* Signature = nullptr;
+  // Binds a handler (a std::function of Signature, in a std::any).
+  std::function<void(TObject&, std::string methodName, const std::any& handler)> Bind;
+  std::function<std::string(const TObject&)> MethodName;
+  std::function<void(TObject&)> Clear;
+};
+
+struct TPropInfo {
+  std::string Name;
+  TPropKind Kind = TPropKind::Integer;
+  std::vector<std::string> Names;   // enumeration values or set elements, by ordinal
+  std::optional<int64_t> Default;   // ordinal kinds: not written when equal
+  bool Stored = true;               // false: read, never written
+  std::variant<TOrdinalAccess, TAnsiStringAccess, TWideStringAccess, TFloatAccess,
+               TObjectAccess, TComponentAccess, TEventAccess>
+      Access;
+
+  // Modifiers for the table declaration.
+  template <typename V>
+  TPropInfo& WithDefault(V value) {
+    Default = ToDefaultOrdinal(value);
+    return *this;
+  }
+  TPropInfo& NotStored() {
+    Stored = false;
+    return *this;
+  }
+
+ private:
+  template <typename V>
+  static int64_t ToDefaultOrdinal(V value) {
+    if constexpr (requires { value.Bits(); }) {
+      return static_cast<int64_t>(value.Bits());
+    } else {
+      return static_cast<int64_t>(value);
+    }
+  }
+};
+
+// A published method of a form: what event properties bind to by name.
+struct TMethodInfo {
+  std::string Name;
+  const std::type_info* Signature = nullptr;
+  // Returns a std::function of Signature, in a std::any, calling the method on root.
+  std::function<std::any(TObject& root)> Bind;
+};
+
+struct TClassInfo {
+  std::string Name;
+  const TClassInfo* Parent = nullptr;
+  std::vector<TPropInfo> Properties;  // the class's own, in declaration order
+  std::vector<TMethodInfo> Methods;
+  // Set for concrete components: creates one with the given owner.
+  std::function<TComponent*(TComponent* owner)> CreateComponent;
+
+  bool InheritsFrom(const TClassInfo& other) const;
+  // Looks through the parents too; names compare without regard to case.
+  const TPropInfo* FindProperty(std::string_view name) const;
+  const TMethodInfo* FindMethod(std::string_view name) const;
+  // Every published property, those of the parents first.
+  std::vector<const TPropInfo*> AllProperties() const;
+};
+
+// The root of every class with a table. Objects are not copyable; persistent
+// ones copy state with Assign.
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+
+  static const TClassInfo& StaticClass();
+  // Every class with a table overrides this to return its StaticClass().
+  virtual const TClassInfo& ClassInfo() const { return StaticClass(); }
+
+  const std::string& ClassName() const { return ClassInfo().Name; }
+  bool InheritsFrom(const TClassInfo& cls) const { return ClassInfo().InheritsFrom(cls); }
+};
+
+// The class registry: what the reader of a form can create by name.
+// Registering the same class again does nothing; another class under a
+// registered name throws EComponentError.
+void RegisterClass(const TClassInfo& cls);
+void UnRegisterClass(const TClassInfo& cls);
+const TClassInfo* GetClass(std::string_view name);  // nullptr when unknown
+const TClassInfo& FindClass(std::string_view name); // throws EClassNotFound
+
+template <typename T>
+void RegisterClass() {
+  RegisterClass(T::StaticClass());
+}
