@@ -273,7 +273,7 @@ class TClassBuilder {
           class_detail::Put(Self(o), setter, dynamic_cast<T*>(c));
         },
         [](const TComponent& c) { return dynamic_cast<const T*>(&c) != nullptr; },
-        class_detail::ClassNameOf<T>()};
+        [] { return class_detail::ClassNameOf<T>(); }};
     return Add(std::move(name), TPropKind::Component, {}, std::move(access));
   }
   template <typename M, typename D>

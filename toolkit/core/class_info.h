@@ -59,7 +59,7 @@ struct TComponentAccess {
   std::function<TComponent*(const TObject&)> Get;
   std::function<void(TObject&, TComponent*)> Set;
   std::function<bool(const TComponent&)> Accepts;  // the referenced class
-  std::string TypeName;
+  std::function<std::string()> TypeName;           // asked late: a class may refer to itself
 };
 struct TEventAccess {
   const std::type_info* Signature = nullptr;

@@ -349,7 +349,7 @@ void TReader::ResolveComponent(const Fixup& fixup) {
   }
   if (target == nullptr) throw EReadError("Component " + fixup.Name + " not found");
   if (!access.Accepts(*target)) {
-    throw EReadError("Component " + fixup.Name + " is not a " + access.TypeName);
+    throw EReadError("Component " + fixup.Name + " is not a " + access.TypeName());
   }
   access.Set(*fixup.Instance, target);
 }
