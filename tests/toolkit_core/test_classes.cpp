@@ -35,6 +35,8 @@ const TClassInfo& TTestWidget::StaticClass() {
     c.WideString("Caption", &TTestWidget::Caption);
     c.Float("Ratio", &TTestWidget::Ratio);
     c.Object("Font", &TTestWidget::Font);
+    c.Object("Brush", &TTestWidget::Brush);
+    c.Object("Pen", &TTestWidget::Pen);
     c.Object("Lines", &TTestWidget::Lines);
     c.Collection("Items", &TTestWidget::Items);
     c.Component("Buddy", &TTestWidget::Buddy);

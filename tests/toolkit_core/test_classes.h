@@ -45,6 +45,8 @@ class TTestWidget : public TComponent {
   std::wstring Caption;
   double Ratio = 0;
   TFont Font;
+  TBrush Brush;
+  TPen Pen;
   TStringList Lines;
   TCollection Items{this, TCollection::ItemsOf<TTestItem>()};
   TTestWidget* Buddy = nullptr;

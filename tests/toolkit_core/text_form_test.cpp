@@ -92,6 +92,7 @@ TEST(TextForm, ValueTexts) {
       {TValue::Utf8String("caf\xC3\xA9"), "UTF8String('caf'#233)"},
       {TValue::Ident("Form2.Button1"), "Form2.Button1"},
       {TValue::Ident("True"), "Ident(True)"},
+      {TValue::Ident("End"), "Ident(End)"},
       {TValue::Boolean(true), "True"},
       {TValue::Nil(), "nil"},
       {TValue::Extended(LongDoubleToExtended(1.5L)), "1.5"},

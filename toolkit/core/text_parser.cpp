@@ -226,6 +226,8 @@ class Parser {
     if (IsWord(token, "False")) return TValue::Boolean(false);
     if (IsWord(token, "True")) return TValue::Boolean(true);
     if (IsWord(token, "nil")) return TValue::Nil();
+    // "end" closes objects; a value by that name is written Ident(end).
+    if (IsWord(token, "end")) Expected("a value", token);
     if (!tk::IsValidDottedIdent(token.Text)) lexer_.Fail("invalid identifier " + token.Text, token.Line);
     return TValue::Ident(token.Text);
   }

@@ -26,8 +26,10 @@ std::u32string ByteCodes(const std::string& bytes) {
   return codes;
 }
 
+// Identifiers that would read back as something else when written bare.
 bool IsKeywordValue(std::string_view ident) {
-  return tk::SameText(ident, "False") || tk::SameText(ident, "True") || tk::SameText(ident, "nil");
+  return tk::SameText(ident, "False") || tk::SameText(ident, "True") || tk::SameText(ident, "nil") ||
+         tk::SameText(ident, "end");
 }
 
 class Printer {
