@@ -41,6 +41,9 @@ class TReader {
 
   const TAnsiCodec& Codec() const { return codec_; }
 
+  // Throws the EReadError for a value of a tag the property does not take.
+  [[noreturn]] static void InvalidValue(const TValue& value);
+
  private:
   struct Fixup {
     TObject* Instance;

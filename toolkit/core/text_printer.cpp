@@ -69,11 +69,6 @@ class Printer {
 
   void Indent(int level) { out_.append(static_cast<size_t>(level) * 2, ' '); }
 
-  size_t Column() const {
-    const size_t lineStart = out_.rfind('\n');
-    return lineStart == std::string::npos ? out_.size() : out_.size() - lineStart - 1;
-  }
-
   void Properties(const std::vector<TPropertyRecord>& properties, int level) {
     for (const TPropertyRecord& property : properties) {
       if (!tk::IsValidDottedIdent(property.Name)) {
