@@ -259,6 +259,11 @@ TEST_F(Reader, FaultsFailAndLeaveNothingBehind) {
       {"duplicate nested name",
        Object("TTestForm", "F", {}, {Object("TTestWidget", "W", {}, {Object("TTestWidget", "W")})})},
       {"invalid root name", Object("TTestForm", "F-1")},
+      {"inherited child", [] {
+         TObjectRecord form = Object("TTestForm", "F", {}, {Object("TTestWidget", "W")});
+         form.Children[0].Flags = ffInherited;
+         return form;
+       }()},
   };
   for (const Case& c : cases) {
     TTestForm form;

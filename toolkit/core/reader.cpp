@@ -96,7 +96,7 @@ void TReader::ReadRootComponent(TComponent& root, const TObjectRecord& record) {
 
 void TReader::ReadChildren(const std::vector<TObjectRecord>& records, TComponent& parent) {
   for (const TObjectRecord& record : records) {
-    TComponent* child = CreateChild(record, parent);
+    TComponent* child = CreateChild(record);
     ReadingScope reading(*child);
     const std::string saved = context_;
     context_ = child->Name().empty() ? child->ClassName() : child->Name();
@@ -107,7 +107,12 @@ void TReader::ReadChildren(const std::vector<TObjectRecord>& records, TComponent
   }
 }
 
-TComponent* TReader::CreateChild(const TObjectRecord& record, TComponent&) {
+TComponent* TReader::CreateChild(const TObjectRecord& record) {
+  // Form inheritance (finding the inherited component instead of making
+  // one) is not supported; reading such a record as new would be wrong.
+  if ((record.Flags & (ffInherited | ffInline)) != 0) {
+    throw EReadError("Inherited and inline components are not supported (" + record.Name + ")");
+  }
   const TClassInfo& cls = FindClass(record.ClassName);
   if (!cls.CreateComponent) throw EReadError("Class " + cls.Name + " is not a component");
   if (!record.Name.empty() && !tk::IsValidIdent(record.Name)) {
@@ -136,8 +141,6 @@ void TReader::ReadProperties(TPersistent& instance, const std::vector<TPropertyR
     context_ += "." + property.Name;
     try {
       ReadProperty(instance, property.Name, property.Value);
-    } catch (const EClassNotFound&) {
-      throw;
     } catch (const EReadError& e) {
       // The innermost property names the place; outer ones pass it on.
       if (e.Message().rfind("Error reading ", 0) == 0) throw;
