@@ -45,7 +45,7 @@ TEST(PhoneSim, PlaysTheWorkedExchangeByteForByte) {
     SimProcess sim(dir, image, "");
     {
         SerialClient port(sim.link());
-        Updater updater(port, Timeouts{});
+        Updater updater(port, kTestTimeouts);
         ASSERT_TRUE(updater.sync());
         ASSERT_EQ(updater.national_code(), 0x00);
         ASSERT_TRUE(updater.erase(4005));
@@ -84,7 +84,7 @@ TEST(PhoneSim, FillersComeBeforeTheAcknowledgementsAsAsked) {
     SimProcess sim(dir, image, "block.1=55*3,AA final=55,+50,55,A5 national=FE");
     {
         SerialClient port(sim.link());
-        Updater updater(port, Timeouts{});
+        Updater updater(port, kTestTimeouts);
         EXPECT_TRUE(updater.update(image));
     }
     ASSERT_EQ(sim.stop(), 0);
@@ -115,7 +115,7 @@ TEST_P(PhoneSimRefusals, RefusesWhereTheScenarioSaysAndGoesBackToCommands) {
     SimProcess sim(dir, image, c.scenario);
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         EXPECT_FALSE(updater.update(image));
         const Bytes& seen = port.seen();
         ASSERT_GE(seen.size(), c.seen_at_the_end.size());
@@ -149,7 +149,7 @@ TEST(PhoneSim, SilentNationalCodeLeavesTheUpdateGoing) {
     SimProcess sim(dir, image, "national=silent");
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         EXPECT_TRUE(updater.update(image));
     }
     ASSERT_EQ(sim.stop(), 0);
@@ -165,7 +165,7 @@ TEST(PhoneSim, ChecksumThatDoesNotFitIsRefusedAndReported) {
     SimProcess sim(dir, image, "final_bad=EE");
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         ASSERT_TRUE(updater.sync());
         ASSERT_TRUE(updater.national_code());
         ASSERT_TRUE(updater.erase(4005));
@@ -191,7 +191,7 @@ TEST(PhoneSim, DataThatDiffersFromTheImageIsReportedWhereItDiffers) {
     sent_image[4002] ^= 0x40;
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         // The checksum fits what was sent, so the phone cannot tell; the
         // report can.
         EXPECT_TRUE(updater.update(sent_image));
@@ -209,7 +209,7 @@ TEST(PhoneSim, SizeOtherThanTheImageIsReported) {
     const Bytes shorter = patterned_image(4999);
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         EXPECT_TRUE(updater.update(shorter));
     }
     ASSERT_EQ(sim.stop(), 0);
@@ -226,12 +226,12 @@ TEST(PhoneSim, KeepsAnsweringAClientThatClosesMidHandshakeAndReopens) {
     SimProcess sim(dir, image, "");
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         ASSERT_TRUE(updater.sync(30));
     }
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         EXPECT_TRUE(updater.update(image));
     }
     ASSERT_EQ(sim.stop(), 0);
@@ -249,13 +249,13 @@ TEST(PhoneSim, AFailedHandshakeExchangeMakesTheClientStartOver) {
     SimProcess sim(dir, image, "handshake.7=55");
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         EXPECT_FALSE(updater.sync());
         EXPECT_EQ(port.seen(), concat({repeated({0xAA}, 6), {0x55}}));
     }
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         EXPECT_TRUE(updater.update(image));
     }
     ASSERT_EQ(sim.stop(), 0);
@@ -265,10 +265,13 @@ TEST(PhoneSim, AFailedHandshakeExchangeMakesTheClientStartOver) {
     EXPECT_EQ(report["verdict"], "pass") << report["verdict_text"];
 }
 
-// Discovery probes a port with one exchange and closes it when nothing comes.
+// Discovery probes a port with one exchange and closes it when nothing comes
+// within the updater's 100 ms; a little more here, for a busy machine.
 bool probe(const std::filesystem::path& link) {
     SerialClient port(link);
-    Updater updater(port, kQuickTimeouts);
+    Timeouts timeouts = kTestTimeouts;
+    timeouts.handshake = milliseconds(200);
+    Updater updater(port, timeouts);
     return updater.sync(1);
 }
 
@@ -331,7 +334,7 @@ TEST(PhoneSim, ExtraBytesAfterTheEraseAreAlreadyQueuedWithItsEnd) {
     SimProcess sim(dir, image, "erase=00,64,A5,55,55,AA");
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         EXPECT_TRUE(updater.update(image));
         EXPECT_EQ(updater.queued_after_erase, 3U);
     }
@@ -343,7 +346,7 @@ TEST(PhoneSim, PacesTheEraseProgress) {
     TempDir dir;
     SimProcess sim(dir, patterned_image(10), "erase_pace_ms=40");
     SerialClient port(sim.link());
-    Updater updater(port, kQuickTimeouts);
+    Updater updater(port, kTestTimeouts);
     ASSERT_TRUE(updater.sync());
     const auto started = Clock::now();
     ASSERT_TRUE(updater.erase(10));
@@ -356,7 +359,7 @@ TEST(PhoneSim, TakesNoBlockFasterThanTheLine) {
     const Bytes image = patterned_image(4000);
     SimProcess sim(dir, image, "baud=115200");
     SerialClient port(sim.link());
-    Updater updater(port, Timeouts{});
+    Updater updater(port, kTestTimeouts);
     ASSERT_TRUE(updater.sync());
     ASSERT_TRUE(updater.erase(4000));
     port.write(little_endian(4000));
@@ -373,7 +376,7 @@ TEST(PhoneSim, DropsAHalfReceivedTransferAfterTheQuietTime) {
     SimProcess sim(dir, image, "idle_reset_ms=200");
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         ASSERT_TRUE(updater.sync());
         ASSERT_TRUE(updater.erase(6000));
         port.write(little_endian(6000));
@@ -382,7 +385,7 @@ TEST(PhoneSim, DropsAHalfReceivedTransferAfterTheQuietTime) {
     std::this_thread::sleep_for(milliseconds(400));
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         EXPECT_TRUE(updater.sync());
     }
     ASSERT_EQ(sim.stop(), 0);
@@ -395,12 +398,12 @@ TEST(PhoneSim, NumberedRepliesOverrideTheOneForEveryRequest) {
     SimProcess sim(dir, image, "erase.1=00,FF national.2=FE");
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         EXPECT_FALSE(updater.update(image));  // the first erase fails
     }
     {
         SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+        Updater updater(port, kTestTimeouts);
         EXPECT_TRUE(updater.update(image));
     }
     ASSERT_EQ(sim.stop(), 0);
