@@ -39,6 +39,9 @@ class RegistryFiles(unittest.TestCase):
             "",
         ])
 
+    def test_windows_programs_see_linux_paths_on_drive_z(self):
+        self.assertEqual(WinePrefix.windows_path(Path("/usr/share/a b.bin")), "Z:\\usr\\share\\a b.bin")
+
     def test_unsupported_type_is_refused(self):
         with self.assertRaises(ValueError):
             reg_file_text("HKEY_LOCAL_MACHINE\\X", [], [RegistryValue("M", "a", "REG_MULTI_SZ")])
@@ -131,8 +134,9 @@ class WineSerialPorts(unittest.TestCase):
         """Has Wine open \\\\.\\COMn and write to it, as the updater will."""
         source = self.work / f"to-com{number}.bin"
         source.write_bytes(data)
-        windows_path = "Z:" + str(source).replace("/", "\\")
-        self.prefix.run("cmd", "/c", "copy", "/b", windows_path, f"\\\\.\\COM{number}", check=False)
+        copy = self.prefix.start("cmd", "/c", "copy", "/b", WinePrefix.windows_path(source),
+                                 f"\\\\.\\COM{number}", log=self.work / "copy.log")
+        self.assertEqual(copy.wait(timeout=60), 0, (self.work / "copy.log").read_text(errors="replace"))
 
     def test_lists_exactly_the_test_ports_and_wine_reaches_them(self):
         image = self.work / "image.bin"

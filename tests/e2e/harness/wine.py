@@ -95,15 +95,21 @@ class WinePrefix:
     def dosdevices(self) -> Path:
         return self.path / "dosdevices"
 
-    def run(self, *args: str, check: bool = True, timeout: float = 120) -> subprocess.CompletedProcess:
+    @staticmethod
+    def windows_path(path: Path) -> str:
+        """A Linux path as Windows programs under Wine name it (drive Z: is /)."""
+        return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+    def run(self, *args: str, check: bool = True, timeout: float = 120,
+            cwd: Optional[Path] = None) -> subprocess.CompletedProcess:
         """Runs a Windows program (or a Wine built-in such as reg, regedit, cmd)
-        and returns its exit code and output."""
+        to its end and returns its exit code and output."""
         # Output goes through files, not pipes: the Wine services that the
         # first program starts inherit its handles and outlive it, so a pipe
         # would never reach its end.
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
             process = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL, stdout=out,
-                                     stderr=err, timeout=timeout)
+                                     stderr=err, timeout=timeout, cwd=cwd)
             out.seek(0)
             err.seek(0)
             done = subprocess.CompletedProcess(process.args, process.returncode,
@@ -112,6 +118,14 @@ class WinePrefix:
         if check and done.returncode != 0:
             raise RuntimeError(f"wine {' '.join(args)} failed ({done.returncode}): {done.stderr.strip()}")
         return done
+
+    def start(self, *args: str, cwd: Optional[Path] = None, log: Optional[Path] = None) -> subprocess.Popen:
+        """Starts a Windows program in the background (a GUI program under
+        test, say) with its output in `log`; the caller waits for it or
+        ends it."""
+        with open(log or os.devnull, "wb") as out:
+            return subprocess.Popen(["wine", *args], env=self.env, stdin=subprocess.DEVNULL, stdout=out,
+                                    stderr=subprocess.STDOUT, cwd=cwd)
 
     def _wineserver(self, *args: str, timeout: float = SERVER_WAIT_SECONDS) -> int:
         return subprocess.run(["wineserver", *args], env=self.env, timeout=timeout,
