@@ -1,0 +1,62 @@
+#pragma once
+// The replaceable per-pixel loops of the bitmap engine. All pixel work of
+// TteBitmap goes through these variables, filled once at start-up (the blend
+// entries by processor capability) and only read afterwards.
+#include <cstdint>
+
+#include "bitmap/te_color.h"
+#include "bitmap/toolkit_bridge.h"
+
+class TteBitmap;
+
+using TPixelAlphaBlendFunc = TteColor (*)(TteColor foreground, TteColor background);
+using TLineFunc = void (*)(const TteColor* source, TteColor* destination, int count);
+using TFillLongwordFunc = void (*)(TteColor* destination, int count, TteColor value);
+// bottom and right are inclusive; height is not used.
+using TFillLongwordRectFunc = void (*)(TteColor* bits, int stride, int height, TteColor value,
+                                       int bottom, int right, int top, int left);
+using TFillAlphaFunc = void (*)(TteColor* destination, int count, std::uint8_t alpha);
+using TFillAlphaRectFunc = void (*)(TteColor* bits, int stride, int height, std::uint8_t alpha,
+                                    int bottom, int right, int top, int left);
+using TClearAlphaFunc = void (*)(TteColor* destination, int count, TteColor colour);
+using TBltFunc = void (*)(TteBitmap& dst, const TRect& r, const TteBitmap& src, int sx, int sy);
+using TStretchFunc = void (*)(TteBitmap& dst, const TRect& d, const TRect& c, const TRect& s,
+                              const TteBitmap& src);
+// Into a bottom-up 32-bit DIB of dibWidth x dibHeight pixels.
+using TStretchToDibFunc = void (*)(TteColor* bits, const TRect& d, const TRect& c,
+                                   const TRect& s, const TteBitmap& src, int dibHeight,
+                                   int dibWidth);
+
+extern TPixelAlphaBlendFunc PixelAlphaBlendFunc;
+extern TLineFunc LineAlphaBlendFunc;
+extern TLineFunc LineTransparentFunc;
+extern TLineFunc MoveLongwordFunc;
+extern TFillLongwordFunc FillLongwordFunc;
+extern TFillLongwordRectFunc FillLongwordRectFunc;
+extern TFillAlphaFunc FillAlphaFunc;
+extern TFillAlphaRectFunc FillAlphaRectFunc;
+extern TClearAlphaFunc ClearAlphaFunc;
+extern TBltFunc BltOpaqueFunc;
+extern TBltFunc BltAlphaBlendFunc;
+extern TBltFunc BltTransparentFunc;
+extern TStretchFunc StretchOpaqueFunc;
+extern TStretchFunc StretchAlphaBlendFunc;
+extern TStretchFunc StretchTransparentFunc;
+extern TStretchToDibFunc StretchToDibOpaqueFunc;
+extern TStretchToDibFunc StretchToDibAlphaBlendFunc;
+extern TStretchToDibFunc StretchToDibTransparentFunc;
+
+// The two blend variants. The "MMX" variant blends all four channels by
+// (f * a + b * (256 - a)) >> 8 with no special cases; the integer variant
+// keeps f at alpha 255 and b at alpha 0, otherwise blends red, green and
+// blue by (f * a + b * (255 - a)) >> 8 and makes the result opaque.
+TteColor PixelAlphaBlendInteger(TteColor f, TteColor b);
+TteColor PixelAlphaBlendMmx(TteColor f, TteColor b);
+// Row blends of either variant: source alpha 0 leaves the destination,
+// alpha 255 replaces it, anything between blends by the variant's formula.
+void LineAlphaBlendInteger(const TteColor* source, TteColor* destination, int count);
+void LineAlphaBlendMmx(const TteColor* source, TteColor* destination, int count);
+
+// Points the two blend entries at the MMX variants (true) or the integer
+// ones (false). Start-up calls it with HasMMX().
+void SelectBlendVariant(bool mmx);

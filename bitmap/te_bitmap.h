@@ -1,0 +1,120 @@
+#pragma once
+// TteBitmap: the skin library's one image type, a 32-bit top-down surface
+// with straight alpha whose pixels are addressed directly (stride = Width).
+// How it is drawn follows two flags: AlphaBlend (blend by each pixel's alpha)
+// wins over Transparent (skip pixels of the RGB(127, 0, 127) key).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "bitmap/byte_stream.h"
+#include "bitmap/surface_backing.h"
+#include "bitmap/te_color.h"
+#include "bitmap/toolkit_bridge.h"
+
+class TteBitmapLink;
+
+class TteBitmap {
+ public:
+  TteBitmap();
+  virtual ~TteBitmap();
+  TteBitmap(const TteBitmap&) = delete;
+  TteBitmap& operator=(const TteBitmap&) = delete;
+
+  std::string Name;
+  bool AlphaBlend = false;
+  bool Transparent = false;
+
+  TteColor* Bits() const { return bits_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The DIB section and the memory DC holding it; null while empty (and
+  // always null where there is no windowing platform).
+  HBITMAP__* Handle() const;
+  HDC__* DC() const;
+  bool Empty() const { return bits_ == nullptr; }
+
+  // Sizes are taken as absolute values; a zero or unchanged size does
+  // nothing. New pixels are all zero; the flags are kept. Throws
+  // EteBitmapError when the platform refuses the surface, leaving it empty.
+  void SetSize(int width, int height);
+
+  // Unchecked.
+  TteColor* GetScanLine(int y) const;
+  TteColor* GetPixelPtr(int x, int y) const;
+  // Checked: 0 (or no write) outside the surface.
+  TteColor GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, TteColor c);
+
+  void Clear(TteColor c);
+  void SetAlpha(std::uint8_t alpha);
+  void SetAlpha(std::uint8_t alpha, const TRect& r);
+  void FillRect(const TRect& r, TteColor c);
+  // Mirrors the image top to bottom.
+  void FlipHorz();
+
+  void CheckingAlphaBlend();
+  void CheckingAlphaBlend(const TRect& r);
+  void CheckingTransparent(TteColor key);
+  void CheckingTransparent(TteColor key, const TRect& r);
+
+  // Per-pixel colour shifts; pixels of alpha 0 are skipped and every
+  // pixel keeps its alpha.
+  void ChangeBitmapBrightness(int delta);
+  void ChangeBitmapHue(int delta);
+  void ChangeBitmapSat(int delta);
+  void SetBitmapHue(int hue);
+
+  // New links on this bitmap, owned by the caller.
+  std::unique_ptr<TteBitmapLink> GetBitmapLink(const TRect& r);
+  std::unique_ptr<TteBitmapLink> GetBitmapLink(const std::string& rectText);
+
+  void SaveToStream(TteByteStream& stream) const;
+  void LoadFromStream(TteByteStream& stream);
+  // Single-plane 8-bit PCX; the pixels come out opaque.
+  void LoadFromPcxStream(TteByteStream& stream);
+
+  void Assign(const TteBitmap& source);
+
+  void Draw(TteBitmap& target, int x, int y) const;
+  void Draw(TteBitmap& target, int x, int y, const TRect& src) const;
+  void Draw(TteBitmap& target, const TRect& dst) const;
+  void Draw(TteBitmap& target, const TRect& dst, const TRect& src) const;
+  void Tile(TteBitmap& target, const TRect& dst, const TRect& src) const;
+  void TileClip(TteBitmap& target, const TRect& dst, const TRect& src, const TRect& clip) const;
+  // Shows source's pixels through this surface wherever it is not opaque.
+  void MergeDraw(const TteBitmap& source, int x, int y, TRect src);
+
+#ifdef _WIN32
+  // Drawing onto a device context. When dc is another TteBitmap's DC the
+  // pixels go straight into that bitmap, honouring the DC's window origin.
+  void Draw(HDC__* dc, int x, int y) const;
+  void Draw(HDC__* dc, int x, int y, const TRect& src) const;
+  void Draw(HDC__* dc, const TRect& dst) const;
+  void Draw(HDC__* dc, const TRect& dst, const TRect& src) const;
+  void Tile(HDC__* dc, const TRect& dst, const TRect& src) const;
+  void TileClip(HDC__* dc, const TRect& dst, const TRect& src, const TRect& clip) const;
+
+  // Bitmap resource name of module file (loaded as data). 32-bit images keep
+  // their alpha and set AlphaBlend by it; others become opaque. A missing
+  // module or resource changes nothing.
+  void LoadFromResource(const std::string& file, const std::string& name);
+#endif
+
+ private:
+  void ReleaseSurface();
+  void ForEachVisiblePixel(TteColor (*shift)(TteColor, int), int amount);
+
+  std::unique_ptr<TteSurfaceBacking> backing_;
+  TteColor* bits_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// The registered bitmap whose DC is dc (first in registration order), or
+// null. Every bitmap that owns pixel memory is registered.
+TteBitmap* FindBitmapByDC(HDC__* dc);
+
+// Process-wide switch: when true, Tile may write straight into a 32-bit DIB
+// selected into the target DC.
+extern bool EnableDibOperation;

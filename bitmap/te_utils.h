@@ -1,0 +1,14 @@
+#pragma once
+// Small helpers the engine shares: length-prefixed strings of the skin
+// streams and the processor check that picks the blend loops.
+#include <string>
+
+#include "bitmap/byte_stream.h"
+
+// A signed 32-bit little-endian byte count, then that many bytes. A negative
+// count or one larger than what the stream still holds is unreadable content.
+std::string ReadString(TteByteStream& stream);
+void WriteString(TteByteStream& stream, const std::string& s);
+
+// True when the processor has MMX (always so on x86-64; never elsewhere).
+bool HasMMX();
