@@ -44,7 +44,8 @@ class StartUpTest(unittest.TestCase):
         left, top, right, bottom = window["client"]
         self.assertEqual((right - left, bottom - top), (377, 394))
         memo = self.session.memo_text(window)
-        self.assertEqual(memo.split("\r\n"), expected_instructions())
+        # Every line of the memo ends with CR LF.
+        self.assertEqual(memo, "".join(line + "\r\n" for line in expected_instructions()))
         download = self.session.control(window, text="更新韌體")
         exit_button = self.session.control(window, text="結束程式")
         self.assertTrue(download["enabled"])

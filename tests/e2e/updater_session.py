@@ -59,7 +59,7 @@ class UpdaterSession:
         shutil.copy(EXE, self.folder)
         self.image_path = os.path.join(self.folder, IMAGE_NAME)
         if image == "sample":
-            make_image(self.image_path, size=64 * 1024)
+            make_image(self.image_path)
         elif image == "failing":
             make_image(self.image_path, fail=True)
         elif isinstance(image, (bytes, bytearray)):

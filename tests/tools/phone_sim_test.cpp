@@ -2,8 +2,9 @@
 // spoken to through its link.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <thread>
 
 #include "tests/tools/serial_client.h"
 #include "tests/tools/sim_process.h"
@@ -39,31 +40,56 @@ Bytes patterned_image(std::size_t size) {
     return image;
 }
 
-TEST(PhoneSim, PlaysTheWorkedExchangeByteForByte) {
-    TempDir dir;
+// A simulator for the test, sessions of the updater's side against it (each
+// one opening of the port), and its report once stopped.
+class PhoneSimTest : public testing::Test {
+protected:
+    SimProcess& start(const Bytes& image, const std::string& scenario, bool silent = false) {
+        return sim_.emplace(dir_, image, scenario, silent);
+    }
+    template <typename Steps>
+    void session(Steps steps, Timeouts timeouts = kTestTimeouts) {
+        SerialClient port(sim_->link());
+        Updater updater(port, timeouts);
+        steps(port, updater);
+    }
+    // The whole update, as the updater runs it on one opening of the port.
+    bool update(const Bytes& image) {
+        bool accepted = false;
+        session([&](SerialClient&, Updater& updater) { accepted = updater.update(image); });
+        return accepted;
+    }
+    std::map<std::string, std::string> finish() {
+        EXPECT_EQ(sim_->stop(), 0);
+        return sim_->report();
+    }
+    SimProcess& sim() { return *sim_; }
+
+    TempDir dir_;
+    std::optional<SimProcess> sim_;
+};
+
+TEST_F(PhoneSimTest, PlaysTheWorkedExchangeByteForByte) {
     const Bytes image = worked_example_image();
-    SimProcess sim(dir, image, "");
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, Timeouts{});
+    start(image, "");
+    session([&](SerialClient&, Updater& updater) {
         ASSERT_TRUE(updater.sync());
         ASSERT_EQ(updater.national_code(), 0x00);
         ASSERT_TRUE(updater.erase(4005));
         EXPECT_EQ(updater.progress, (Bytes{0x00, 0x19, 0x32, 0x4B, 0x64}));
         ASSERT_TRUE(updater.send_file(image));
         updater.send_end();
-    }
-    ASSERT_EQ(sim.stop(), 0);
+    });
+    auto report = finish();
 
     const Bytes size{0xA5, 0x0F, 0x00, 0x00};
     const Bytes expected_received = concat({repeated({0x58, 0x55}, 100), {0x52}, {0x56}, size, size,
                                             Bytes(4000, 0x00), {0x01, 0x02, 0x03, 0x04, 0x05}, {0x07, 0x06}, {0x60}});
-    EXPECT_EQ(sim.received(), expected_received);
+    EXPECT_EQ(sim().received(), expected_received);
     const Bytes expected_sent =
         concat({repeated({0xAA}, 100), {0x00}, {0x00, 0x19, 0x32, 0x4B, 0x64, 0xA5}, {0xAA}, {0xA5}});
-    EXPECT_EQ(sim.sent(), expected_sent);
+    EXPECT_EQ(sim().sent(), expected_sent);
 
-    auto report = sim.report();
     EXPECT_EQ(report["verdict"], "pass") << report["verdict_text"];
     EXPECT_EQ(report["handshake_pairs"], "100");
     EXPECT_EQ(report["handshake_run_before_national"], "100");
@@ -78,19 +104,13 @@ TEST(PhoneSim, PlaysTheWorkedExchangeByteForByte) {
     EXPECT_EQ(report["port_closes"], "1");
 }
 
-TEST(PhoneSim, FillersComeBeforeTheAcknowledgementsAsAsked) {
-    TempDir dir;
+TEST_F(PhoneSimTest, FillersComeBeforeTheAcknowledgementsAsAsked) {
     const Bytes image = patterned_image(8005);
-    SimProcess sim(dir, image, "block.1=55*3,AA final=55,+50,55,A5 national=FE");
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, Timeouts{});
-        EXPECT_TRUE(updater.update(image));
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    EXPECT_EQ(sim.sent(), concat({repeated({0xAA}, 100), {0xFE}, {0x00, 0x19, 0x32, 0x4B, 0x64, 0xA5}, {0xAA},
-                                  {0x55, 0x55, 0x55, 0xAA}, {0x55, 0x55, 0xA5}}));
-    auto report = sim.report();
+    start(image, "block.1=55*3,AA final=55,+50,55,A5 national=FE");
+    EXPECT_TRUE(update(image));
+    auto report = finish();
+    EXPECT_EQ(sim().sent(), concat({repeated({0xAA}, 100), {0xFE}, {0x00, 0x19, 0x32, 0x4B, 0x64, 0xA5}, {0xAA},
+                                    {0x55, 0x55, 0x55, 0xAA}, {0x55, 0x55, 0xA5}}));
     EXPECT_EQ(report["verdict"], "pass") << report["verdict_text"];
     EXPECT_EQ(report["transfer_blocks_acked"], "2");
     EXPECT_EQ(report["set_national_code"], "00");
@@ -106,16 +126,13 @@ struct RefusalCase {
     const char* value;
 };
 
-class PhoneSimRefusals : public testing::TestWithParam<RefusalCase> {};
+class PhoneSimRefusals : public PhoneSimTest, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(PhoneSimRefusals, RefusesWhereTheScenarioSaysAndGoesBackToCommands) {
     const RefusalCase& c = GetParam();
-    TempDir dir;
     const Bytes image = patterned_image(9000);
-    SimProcess sim(dir, image, c.scenario);
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+    start(image, c.scenario);
+    session([&](SerialClient& port, Updater& updater) {
         EXPECT_FALSE(updater.update(image));
         const Bytes& seen = port.seen();
         ASSERT_GE(seen.size(), c.seen_at_the_end.size());
@@ -123,9 +140,8 @@ TEST_P(PhoneSimRefusals, RefusesWhereTheScenarioSaysAndGoesBackToCommands) {
                   c.seen_at_the_end);
         // Whatever failed, the phone takes commands again.
         EXPECT_TRUE(updater.sync());
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    auto report = sim.report();
+    });
+    auto report = finish();
     EXPECT_EQ(report["verdict"], "fail");
     EXPECT_EQ(report[c.key], c.value);
 }
@@ -143,29 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FinalSilent", "final=silent", {0xAA, 0xAA}, "transfer_result", "refused: silent"}),
     [](const testing::TestParamInfo<RefusalCase>& param_info) { return param_info.param.name; });
 
-TEST(PhoneSim, SilentNationalCodeLeavesTheUpdateGoing) {
-    TempDir dir;
+TEST_F(PhoneSimTest, SilentNationalCodeLeavesTheUpdateGoing) {
     const Bytes image = patterned_image(100);
-    SimProcess sim(dir, image, "national=silent");
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
-        EXPECT_TRUE(updater.update(image));
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    auto report = sim.report();
+    start(image, "national=silent");
+    EXPECT_TRUE(update(image));
+    auto report = finish();
     EXPECT_EQ(report["national_requests"], "1");
     EXPECT_EQ(report["national_reply"], "none");
     EXPECT_EQ(report["verdict"], "pass") << report["verdict_text"];
 }
 
-TEST(PhoneSim, ChecksumThatDoesNotFitIsRefusedAndReported) {
-    TempDir dir;
+TEST_F(PhoneSimTest, ChecksumThatDoesNotFitIsRefusedAndReported) {
     const Bytes image = patterned_image(4005);
-    SimProcess sim(dir, image, "final_bad=EE");
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+    start(image, "final_bad=EE");
+    session([&](SerialClient& port, Updater& updater) {
         ASSERT_TRUE(updater.sync());
         ASSERT_TRUE(updater.national_code());
         ASSERT_TRUE(updater.erase(4005));
@@ -174,68 +181,43 @@ TEST(PhoneSim, ChecksumThatDoesNotFitIsRefusedAndReported) {
         EXPECT_FALSE(updater.send_file(image, wrong));
         EXPECT_EQ(port.seen().back(), 0xEE);
         updater.send_end();
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    auto report = sim.report();
+    });
+    auto report = finish();
     EXPECT_EQ(report["verdict"], "fail");
     EXPECT_NE(report["verdict_text"].find("checksum"), std::string::npos) << report["verdict_text"];
     EXPECT_EQ(report["transfer_result"], "refused: wrong byte EE");
     EXPECT_EQ(report["transfer_first_mismatch"], "none");
 }
 
-TEST(PhoneSim, DataThatDiffersFromTheImageIsReportedWhereItDiffers) {
-    TempDir dir;
+TEST_F(PhoneSimTest, DataThatDiffersFromTheImageIsReportedWhereItDiffers) {
     const Bytes image = patterned_image(8003);
-    SimProcess sim(dir, image, "");
+    start(image, "");
     Bytes sent_image = image;
     sent_image[4002] ^= 0x40;
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
-        // The checksum fits what was sent, so the phone cannot tell; the
-        // report can.
-        EXPECT_TRUE(updater.update(sent_image));
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    auto report = sim.report();
+    // The checksum fits what was sent, so the phone cannot tell; the report can.
+    EXPECT_TRUE(update(sent_image));
+    auto report = finish();
     EXPECT_EQ(report["verdict"], "fail");
     EXPECT_EQ(report["transfer_first_mismatch"], "4002");
     EXPECT_EQ(report["transfer_result"], "accepted");
 }
 
-TEST(PhoneSim, SizeOtherThanTheImageIsReported) {
-    TempDir dir;
-    SimProcess sim(dir, patterned_image(5000), "");
-    const Bytes shorter = patterned_image(4999);
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
-        EXPECT_TRUE(updater.update(shorter));
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    auto report = sim.report();
+TEST_F(PhoneSimTest, SizeOtherThanTheImageIsReported) {
+    start(patterned_image(5000), "");
+    EXPECT_TRUE(update(patterned_image(4999)));
+    auto report = finish();
     EXPECT_EQ(report["verdict"], "fail");
     EXPECT_EQ(report["erase_size"], "4999");
     EXPECT_NE(report["verdict_text"].find("transfer size 4999, image 5000"), std::string::npos)
         << report["verdict_text"];
 }
 
-TEST(PhoneSim, KeepsAnsweringAClientThatClosesMidHandshakeAndReopens) {
-    TempDir dir;
+TEST_F(PhoneSimTest, KeepsAnsweringAClientThatClosesMidHandshakeAndReopens) {
     const Bytes image = patterned_image(4100);
-    SimProcess sim(dir, image, "");
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
-        ASSERT_TRUE(updater.sync(30));
-    }
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
-        EXPECT_TRUE(updater.update(image));
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    auto report = sim.report();
+    start(image, "");
+    session([](SerialClient&, Updater& updater) { ASSERT_TRUE(updater.sync(30)); });
+    EXPECT_TRUE(update(image));
+    auto report = finish();
     EXPECT_EQ(report["verdict"], "pass") << report["verdict_text"];
     EXPECT_EQ(report["port_opens"], "2");
     EXPECT_EQ(report["port_closes"], "2");
@@ -243,57 +225,49 @@ TEST(PhoneSim, KeepsAnsweringAClientThatClosesMidHandshakeAndReopens) {
     EXPECT_EQ(report["handshake_run_before_national"], "100");
 }
 
-TEST(PhoneSim, AFailedHandshakeExchangeMakesTheClientStartOver) {
-    TempDir dir;
+TEST_F(PhoneSimTest, AFailedHandshakeExchangeMakesTheClientStartOver) {
     const Bytes image = patterned_image(10);
-    SimProcess sim(dir, image, "handshake.7=55");
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+    start(image, "handshake.7=55");
+    session([](SerialClient& port, Updater& updater) {
         EXPECT_FALSE(updater.sync());
         EXPECT_EQ(port.seen(), concat({repeated({0xAA}, 6), {0x55}}));
-    }
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
-        EXPECT_TRUE(updater.update(image));
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    auto report = sim.report();
+    });
+    EXPECT_TRUE(update(image));
+    auto report = finish();
     EXPECT_EQ(report["handshake_pairs"], "107");
     EXPECT_EQ(report["handshake_answered"], "106");
     EXPECT_EQ(report["verdict"], "pass") << report["verdict_text"];
 }
 
-// Discovery probes a port with one exchange and closes it when nothing comes.
+// Discovery probes a port with one exchange and closes it when nothing comes
+// within the updater's 100 ms; a little more here, for a busy machine.
 bool probe(const std::filesystem::path& link) {
     SerialClient port(link);
-    Updater updater(port, kQuickTimeouts);
+    Timeouts timeouts = kTestTimeouts;
+    timeouts.handshake = milliseconds(200);
+    Updater updater(port, timeouts);
     return updater.sync(1);
 }
 
-TEST(PhoneSim, StaysSilentForTheFirstProbesWhenToldTo) {
-    TempDir dir;
-    SimProcess sim(dir, patterned_image(10), "start_after_pairs=3");
-    EXPECT_FALSE(probe(sim.link()));
-    EXPECT_FALSE(probe(sim.link()));
-    EXPECT_FALSE(probe(sim.link()));
-    EXPECT_TRUE(probe(sim.link()));
-    ASSERT_EQ(sim.stop(), 0);
-    auto report = sim.report();
+TEST_F(PhoneSimTest, StaysSilentForTheFirstProbesWhenToldTo) {
+    start(patterned_image(10), "start_after_pairs=3");
+    EXPECT_FALSE(probe(sim().link()));
+    EXPECT_FALSE(probe(sim().link()));
+    EXPECT_FALSE(probe(sim().link()));
+    EXPECT_TRUE(probe(sim().link()));
+    auto report = finish();
     EXPECT_EQ(report["handshake_pairs"], "4");
     EXPECT_EQ(report["handshake_answered"], "1");
     EXPECT_EQ(report["port_opens"], "4");
 }
 
-TEST(PhoneSim, StaysSilentUntilItsStartTime) {
-    TempDir dir;
+TEST_F(PhoneSimTest, StaysSilentUntilItsStartTime) {
     const auto started = Clock::now();  // the simulator's clock starts later
-    SimProcess sim(dir, patterned_image(10), "start_after_ms=600");
+    start(patterned_image(10), "start_after_ms=600");
     bool answered = false;
     while (!answered && Clock::now() - started < std::chrono::seconds(5)) {
         const auto probed_at = Clock::now();
-        answered = probe(sim.link());
+        answered = probe(sim().link());
         if (answered) {
             EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(600));
         } else {
@@ -302,109 +276,82 @@ TEST(PhoneSim, StaysSilentUntilItsStartTime) {
         }
     }
     EXPECT_TRUE(answered);
-    ASSERT_EQ(sim.stop(), 0);
+    finish();
 }
 
-TEST(PhoneSim, SilentPortRecordsButNeverAnswers) {
-    TempDir dir;
-    SimProcess sim(dir, {}, "", /*silent=*/true);
-    EXPECT_FALSE(probe(sim.link()));
-    EXPECT_FALSE(probe(sim.link()));
-    {
-        SerialClient port(sim.link());
+TEST_F(PhoneSimTest, SilentPortRecordsButNeverAnswers) {
+    start({}, "", /*silent=*/true);
+    EXPECT_FALSE(probe(sim().link()));
+    EXPECT_FALSE(probe(sim().link()));
+    session([](SerialClient& port, Updater&) {
         port.write({0x52});
         EXPECT_FALSE(port.read_byte(milliseconds(200)));
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    auto report = sim.report();
+    });
+    auto report = finish();
     EXPECT_EQ(report["mode"], "silent");
     EXPECT_EQ(report["verdict"], "silent");
     EXPECT_EQ(report["handshake_pairs"], "2");
     EXPECT_EQ(report["bytes_received"], "5");
     EXPECT_EQ(report["bytes_sent"], "0");
-    EXPECT_EQ(sim.received(), (Bytes{0x58, 0x55, 0x58, 0x55, 0x52}));
+    EXPECT_EQ(sim().received(), (Bytes{0x58, 0x55, 0x58, 0x55, 0x52}));
 }
 
-TEST(PhoneSim, ExtraBytesAfterTheEraseAreAlreadyQueuedWithItsEnd) {
-    TempDir dir;
+TEST_F(PhoneSimTest, ExtraBytesAfterTheEraseAreAlreadyQueuedWithItsEnd) {
     const Bytes image = patterned_image(50);
-    SimProcess sim(dir, image, "erase=00,64,A5,55,55,AA");
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+    start(image, "erase=00,64,A5,55,55,AA");
+    session([&](SerialClient&, Updater& updater) {
         EXPECT_TRUE(updater.update(image));
         EXPECT_EQ(updater.queued_after_erase, 3U);
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    EXPECT_EQ(sim.report()["verdict"], "pass");
+    });
+    EXPECT_EQ(finish()["verdict"], "pass");
 }
 
-TEST(PhoneSim, PacesTheEraseProgress) {
-    TempDir dir;
-    SimProcess sim(dir, patterned_image(10), "erase_pace_ms=40");
-    SerialClient port(sim.link());
-    Updater updater(port, kQuickTimeouts);
-    ASSERT_TRUE(updater.sync());
-    const auto started = Clock::now();
-    ASSERT_TRUE(updater.erase(10));
-    // Six bytes, each after a 40 ms pause.
-    EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(240));
+TEST_F(PhoneSimTest, PacesTheEraseProgress) {
+    start(patterned_image(10), "erase_pace_ms=40");
+    session([](SerialClient&, Updater& updater) {
+        ASSERT_TRUE(updater.sync());
+        const auto started = Clock::now();
+        ASSERT_TRUE(updater.erase(10));
+        // Six bytes, each after a 40 ms pause.
+        EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(240));
+    });
 }
 
-TEST(PhoneSim, TakesNoBlockFasterThanTheLine) {
-    TempDir dir;
+TEST_F(PhoneSimTest, TakesNoBlockFasterThanTheLine) {
     const Bytes image = patterned_image(4000);
-    SimProcess sim(dir, image, "baud=115200");
-    SerialClient port(sim.link());
-    Updater updater(port, Timeouts{});
-    ASSERT_TRUE(updater.sync());
-    ASSERT_TRUE(updater.erase(4000));
-    port.write(little_endian(4000));
-    const auto started = Clock::now();
-    port.write(image);
-    ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
-    // 4000 bytes of 10 bits at 115200 baud take 347 ms on the wire.
-    EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(340));
+    start(image, "baud=115200");
+    session([&](SerialClient& port, Updater& updater) {
+        ASSERT_TRUE(updater.sync());
+        ASSERT_TRUE(updater.erase(4000));
+        port.write(little_endian(4000));
+        const auto started = Clock::now();
+        port.write(image);
+        ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
+        // 4000 bytes of 10 bits at 115200 baud take 347 ms on the wire.
+        EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(340));
+    });
 }
 
-TEST(PhoneSim, DropsAHalfReceivedTransferAfterTheQuietTime) {
-    TempDir dir;
+TEST_F(PhoneSimTest, DropsAHalfReceivedTransferAfterTheQuietTime) {
     const Bytes image = patterned_image(6000);
-    SimProcess sim(dir, image, "idle_reset_ms=200");
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
+    start(image, "idle_reset_ms=200");
+    session([&](SerialClient& port, Updater& updater) {
         ASSERT_TRUE(updater.sync());
         ASSERT_TRUE(updater.erase(6000));
         port.write(little_endian(6000));
         port.write(std::span(image).first(100));
-    }
+    });
     std::this_thread::sleep_for(milliseconds(400));
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
-        EXPECT_TRUE(updater.sync());
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    EXPECT_EQ(sim.report()["transfer_result"], "abandoned after 100 bytes");
+    session([](SerialClient&, Updater& updater) { EXPECT_TRUE(updater.sync()); });
+    EXPECT_EQ(finish()["transfer_result"], "abandoned after 100 bytes");
 }
 
-TEST(PhoneSim, NumberedRepliesOverrideTheOneForEveryRequest) {
-    TempDir dir;
+TEST_F(PhoneSimTest, NumberedRepliesOverrideTheOneForEveryRequest) {
     const Bytes image = patterned_image(4321);
-    SimProcess sim(dir, image, "erase.1=00,FF national.2=FE");
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
-        EXPECT_FALSE(updater.update(image));  // the first erase fails
-    }
-    {
-        SerialClient port(sim.link());
-        Updater updater(port, kQuickTimeouts);
-        EXPECT_TRUE(updater.update(image));
-    }
-    ASSERT_EQ(sim.stop(), 0);
-    auto report = sim.report();
+    start(image, "erase.1=00,FF national.2=FE");
+    EXPECT_FALSE(update(image));  // the first erase fails
+    EXPECT_TRUE(update(image));
+    auto report = finish();
     EXPECT_EQ(report["erase_commands"], "2");
     EXPECT_EQ(report["national_reply"], "FE");
     EXPECT_EQ(report["set_national_code"], "00");
@@ -448,13 +395,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"UnknownOption", {"--speed", "9600"}, "unknown option --speed"}),
     [](const testing::TestParamInfo<BadCommandLine>& param_info) { return param_info.param.name; });
 
-TEST(PhoneSim, ReplacesAStaleLinkAndRemovesItsOwnOnExit) {
-    TempDir dir;
-    std::filesystem::create_symlink("/nonexistent/pts", dir / "com7");
-    SimProcess sim(dir, patterned_image(10), "");
-    EXPECT_TRUE(probe(sim.link()));
-    ASSERT_EQ(sim.stop(), 0);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "com7")));
+TEST_F(PhoneSimTest, ReplacesAStaleLinkAndRemovesItsOwnOnExit) {
+    std::filesystem::create_symlink("/nonexistent/pts", dir_ / "com7");
+    start(patterned_image(10), "");
+    EXPECT_TRUE(probe(sim().link()));
+    finish();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir_ / "com7")));
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ struct Timeouts {
     milliseconds block{2000};
     milliseconds final{4000};
 };
-// Enough to tell an answer from silence when the simulator answers at once.
-inline constexpr Timeouts kQuickTimeouts{milliseconds(100), milliseconds(300), milliseconds(300),
-                                         milliseconds(300), milliseconds(300)};
+// Short enough that waiting out a silence costs little, long enough for a
+// simulator that answers at once on a busy machine.
+inline constexpr Timeouts kTestTimeouts{milliseconds(500), milliseconds(500), milliseconds(500),
+                                        milliseconds(500), milliseconds(500)};
 
 std::vector<std::uint8_t> little_endian(std::uint32_t value);
 // XOR of the even-offset bytes, then of the odd-offset ones.

@@ -102,7 +102,7 @@ SimProcess::SimProcess(const TempDir& dir, const std::vector<std::uint8_t>& imag
     pid_ = spawn(arguments, &actions);
     posix_spawn_file_actions_destroy(&actions);
     for (int tries = 0; tries < 500; ++tries) {
-        if (fs::is_symlink(link_)) return;
+        if (fs::is_symlink(link_) && fs::exists(link_)) return;  // not a stale link left behind
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;

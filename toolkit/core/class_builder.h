@@ -188,12 +188,8 @@ class TClassBuilder {
   // ANSI strings (std::string).
   template <typename G, typename S>
   TPropInfo& String(std::string name, G getter, S setter) {
-    CheckMember<G>();
-    CheckMember<S>();
-    TAnsiStringAccess access{
-        [getter](const TObject& o) { return std::string(std::invoke(getter, Self(o))); },
-        [setter](TObject& o, std::string v) { class_detail::Put(Self(o), setter, std::move(v)); }};
-    return Add(std::move(name), TPropKind::AnsiString, {}, std::move(access));
+    return AddValue<TAnsiStringAccess, std::string>(TPropKind::AnsiString, std::move(name), getter,
+                                                    setter);
   }
   template <typename M, typename D>
   TPropInfo& String(std::string name, M D::*field) {
@@ -203,12 +199,8 @@ class TClassBuilder {
   // Wide strings (std::wstring).
   template <typename G, typename S>
   TPropInfo& WideString(std::string name, G getter, S setter) {
-    CheckMember<G>();
-    CheckMember<S>();
-    TWideStringAccess access{
-        [getter](const TObject& o) { return std::wstring(std::invoke(getter, Self(o))); },
-        [setter](TObject& o, std::wstring v) { class_detail::Put(Self(o), setter, std::move(v)); }};
-    return Add(std::move(name), TPropKind::WideString, {}, std::move(access));
+    return AddValue<TWideStringAccess, std::wstring>(TPropKind::WideString, std::move(name),
+                                                     getter, setter);
   }
   template <typename M, typename D>
   TPropInfo& WideString(std::string name, M D::*field) {
@@ -217,13 +209,7 @@ class TClassBuilder {
 
   template <typename G, typename S>
   TPropInfo& Float(std::string name, G getter, S setter) {
-    CheckMember<G>();
-    CheckMember<S>();
-    using Arg = typename class_detail::SetterArg<S>::Type;
-    TFloatAccess access{
-        [getter](const TObject& o) { return static_cast<double>(std::invoke(getter, Self(o))); },
-        [setter](TObject& o, double v) { class_detail::Put(Self(o), setter, static_cast<Arg>(v)); }};
-    return Add(std::move(name), TPropKind::Float, {}, std::move(access));
+    return AddValue<TFloatAccess, double>(TPropKind::Float, std::move(name), getter, setter);
   }
   template <typename M, typename D>
   TPropInfo& Float(std::string name, M D::*field) {
@@ -336,6 +322,20 @@ class TClassBuilder {
           class_detail::Put(Self(o), setter, class_detail::FromOrdinal<Arg>(v));
         }};
     return Add(std::move(name), kind, std::move(names), std::move(access));
+  }
+
+  // Strings and floats: Value is what the access carries.
+  template <typename Access, typename Value, typename G, typename S>
+  TPropInfo& AddValue(TPropKind kind, std::string name, G getter, S setter) {
+    CheckMember<G>();
+    CheckMember<S>();
+    using Arg = typename class_detail::SetterArg<S>::Type;
+    Access access{
+        [getter](const TObject& o) { return static_cast<Value>(std::invoke(getter, Self(o))); },
+        [setter](TObject& o, Value v) {
+          class_detail::Put(Self(o), setter, static_cast<Arg>(std::move(v)));
+        }};
+    return Add(std::move(name), kind, {}, std::move(access));
   }
 
   template <typename G>

@@ -58,14 +58,14 @@ const TClassInfo& TObject::StaticClass() {
   return info;
 }
 
-void RegisterClass(const TClassInfo& cls) {
+void RegisterClassInfo(const TClassInfo& cls) {
   auto [it, inserted] = Registry().try_emplace(tk::LowerCase(cls.Name), &cls);
   if (!inserted && it->second != &cls) {
     throw EComponentError("A class named " + cls.Name + " is already registered");
   }
 }
 
-void UnRegisterClass(const TClassInfo& cls) {
+void UnRegisterClassInfo(const TClassInfo& cls) {
   const auto it = Registry().find(tk::LowerCase(cls.Name));
   if (it != Registry().end() && it->second == &cls) Registry().erase(it);
 }

@@ -145,12 +145,16 @@ class TObject {
 // The class registry: what the reader of a form can create by name.
 // Registering the same class again does nothing; another class under a
 // registered name throws EComponentError.
-void RegisterClass(const TClassInfo& cls);
-void UnRegisterClass(const TClassInfo& cls);
+void RegisterClassInfo(const TClassInfo& cls);
+void UnRegisterClassInfo(const TClassInfo& cls);
 const TClassInfo* GetClass(std::string_view name);  // nullptr when unknown
 const TClassInfo& FindClass(std::string_view name); // throws EClassNotFound
 
+// <windows.h> turns the name RegisterClass into RegisterClassA/W. Defined
+// here, inline, these wrappers work under either spelling; out-of-line
+// functions by that name would not link.
+inline void RegisterClass(const TClassInfo& cls) { RegisterClassInfo(cls); }
 template <typename T>
 void RegisterClass() {
-  RegisterClass(T::StaticClass());
+  RegisterClassInfo(T::StaticClass());
 }

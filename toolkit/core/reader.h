@@ -41,6 +41,9 @@ class TReader {
 
   const TAnsiCodec& Codec() const { return codec_; }
 
+  // Throws the EReadError for a value of a tag the property does not take.
+  [[noreturn]] static void InvalidValue(const TValue& value);
+
  private:
   struct Fixup {
     TObject* Instance;
@@ -49,7 +52,7 @@ class TReader {
     std::string Context;  // where it was read, for messages
   };
 
-  TComponent* CreateChild(const TObjectRecord& record, TComponent& parent);
+  TComponent* CreateChild(const TObjectRecord& record);
   void ReadChildren(const std::vector<TObjectRecord>& records, TComponent& parent);
   void ReadProperty(TPersistent& instance, const std::string& path, const TValue& value);
   void ReadValue(TObject& instance, const TPropInfo& prop, const TValue& value);

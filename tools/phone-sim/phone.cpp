@@ -37,13 +37,13 @@ ByteMeaning erase_meaning(std::uint8_t byte) {
     if (byte <= kMaxProgress) return ByteMeaning::Continue;
     return byte == kDone ? ByteMeaning::Accept : ByteMeaning::Reject;
 }
-ByteMeaning block_meaning(std::uint8_t byte) {
-    if (byte == kFiller) return ByteMeaning::Continue;
-    return byte == kSyncReply ? ByteMeaning::Accept : ByteMeaning::Reject;
-}
-ByteMeaning final_meaning(std::uint8_t byte) {
-    if (byte == kFiller) return ByteMeaning::Continue;
-    return byte == kDone ? ByteMeaning::Accept : ByteMeaning::Reject;
+// How the updater waits for an acknowledgement: fillers skipped, then the
+// expected byte or nothing.
+auto acknowledgement(std::uint8_t expected) {
+    return [expected](std::uint8_t byte) {
+        if (byte == kFiller) return ByteMeaning::Continue;
+        return byte == expected ? ByteMeaning::Accept : ByteMeaning::Reject;
+    };
 }
 
 // The pace applies to the progress bytes and the byte that ends the erase;
@@ -327,7 +327,7 @@ void Phone::block_done(Micros at) {
     TransferRecord& transfer = *stats_.transfer;
     const std::uint32_t index = transfer.blocks_received++;
     const Reply& reply = scenario_.block.for_request(index);
-    const Judgement judgement = judge_reply(reply, kBlockTimeoutMs, block_meaning);
+    const Judgement judgement = judge_reply(reply, kBlockTimeoutMs, acknowledgement(kSyncReply));
     schedule(reply, at);
     if (judgement.outcome != ReplyOutcome::Accepted) {
         transfer.result = "refused at block " + std::to_string(index) + ": " + describe(judgement, reply);
@@ -349,7 +349,7 @@ void Phone::finish_transfer(Micros at) {
     state_ = State::Command;
     const bool fits = received == transfer.data_checksum;
     const Reply& reply = fits ? scenario_.final_reply.for_request(stats_.transfers) : scenario_.final_bad;
-    const Judgement judgement = judge_reply(reply, kFinalTimeoutMs, final_meaning);
+    const Judgement judgement = judge_reply(reply, kFinalTimeoutMs, acknowledgement(kDone));
     schedule(reply, at);
     const bool accepted = judgement.outcome == ReplyOutcome::Accepted;
     if (accepted) ++stats_.transfers_accepted;

@@ -140,8 +140,9 @@ std::string scenario_help() {
            "  baud=N                 pace both directions at N baud, 10 bits a byte; 0 = off [0]\n"
            "  idle_reset_ms=N        drop a half-received command after N ms quiet; 0 = never [5000]\n"
            "REPLY: hex bytes and pauses separated by commas (or blanks in a file): AA, 55*3,\n"
-           "  +1500 (pause in ms before the next byte), or 'silent'. Bytes after the one that\n"
-           "  settles the request are sent at once, left for the updater to purge.\n";
+           "  +1500 (pause in ms before the next byte), or 'silent'. Bytes with no pause\n"
+           "  between them go out together, so bytes after the erase's A5 (which\n"
+           "  erase_pace_ms does not pace) are waiting in the updater's queue with it.\n";
 }
 
 }  // namespace orva::sim

@@ -99,13 +99,17 @@ void Simulator::drain(Micros now) {
 }
 
 void Simulator::port_events(Micros now) {
-    for (const PortEvent event : link_.read_events()) {
-        if (event == PortEvent::Opened) {
+    const std::vector<PortEvent> events = link_.read_events();
+    for (auto event = events.begin(); event != events.end(); ++event) {
+        if (*event == PortEvent::Opened) {
             phone_.client_opened(now);
             continue;
         }
-        // What the client wrote before it closed belongs before the close.
-        drain(now);
+        // What the client wrote before it closed belongs before the close;
+        // but when it has opened the port again since, what is waiting is
+        // more likely the new session's (the updater reads a reply after
+        // almost every write, so little of the old one is left unread).
+        if (std::find(event, events.end(), PortEvent::Opened) == events.end()) drain(now);
         phone_.client_closed(now);
     }
 }

@@ -1,0 +1,195 @@
+"""The project's Wine prefix: its server and its registry.
+
+The registry is written through .reg files imported with regedit (one Wine
+start for any number of values) and read back with `reg query`.
+"""
+
+import contextlib
+import os
+import re
+import subprocess
+import tempfile
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Iterator, List, Optional, Sequence
+
+from .paths import wine_prefix_path
+
+SERVER_WAIT_SECONDS = 30
+
+
+@dataclass(frozen=True)
+class RegistryValue:
+    name: str
+    data: object  # str for the string types, int for REG_DWORD, bytes for REG_BINARY
+    type: str = "REG_SZ"
+
+
+def _reg_string(text: str) -> str:
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def _hex_list(data: bytes) -> str:
+    return ",".join(f"{b:02x}" for b in data)
+
+
+def reg_value_line(value: RegistryValue) -> str:
+    """One value of a REGEDIT4 file."""
+    name = _reg_string(value.name)
+    if value.type == "REG_SZ":
+        return f"{name}={_reg_string(str(value.data))}"
+    if value.type == "REG_DWORD":
+        return f"{name}=dword:{int(value.data) & 0xFFFFFFFF:08x}"
+    if value.type == "REG_BINARY":
+        return f"{name}=hex:{_hex_list(bytes(value.data))}"
+    if value.type == "REG_EXPAND_SZ":
+        terminated = str(value.data).encode("latin-1") + bytes(1)
+        return f"{name}=hex(2):{_hex_list(terminated)}"
+    raise ValueError(f"registry type {value.type} is not supported here")
+
+
+def reg_file_text(key: str, delete_names: Sequence[str], values: Sequence[RegistryValue]) -> str:
+    """A REGEDIT4 file that deletes the named values of `key` (a full path
+    such as HKEY_LOCAL_MACHINE\\HARDWARE\\...) and sets the given ones."""
+    lines = ["REGEDIT4", "", f"[{key}]"]
+    lines += [f"{_reg_string(name)}=-" for name in delete_names]
+    lines += [reg_value_line(value) for value in values]
+    return "\r\n".join(lines) + "\r\n"
+
+
+_QUERY_LINE = re.compile(r"^    (.*?)    (REG_[A-Z_]+)    ?(.*)$")
+
+
+def parse_reg_query(output: str) -> List[RegistryValue]:
+    """The values listed by `reg query KEY` (one key, no /s)."""
+    values = []
+    for line in output.splitlines():
+        match = _QUERY_LINE.match(line.rstrip("\r"))
+        if not match:
+            continue
+        name, kind, data = match.groups()
+        if name == "(Default)":
+            continue
+        if kind == "REG_DWORD":
+            values.append(RegistryValue(name, int(data, 16), kind))
+        elif kind == "REG_BINARY":
+            values.append(RegistryValue(name, bytes.fromhex(data), kind))
+        else:
+            values.append(RegistryValue(name, data, kind))
+    return values
+
+
+class WinePrefix:
+    def __init__(self, path: Optional[Path] = None):
+        self.path = Path(path) if path else wine_prefix_path()
+        self.env = dict(os.environ)
+        self.env.update({
+            "WINEPREFIX": str(self.path),
+            "WINEARCH": "win64",
+            "WINEDEBUG": os.environ.get("WINEDEBUG", "-all"),
+            "WINEDLLOVERRIDES": os.environ.get("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"),
+        })
+        self._started_server = False
+
+    @property
+    def dosdevices(self) -> Path:
+        return self.path / "dosdevices"
+
+    @staticmethod
+    def windows_path(path: Path) -> str:
+        """A Linux path as Windows programs under Wine name it (drive Z: is /)."""
+        return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+    def run(self, *args: str, check: bool = True, timeout: float = 120,
+            cwd: Optional[Path] = None) -> subprocess.CompletedProcess:
+        """Runs a Windows program (or a Wine built-in such as reg, regedit, cmd)
+        to its end and returns its exit code and output."""
+        # Output goes through files, not pipes: the Wine services that the
+        # first program starts inherit its handles and outlive it, so a pipe
+        # would never reach its end.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            process = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL, stdout=out,
+                                     stderr=err, timeout=timeout, cwd=cwd)
+            out.seek(0)
+            err.seek(0)
+            done = subprocess.CompletedProcess(process.args, process.returncode,
+                                               out.read().decode("utf-8", "replace"),
+                                               err.read().decode("utf-8", "replace"))
+        if check and done.returncode != 0:
+            raise RuntimeError(f"wine {' '.join(args)} failed ({done.returncode}): {done.stderr.strip()}")
+        return done
+
+    def start(self, *args: str, cwd: Optional[Path] = None, log: Optional[Path] = None) -> subprocess.Popen:
+        """Starts a Windows program in the background (a GUI program under
+        test, say) with its output in `log`; the caller waits for it or
+        ends it."""
+        with open(log or os.devnull, "wb") as out:
+            return subprocess.Popen(["wine", *args], env=self.env, stdin=subprocess.DEVNULL, stdout=out,
+                                    stderr=subprocess.STDOUT, cwd=cwd)
+
+    def _wineserver(self, *args: str, timeout: float = SERVER_WAIT_SECONDS) -> int:
+        return subprocess.run(["wineserver", *args], env=self.env, timeout=timeout,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+
+    def start_server(self) -> None:
+        """Starts a wineserver that stays until stop_server(), so that the
+        registry written for a test is the one its programs see: Wine's mount
+        manager rebuilds the serial port list whenever a server starts. A
+        server already running is waited out first (it ends a few seconds
+        after its last program; one that does not is an error)."""
+        if self._started_server:
+            return
+        if self._wineserver("-p") != 0:
+            try:
+                self._wineserver("-w")
+            except subprocess.TimeoutExpired:
+                raise RuntimeError("another wineserver keeps running in this prefix") from None
+            if self._wineserver("-p") != 0:
+                raise RuntimeError("cannot start a persistent wineserver")
+        self._started_server = True
+        # The first program starts Wine's services, the mount manager among
+        # them, which lists the serial ports it finds; ours go in after that.
+        try:
+            self.run("reg", "query", r"HKLM\HARDWARE\DEVICEMAP")
+        except BaseException:
+            self.stop_server()
+            raise
+
+    def stop_server(self) -> None:
+        """Ends the server this object started (and with it every program
+        still running in the prefix)."""
+        if self._started_server:
+            self._wineserver("-k")
+            self._started_server = False
+
+    @contextlib.contextmanager
+    def server(self) -> Iterator["WinePrefix"]:
+        self.start_server()
+        try:
+            yield self
+        finally:
+            self.stop_server()
+
+    def query(self, key: str) -> Optional[List[RegistryValue]]:
+        """The values of a key (short form, HKLM\\...), or None when it does not exist."""
+        done = self.run("reg", "query", key, check=False)
+        if done.returncode != 0:
+            return None
+        return parse_reg_query(done.stdout)
+
+    def replace_values(self, key: str, full_key: str, values: Sequence[RegistryValue]) -> None:
+        """Makes `values` the only values of the key: the ones there are deleted
+        and these written, keeping the key itself (and so its volatility)."""
+        present = self.query(key) or []
+        text = reg_file_text(full_key, [value.name for value in present], values)
+        with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False, encoding="latin-1",
+                                         newline="") as file:
+            file.write(text)
+            reg_path = file.name
+        try:
+            self.run("regedit", "/S", reg_path)
+        finally:
+            os.unlink(reg_path)
+
+    def delete_key(self, key: str) -> None:
+        self.run("reg", "delete", key, "/f", check=False)

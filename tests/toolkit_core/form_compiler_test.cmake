@@ -1,0 +1,40 @@
+# Runs form-compiler both ways on a sample form and on bad input.
+# Called by CTest with -DCOMPILER=<path> -DSOURCE_DIR=<dir> -DWORK_DIR=<dir>.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+function(expect_run expected_code)
+  execute_process(COMMAND ${COMPILER} ${ARGN} RESULT_VARIABLE code ERROR_VARIABLE err)
+  if(NOT code EQUAL expected_code)
+    message(FATAL_ERROR "form-compiler ${ARGN}: exit ${code}, expected ${expected_code}: ${err}")
+  endif()
+  set(last_error "${err}" PARENT_SCOPE)
+endfunction()
+
+# Text to binary and back gives the same text.
+expect_run(0 ${SOURCE_DIR}/sample_form.txt ${WORK_DIR}/form.bin)
+expect_run(0 --to-text ${WORK_DIR}/form.bin ${WORK_DIR}/form.txt)
+file(READ ${SOURCE_DIR}/sample_form.txt original)
+file(READ ${WORK_DIR}/form.txt round_trip)
+if(NOT original STREQUAL round_trip)
+  message(FATAL_ERROR "text -> binary -> text changed the form:\n${round_trip}")
+endif()
+file(READ ${WORK_DIR}/form.bin head LIMIT 4 HEX)
+if(NOT head STREQUAL "54504630")
+  message(FATAL_ERROR "the binary form does not start with TPF0")
+endif()
+
+# Bad input: a message naming the file and the line, non-zero exit, no output.
+file(WRITE ${WORK_DIR}/bad.txt "object Form1: TForm1\n  Left = \nend\n")
+expect_run(1 ${WORK_DIR}/bad.txt ${WORK_DIR}/bad.bin)
+if(NOT last_error MATCHES "bad.txt: Line 3")
+  message(FATAL_ERROR "unclear error message: ${last_error}")
+endif()
+if(EXISTS ${WORK_DIR}/bad.bin OR EXISTS ${WORK_DIR}/bad.bin.tmp)
+  message(FATAL_ERROR "a failed run left an output file")
+endif()
+file(WRITE ${WORK_DIR}/bad.bin "TPF1")
+expect_run(1 --to-text ${WORK_DIR}/bad.bin ${WORK_DIR}/bad-out.txt)
+expect_run(1 ${WORK_DIR}/missing.txt ${WORK_DIR}/out.bin)
+expect_run(2)
+expect_run(2 --to-text ${WORK_DIR}/form.bin)
