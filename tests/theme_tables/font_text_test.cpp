@@ -1,0 +1,71 @@
+// The text form of theme fonts.
+#include <gtest/gtest.h>
+
+#include "theme/tables_font_text.h"
+#include "toolkit/core/exception.h"
+
+namespace {
+
+TEST(FontText, ReadsEachPartFromTheFront) {
+  const std::string text = "Arial,8,1,0,0,128,bold";
+  EXPECT_EQ(StringToFontName(text), "Arial");
+  EXPECT_EQ(StringToFontSize(text), 8);
+  EXPECT_EQ(StringToFontCharset(text), 1);
+  EXPECT_EQ(StringToFontColor(text), RGBColor(0, 0, 128));
+  EXPECT_EQ(StringToFontStyle(text), TFontStyles{fsBold});
+}
+
+TEST(FontText, SeparatorsAndStyleWords) {
+  struct Case {
+    const char* text;
+    TColor color;
+    TFontStyles style;
+  };
+  const Case cases[] = {
+      {"Tahoma,8,1,1,2,3,italic", RGBColor(1, 2, 3), {fsItalic}},
+      {"Tahoma;8;1;1;2;3;underline;strikeout", RGBColor(1, 2, 3), {fsUnderline, fsStrikeOut}},
+      {" Tahoma , 8 , 1 , 10 20 30 ,bold, italic", RGBColor(10, 20, 30), {fsBold, fsItalic}},
+      {"Tahoma,8,1,255,255,255", RGBColor(255, 255, 255), {}},
+      {"Tahoma,8,1,$10,0,0,Bold", RGBColor(16, 0, 0), {}},  // style words are lower case
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(StringToFontName(c.text), "Tahoma");
+    EXPECT_EQ(StringToFontColor(c.text), c.color);
+    EXPECT_EQ(StringToFontStyle(c.text), c.style);
+  }
+}
+
+TEST(FontText, ANonNumberIsAConversionError) {
+  EXPECT_THROW(StringToFontSize("Arial,big,1,0,0,0"), EConvertError);
+  EXPECT_THROW(StringToFontCharset("Arial,8,,0,0,0"), EConvertError);
+  EXPECT_THROW(StringToFontColor("Arial,8,1,0,0"), EConvertError);
+  TFont font;
+  font.SetName("Before");
+  EXPECT_THROW(StringToFont("After,x,1,0,0,0", font), EConvertError);
+  EXPECT_EQ(font.Name(), "Before");  // nothing changed
+}
+
+TEST(FontText, WriterAndReaderAgree) {
+  TFont font;
+  font.SetName("Arial");
+  font.SetSize(8);
+  font.SetCharset(1);
+  font.SetColor(RGBColor(0, 0, 128));
+  font.SetStyle({fsBold, fsStrikeOut});
+  EXPECT_EQ(FontToString(font), "Arial,8,1,0,0,128,bold,strikeout");
+  font.SetColor(clWindowText);  // written as it stands: 0x80000008
+  font.SetStyle({});
+  EXPECT_EQ(FontToString(font), "Arial,8,1,8,0,0");
+
+  TFont read;
+  read.SetCharset(136);
+  StringToFont("Courier New,12,0,1,2,3,italic", read);
+  EXPECT_EQ(read.Name(), "Courier New");
+  EXPECT_EQ(read.Size(), 12);
+  EXPECT_EQ(read.Charset(), 136);  // kept
+  EXPECT_EQ(read.Color(), RGBColor(1, 2, 3));
+  EXPECT_EQ(read.Style(), TFontStyles{fsItalic});
+}
+
+}  // namespace

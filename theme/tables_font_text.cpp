@@ -1,0 +1,111 @@
+#include "theme/tables_font_text.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/core/exception.h"
+
+namespace {
+
+constexpr std::string_view kListSeparators = ",;";
+// The colour's three numbers end at any separator of a rectangle text too.
+constexpr std::string_view kNumberSeparators = " (),:;=";
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+  return s;
+}
+
+// Takes the next token off rest: up to the first separator, which goes too;
+// token and rest are trimmed, as in a rectangle text.
+std::string_view NextToken(std::string_view& rest, std::string_view separators) {
+  const std::size_t cut = rest.find_first_of(separators);
+  const std::string_view token = Trim(rest.substr(0, cut));
+  rest = cut == std::string_view::npos ? std::string_view{} : Trim(rest.substr(cut + 1));
+  return token;
+}
+
+// Tokens 1..6 of the text, then the style words.
+struct FontTokens {
+  std::array<std::string_view, 6> fields;
+  std::vector<std::string_view> styles;
+};
+
+FontTokens Split(std::string_view text) {
+  FontTokens t;
+  for (std::size_t i = 0; i < t.fields.size(); ++i)
+    t.fields[i] = NextToken(text, i < 3 ? kListSeparators : kNumberSeparators);
+  while (!text.empty()) t.styles.push_back(NextToken(text, kListSeparators));
+  return t;
+}
+
+int ToInt(std::string_view token) {
+  bool negative = false;
+  if (!token.empty() && (token.front() == '-' || token.front() == '+')) {
+    negative = token.front() == '-';
+    token.remove_prefix(1);
+  }
+  int base = 10;
+  if (!token.empty() && token.front() == '$') {
+    base = 16;
+    token.remove_prefix(1);
+  }
+  int value = 0;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value, base);
+  if (token.empty() || error != std::errc{} || end != token.data() + token.size())
+    throw EConvertError("'" + std::string(token) + "' is not a valid integer value");
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::string StringToFontName(const std::string& text) { return std::string(Split(text).fields[0]); }
+
+int StringToFontSize(const std::string& text) { return ToInt(Split(text).fields[1]); }
+
+int StringToFontCharset(const std::string& text) { return ToInt(Split(text).fields[2]); }
+
+TColor StringToFontColor(const std::string& text) {
+  const FontTokens t = Split(text);
+  const auto byte = [](int v) { return static_cast<std::uint8_t>(v); };
+  return RGBColor(byte(ToInt(t.fields[3])), byte(ToInt(t.fields[4])), byte(ToInt(t.fields[5])));
+}
+
+TFontStyles StringToFontStyle(const std::string& text) {
+  TFontStyles style;
+  for (const std::string_view word : Split(text).styles) {
+    if (word == "bold") style.Include(fsBold);
+    if (word == "italic") style.Include(fsItalic);
+    if (word == "underline") style.Include(fsUnderline);
+    if (word == "strikeout") style.Include(fsStrikeOut);
+  }
+  return style;
+}
+
+std::string FontToString(const TFont& font) {
+  const auto c = static_cast<std::uint32_t>(font.Color());
+  std::string text = font.Name() + "," + std::to_string(font.Size()) + "," +
+                     std::to_string(font.Charset()) + "," + std::to_string(c & 0xFFu) + "," +
+                     std::to_string((c >> 8) & 0xFFu) + "," + std::to_string((c >> 16) & 0xFFu);
+  const TFontStyles style = font.Style();
+  if (style.Contains(fsBold)) text += ",bold";
+  if (style.Contains(fsItalic)) text += ",italic";
+  if (style.Contains(fsUnderline)) text += ",underline";
+  if (style.Contains(fsStrikeOut)) text += ",strikeout";
+  return text;
+}
+
+void StringToFont(const std::string& text, TFont& font) {
+  // Parse everything before changing anything: a bad number leaves the font.
+  const std::string name = StringToFontName(text);
+  const int size = StringToFontSize(text);
+  const TColor color = StringToFontColor(text);
+  const TFontStyles style = StringToFontStyle(text);
+  font.SetName(name);
+  font.SetSize(size);
+  font.SetColor(color);
+  font.SetStyle(style);
+}
