@@ -1,7 +1,6 @@
 #include "bitmap/te_bitmap_link.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -19,32 +18,6 @@ bool IsNonOpaque(TteColor p) {
 
 bool Contains(const TRect& r, int x, int y) {
   return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-  return s;
-}
-
-std::optional<int> ToInt(std::string_view token) {
-  bool negative = false;
-  if (!token.empty() && (token.front() == '-' || token.front() == '+')) {
-    negative = token.front() == '-';
-    token.remove_prefix(1);
-  }
-  int base = 10;
-  if (!token.empty() && token.front() == '$') {
-    base = 16;
-    token.remove_prefix(1);
-  }
-  if (token.empty()) return std::nullopt;
-  long long value = 0;
-  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value, base);
-  if (error != std::errc{} || end != token.data() + token.size()) return std::nullopt;
-  if (negative) value = -value;
-  if (value < INT32_MIN || value > (base == 16 ? UINT32_MAX : INT32_MAX)) return std::nullopt;
-  return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
 }
 
 }  // namespace
@@ -144,9 +117,9 @@ TRect ParseRectText(const std::string& text) {
   std::array<int, 4> v{};
   for (int& value : v) {
     const std::size_t cut = rest.find_first_of(kSeparators);
-    const std::string_view token = Trim(rest.substr(0, cut));
-    rest = cut == std::string_view::npos ? std::string_view{} : Trim(rest.substr(cut + 1));
-    const std::optional<int> number = ToInt(token);
+    const std::string_view token = TrimText(rest.substr(0, cut));
+    rest = cut == std::string_view::npos ? std::string_view{} : TrimText(rest.substr(cut + 1));
+    const std::optional<int> number = TextToInt(token);
     if (!number) return TRect{};
     value = *number;
   }

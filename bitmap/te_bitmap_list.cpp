@@ -1,17 +1,6 @@
 #include "bitmap/te_bitmap_list.h"
 
-#include <algorithm>
-
-namespace {
-
-char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
-
-bool SameTextAscii(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
-}
+#include "toolkit/core/text_utils.h"
 
 std::unique_ptr<TteBitmapLink> MakeBitmapLink(TteBitmap& bitmap, const TRect& r) {
   auto link = std::make_unique<TteBitmapLink>();
@@ -41,7 +30,7 @@ TteBitmap* TteBitmapList::GetImage(int index) const {
 
 TteBitmap* TteBitmapList::GetBitmapByName(const std::string& name) const {
   for (const auto& item : items_) {
-    if (item && SameTextAscii(item->Name, name)) return item.get();
+    if (item && tk::SameText(item->Name, name)) return item.get();
   }
   return nullptr;
 }

@@ -36,6 +36,3 @@ class TteBitmapList {
 
 // A new link on bitmap: its name, rectangle r, no flags.
 std::unique_ptr<TteBitmapLink> MakeBitmapLink(TteBitmap& bitmap, const TRect& r);
-
-// Equal ignoring the case of ASCII letters.
-bool SameTextAscii(const std::string& a, const std::string& b);

@@ -1,6 +1,8 @@
 #include "bitmap/te_utils.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <limits>
 
 #include "bitmap/bitmap_errors.h"
@@ -47,6 +49,34 @@ void WriteString(TteByteStream& stream, const std::string& s) {
     throw EWriteError("String too long for stream");
   WriteInt32(stream, static_cast<std::int32_t>(s.size()));
   WriteBuffer(stream, s.data(), s.size());
+}
+
+std::string_view TrimText(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::optional<int> TextToInt(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  int base = 10;
+  if (!text.empty() && text.front() == '$') {
+    base = 16;
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (negative) value = -value;
+  // Hexadecimal may spell a negative number by its bits ("$FFFFFFFF" is -1).
+  const long long highest = base == 16 ? std::numeric_limits<std::uint32_t>::max() : std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min() || value > highest) return std::nullopt;
+  return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
 }
 
 bool HasMMX() {

@@ -14,6 +14,13 @@ TColor RecolourBrightness(TColor c, int brightness) {
   return teColorToColor(ChangeBrightness(teColor(c, 255), brightness));
 }
 
+// A shift of 0 leaves a colour table as it is (system colours unresolved).
+template <std::size_t N>
+void Recolour(std::array<TColor, N>& colors, TColor (*shift)(TColor, int), int amount) {
+  if (amount == 0) return;
+  for (TColor& c : colors) c = shift(c, amount);
+}
+
 template <typename Table>
 const Table* SameTable(const TPersistent& source) {
   return dynamic_cast<const Table*>(&source);
@@ -36,15 +43,9 @@ void TteThemeColors::Assign(const TPersistent& source) {
   colors_ = colors->colors_;
 }
 
-void TteThemeColors::ChangeColorsHue(int hue) {
-  if (hue == 0) return;
-  for (TColor& c : colors_) c = RecolourHue(c, hue);
-}
+void TteThemeColors::ChangeColorsHue(int hue) { Recolour(colors_, RecolourHue, hue); }
 
-void TteThemeColors::ChangeColorsBrightness(int brightness) {
-  if (brightness == 0) return;
-  for (TColor& c : colors_) c = RecolourBrightness(c, brightness);
-}
+void TteThemeColors::ChangeColorsBrightness(int brightness) { Recolour(colors_, RecolourBrightness, brightness); }
 
 void TteThemeColors::LoadDefaults() {
   colors_[ktcCaptionNormal] = 0x00FF0000;
@@ -92,15 +93,9 @@ void TteThemeSysColors::Assign(const TPersistent& source) {
   colors_ = colors->colors_;
 }
 
-void TteThemeSysColors::ChangeColorsHue(int hue) {
-  if (hue == 0) return;
-  for (TColor& c : colors_) c = RecolourHue(c, hue);
-}
+void TteThemeSysColors::ChangeColorsHue(int hue) { Recolour(colors_, RecolourHue, hue); }
 
-void TteThemeSysColors::ChangeColorsBrightness(int brightness) {
-  if (brightness == 0) return;
-  for (TColor& c : colors_) c = RecolourBrightness(c, brightness);
-}
+void TteThemeSysColors::ChangeColorsBrightness(int brightness) { Recolour(colors_, RecolourBrightness, brightness); }
 
 // --- fonts -------------------------------------------------------------------
 

@@ -1,10 +1,10 @@
 #include "theme/tables_font_text.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
 #include <vector>
 
+#include "bitmap/te_utils.h"
 #include "toolkit/core/exception.h"
 
 namespace {
@@ -13,18 +13,12 @@ constexpr std::string_view kListSeparators = ",;";
 // The colour's three numbers end at any separator of a rectangle text too.
 constexpr std::string_view kNumberSeparators = " (),:;=";
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-  return s;
-}
-
 // Takes the next token off rest: up to the first separator, which goes too;
 // token and rest are trimmed, as in a rectangle text.
 std::string_view NextToken(std::string_view& rest, std::string_view separators) {
   const std::size_t cut = rest.find_first_of(separators);
-  const std::string_view token = Trim(rest.substr(0, cut));
-  rest = cut == std::string_view::npos ? std::string_view{} : Trim(rest.substr(cut + 1));
+  const std::string_view token = TrimText(rest.substr(0, cut));
+  rest = cut == std::string_view::npos ? std::string_view{} : TrimText(rest.substr(cut + 1));
   return token;
 }
 
@@ -43,21 +37,9 @@ FontTokens Split(std::string_view text) {
 }
 
 int ToInt(std::string_view token) {
-  bool negative = false;
-  if (!token.empty() && (token.front() == '-' || token.front() == '+')) {
-    negative = token.front() == '-';
-    token.remove_prefix(1);
-  }
-  int base = 10;
-  if (!token.empty() && token.front() == '$') {
-    base = 16;
-    token.remove_prefix(1);
-  }
-  int value = 0;
-  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value, base);
-  if (token.empty() || error != std::errc{} || end != token.data() + token.size())
-    throw EConvertError("'" + std::string(token) + "' is not a valid integer value");
-  return negative ? -value : value;
+  const std::optional<int> value = TextToInt(token);
+  if (!value) throw EConvertError("'" + std::string(token) + "' is not a valid integer value");
+  return *value;
 }
 
 }  // namespace
