@@ -1,7 +1,7 @@
 #include "tests/serial/port_pair.h"
 
-FarEnd::FarEnd()
-    : port_(CreateFileA(kFarPort, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+FarEnd::FarEnd(const char* name)
+    : port_(CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
                         nullptr)) {
   if (!port_.valid()) return;
   DCB dcb{};
@@ -19,6 +19,8 @@ void FarEnd::Send(const std::vector<std::uint8_t>& bytes) {
   DWORD written = 0;
   WriteFile(port_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
+
+void FarEnd::Discard() { PurgeComm(port_.get(), PURGE_TXCLEAR | PURGE_RXCLEAR); }
 
 std::vector<std::uint8_t> FarEnd::Receive(std::uint32_t count, std::uint32_t timeout_ms) {
   COMMTIMEOUTS t{};

@@ -10,12 +10,20 @@ inline constexpr const char* kNearPort = "\\\\.\\COM21";
 inline constexpr const char* kFarPort = "\\\\.\\COM22";
 inline constexpr const char* kNotSerialPort = "\\\\.\\COM23";
 inline constexpr const char* kMissingPort = "\\\\.\\COM98";
+// A second pty pair: COM5 is an ordinary port that never answers; the test
+// listens on its other end, COM24, to see what was sent to it.
+inline constexpr const char* kSilentPort = "\\\\.\\COM5";
+inline constexpr const char* kSilentListener = "\\\\.\\COM24";
+inline constexpr std::uint16_t kNearPortNumber = 21;
+inline constexpr std::uint16_t kSilentPortNumber = 5;
 
 class FarEnd {
  public:
-  FarEnd();
+  explicit FarEnd(const char* name = kFarPort);
   bool ok() const { return port_.valid(); }
   void Send(const std::vector<std::uint8_t>& bytes);
+  // Drops whatever is waiting, e.g. left over from an earlier test.
+  void Discard();
   // Whatever arrives within the time, up to count bytes.
   std::vector<std::uint8_t> Receive(std::uint32_t count, std::uint32_t timeout_ms);
 
