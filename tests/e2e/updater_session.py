@@ -30,6 +30,13 @@ def wine_env():
     return env
 
 
+def ensure_wineserver():
+    """Starts the prefix's server with no pipes of ours (one started by a
+    captured wine call would hold the capture open); harmless when one runs."""
+    subprocess.run(["wineserver", "-p3"], env=wine_env(), stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def make_image(path, size=None, fail=False):
     tool = os.path.join(NATIVE_BUILD, "tools", "sample-image", "make-sample-image")
     args = [tool, "--out", path]
@@ -68,6 +75,7 @@ class UpdaterSession:
         self.process = None
 
     def start(self):
+        ensure_wineserver()
         self.process = subprocess.Popen(
             ["wine", os.path.join(self.folder, "orva-updater.exe")], cwd=self.folder,
             env=wine_env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -86,6 +94,7 @@ class UpdaterSession:
 
     # Reading windows -------------------------------------------------
     def probe(self, *args):
+        ensure_wineserver()
         out = subprocess.run(["wine", PROBE, *args], env=wine_env(), capture_output=True,
                              check=True).stdout.decode("utf-8")
         return [json.loads(line) for line in out.splitlines() if line.strip()]
