@@ -63,6 +63,7 @@ class UpdaterSession:
 
     def __init__(self, image=None, folder=None):
         self.folder = folder or tempfile.mkdtemp(prefix="orva-e2e-")
+        os.makedirs(self.folder, exist_ok=True)
         shutil.copy(EXE, self.folder)
         self.image_path = os.path.join(self.folder, IMAGE_NAME)
         if image == "sample":
@@ -95,9 +96,14 @@ class UpdaterSession:
     # Reading windows -------------------------------------------------
     def probe(self, *args):
         ensure_wineserver()
-        out = subprocess.run(["wine", PROBE, *args], env=wine_env(), capture_output=True,
-                             check=True).stdout.decode("utf-8")
-        return [json.loads(line) for line in out.splitlines() if line.strip()]
+        # Output through a file: a program that Wine starts on the side may
+        # inherit a pipe and keep it open long after the probe ended.
+        with tempfile.TemporaryFile() as out:
+            subprocess.run(["wine", PROBE, *args], env=wine_env(), stdin=subprocess.DEVNULL,
+                           stdout=out, stderr=subprocess.DEVNULL, check=True, timeout=60)
+            out.seek(0)
+            text = out.read().decode("utf-8")
+        return [json.loads(line) for line in text.splitlines() if line.strip()]
 
     def top_windows(self, cls=None):
         return [w for w in self.probe("windows")
