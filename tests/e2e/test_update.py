@@ -4,6 +4,8 @@ what the phone received."""
 import re
 import unittest
 
+from harness.ports import delete_serialcomm
+
 from update_fixture import (DONE, DOWNLOAD, ERASE_FAILED, EXIT, FAILED, UpdateTest,
                             full_run_lines)
 
@@ -191,6 +193,19 @@ class Discovery(UpdateTest):
         for number in range(10, 10 + 256):
             self.ports.add_listed(number)
         self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), " Enumerate COM port fail! ")
+        self.dismiss_box()
+        self.assertEqual(self.memo(), "開啟檔案完成\r\n自動尋找COM,約15~30秒....請稍後\r\n找不到COM.\r\n")
+        self.assertFalse(self.button_enabled(DOWNLOAD))
+        self.exit_updater()
+
+
+    def test_unreadable_port_list_stops_the_sequence(self):
+        self.ports.apply()
+        delete_serialcomm(self.prefix)  # Wine lists the ports anew at its next start
+        self.session.start()
+        self.window = self.session.main_window()
         self.press(DOWNLOAD)
         self.assertEqual(self.box_text(), " Enumerate COM port fail! ")
         self.dismiss_box()
