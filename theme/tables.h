@@ -128,6 +128,9 @@ class TteThemeMetrics : public TteThemeTable {
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }
   explicit TteThemeMetrics(TPersistent* owner = nullptr) : TteThemeTable(owner) {}
+
+  // Measured on the current theme's window frame, whichever theme owns this.
+  TktlMargin GetMargin(TktlMarginId id) const;
 };
 
 class TteThemeDrawing : public TteThemeTable {

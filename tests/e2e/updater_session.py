@@ -30,6 +30,13 @@ def wine_env():
     return env
 
 
+def ensure_wineserver():
+    """Starts the prefix's server with no pipes of ours (one started by a
+    captured wine call would hold the capture open); harmless when one runs."""
+    subprocess.run(["wineserver", "-p3"], env=wine_env(), stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def make_image(path, size=None, fail=False):
     tool = os.path.join(NATIVE_BUILD, "tools", "sample-image", "make-sample-image")
     args = [tool, "--out", path]
@@ -56,6 +63,7 @@ class UpdaterSession:
 
     def __init__(self, image=None, folder=None):
         self.folder = folder or tempfile.mkdtemp(prefix="orva-e2e-")
+        os.makedirs(self.folder, exist_ok=True)
         shutil.copy(EXE, self.folder)
         self.image_path = os.path.join(self.folder, IMAGE_NAME)
         if image == "sample":
@@ -68,6 +76,7 @@ class UpdaterSession:
         self.process = None
 
     def start(self):
+        ensure_wineserver()
         self.process = subprocess.Popen(
             ["wine", os.path.join(self.folder, "orva-updater.exe")], cwd=self.folder,
             env=wine_env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -86,9 +95,15 @@ class UpdaterSession:
 
     # Reading windows -------------------------------------------------
     def probe(self, *args):
-        out = subprocess.run(["wine", PROBE, *args], env=wine_env(), capture_output=True,
-                             check=True).stdout.decode("utf-8")
-        return [json.loads(line) for line in out.splitlines() if line.strip()]
+        ensure_wineserver()
+        # Output through a file: a program that Wine starts on the side may
+        # inherit a pipe and keep it open long after the probe ended.
+        with tempfile.TemporaryFile() as out:
+            subprocess.run(["wine", PROBE, *args], env=wine_env(), stdin=subprocess.DEVNULL,
+                           stdout=out, stderr=subprocess.DEVNULL, check=True, timeout=60)
+            out.seek(0)
+            text = out.read().decode("utf-8")
+        return [json.loads(line) for line in text.splitlines() if line.strip()]
 
     def top_windows(self, cls=None):
         return [w for w in self.probe("windows")

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "toolkit/win/code_page.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/message_box.h"
 #include "toolkit/win/toolkit_classes.h"
@@ -58,6 +59,5 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-  const std::string text = error.what();
-  tk::ShowMessage(std::wstring(text.begin(), text.end()));
+  tk::ShowMessage(AnsiToWide(error.what()));
 }

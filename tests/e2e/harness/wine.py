@@ -139,13 +139,17 @@ class WinePrefix:
         after its last program; one that does not is an error)."""
         if self._started_server:
             return
-        if self._wineserver("-p") != 0:
+        # A server on its way out, or one a program started meanwhile, can
+        # win the race: wait it out again a few times.
+        for _ in range(5):
+            if self._wineserver("-p") == 0:
+                break
             try:
                 self._wineserver("-w")
             except subprocess.TimeoutExpired:
                 raise RuntimeError("another wineserver keeps running in this prefix") from None
-            if self._wineserver("-p") != 0:
-                raise RuntimeError("cannot start a persistent wineserver")
+        else:
+            raise RuntimeError("cannot start a persistent wineserver")
         self._started_server = True
         # The first program starts Wine's services, the mount manager among
         # them, which lists the serial ports it finds; ours go in after that.

@@ -1,0 +1,233 @@
+"""The update from the user's press to the result box, against simulated
+phones: every outcome of the sequence, what the memo and the box say, and
+what the phone received."""
+import re
+import unittest
+
+from harness.ports import delete_serialcomm
+
+from update_fixture import (DONE, DOWNLOAD, ERASE_FAILED, EXIT, FAILED, UpdateTest,
+                            full_run_lines)
+
+
+class SuccessfulUpdates(UpdateTest):
+    def test_code_00_flashes_the_phone_and_writes_nothing_back(self):
+        phone = self.ports.add_phone(7, self.image)
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), DONE)
+        self.assert_memo_lines(full_run_lines(7))
+        self.session.screenshot("update-done")
+        self.dismiss_box()
+        self.assertTrue(self.button_enabled(DOWNLOAD))
+        report = phone.stop()
+        self.assertEqual(report["verdict"], "pass", report["verdict_text"])
+        self.assertEqual(report.number("set_national_commands"), 0)
+        self.assertEqual(report.number("end_bytes"), 1)
+        self.assertEqual(report["handshake_run_before_national"], "100")
+        self.exit_updater()
+
+    def test_code_fe_gets_the_tw_code_after_the_transfer(self):
+        phone = self.ports.add_phone(7, self.image, {"national": "FE"})
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), DONE)
+        # The restore empties the memo first.
+        self.assertEqual(self.memo(), "SetNationalCode OK!!!\r\n")
+        self.dismiss_box()
+        report = phone.stop()
+        self.assertEqual(report["verdict"], "pass", report["verdict_text"])
+        self.assertEqual(report.number("set_national_commands"), 1)
+        self.assertEqual(report["set_national_code"], "00")
+        self.exit_updater()
+
+    def test_silent_phone_on_the_code_is_taken_as_00_then_as_the_last_code(self):
+        # First press: silence, as 0x00. Second: FE. Third: silence again,
+        # now judged as the FE read before.
+        phone = self.ports.add_phone(7, self.image, {"national.1": None, "national.2": "FE",
+                                                     "national.3": None})
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), DONE)
+        lines = full_run_lines(7)
+        self.assert_memo_lines(lines[:3] + [re.escape("GetNationalCode Error !!!")] + lines[3:])
+        self.dismiss_box()
+        self.assertEqual(phone.report().number("set_national_commands"), 0)
+        for press in (2, 3):
+            self.press(DOWNLOAD)
+            self.assertEqual(self.box_text(), DONE)
+            self.assertEqual(self.memo(), "SetNationalCode OK!!!\r\n")
+            self.dismiss_box()
+            self.assertEqual(phone.report().number("set_national_commands"), press - 1)
+        report = phone.stop()
+        self.assertEqual(report.number("transfers_accepted"), 3)
+        self.exit_updater()
+
+
+class FailedUpdates(UpdateTest):
+    def test_erase_failure_shows_only_its_box_and_sends_nothing_more(self):
+        phone = self.ports.add_phone(7, self.image, {"erase.1": "00,19,C8", "erase.2": "00,64,A5"})
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), ERASE_FAILED)
+        self.assert_memo_lines(full_run_lines(7)[:4])
+        self.dismiss_box()
+        self.assertTrue(self.button_enabled(DOWNLOAD))
+        report = phone.report()
+        self.assertEqual(report.number("end_bytes"), 0)
+        self.assertEqual(report.number("transfers"), 0)
+        # A second press finds the phone again on the port left open.
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), DONE)
+        self.dismiss_box()
+        report = phone.stop()
+        self.assertEqual(report["verdict"], "pass", report["verdict_text"])
+        self.exit_updater()
+
+    def test_silent_erase_fails_after_its_time_out(self):
+        phone = self.ports.add_phone(7, self.image, {"erase": "00,19"})
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), ERASE_FAILED)
+        self.dismiss_box()
+        self.assertEqual(phone.stop().number("end_bytes"), 0)
+        self.exit_updater()
+
+    def test_refused_block_with_code_fe_still_restores_the_code_and_ends(self):
+        phone = self.ports.add_phone(7, self.image, {"national": "FE", "block.2": "55,55,BB"})
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), FAILED)
+        self.assertEqual(self.memo(), "SetNationalCode OK!!!\r\n")
+        self.dismiss_box()
+        self.assertTrue(self.button_enabled(DOWNLOAD))
+        report = phone.stop()
+        self.assertEqual(report["set_national_code"], "00")
+        self.assertEqual(report.number("end_bytes"), 1)
+        self.assertIn("refused at block 2", report["transfer_result"])
+        self.exit_updater()
+
+    def test_fillers_before_acknowledgements_are_skipped(self):
+        phone = self.ports.add_phone(7, self.image, {"block.0": "55*3,AA", "final": "55,55,A5"})
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), DONE)
+        self.dismiss_box()
+        self.assertEqual(phone.stop()["verdict"], "pass")
+        self.exit_updater()
+
+    def test_wrong_final_reply_reports_the_failure(self):
+        phone = self.ports.add_phone(7, self.image, {"final": "5A"})
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), FAILED)
+        self.assert_memo_lines(full_run_lines(7))
+        self.dismiss_box()
+        self.assertEqual(phone.stop().number("end_bytes"), 1)
+        self.exit_updater()
+
+
+class NationalCodeStops(UpdateTest):
+    def check_stop(self, code, text):
+        phone = self.ports.add_phone(7, self.image, {"national": code})
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), text)
+        lines = self.memo()[:-2].split("\r\n")
+        self.assertEqual(lines[-1], "System Error: GetNationalCode TW error !!!")
+        self.session.press_ok(self.session.message_box())
+        self.wait_exit()
+        report = phone.stop()
+        self.assertEqual(report.number("erase_commands"), 0)
+
+    def test_empty_code_ends_the_program(self):
+        self.check_stop("FF", "檢查到手機國碼是空的,請拔開USB線和手機電池重新開機!!")
+
+    def test_wrong_code_ends_the_program(self):
+        self.check_stop("01", "檢查到手機國碼錯誤,請拔開USB線和手機電池重新開機!!")
+
+
+class Discovery(UpdateTest):
+    def test_silent_lower_port_is_probed_and_closed_before_the_phone(self):
+        silent = self.ports.add_silent(1)
+        phone = self.ports.add_phone(7, self.image)
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), DONE)
+        self.dismiss_box()
+        silent_report = silent.stop()
+        self.assertGreaterEqual(silent_report.number("port_opens"), 1)
+        self.assertEqual(silent_report.number("port_opens"), silent_report.number("port_closes"))
+        self.assertEqual(phone.stop()["verdict"], "pass")
+        self.exit_updater()
+
+    def test_entries_that_are_not_com_ports_are_ignored(self):
+        for name, data in ((r"\Device\Serial30", "COM"), (r"\Device\Serial31", "COMx4"),
+                           (r"\Device\Serial32", "LPT1"), (r"\Device\Serial33", "COM 5")):
+            self.ports.add_entry(name, data)
+        self.ports.add_entry(r"\Device\Serial34", b"COM3", "REG_BINARY")
+        phone = self.ports.add_phone(7, self.image)
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), DONE)
+        self.dismiss_box()
+        self.assertEqual(phone.stop()["verdict"], "pass")
+        self.exit_updater()
+
+    def test_phone_plugged_in_while_discovery_polls(self):
+        # The phone answers only after the first 15 probes: each polling
+        # pass opens the port, fails its first exchange and closes it.
+        phone = self.ports.add_phone(7, self.image, {"start_after_pairs": 15})
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(timeout=60), DONE)
+        self.dismiss_box()
+        report = phone.stop()
+        self.assertEqual(report["verdict"], "pass", report["verdict_text"])
+        self.assertEqual(report.number("handshake_pairs"), 115)
+        self.assertEqual(report.number("handshake_answered"), 100)
+        self.assertGreaterEqual(report.number("port_opens"), 16)
+        self.exit_updater()
+
+    def test_more_than_255_ports_stop_the_sequence(self):
+        for number in range(10, 10 + 256):
+            self.ports.add_listed(number)
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), " Enumerate COM port fail! ")
+        self.dismiss_box()
+        self.assertEqual(self.memo(), "開啟檔案完成\r\n自動尋找COM,約15~30秒....請稍後\r\n找不到COM.\r\n")
+        self.assertFalse(self.button_enabled(DOWNLOAD))
+        self.exit_updater()
+
+
+    def test_unreadable_port_list_stops_the_sequence(self):
+        self.ports.apply()
+        delete_serialcomm(self.prefix)  # Wine lists the ports anew at its next start
+        self.session.start()
+        self.window = self.session.main_window()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), " Enumerate COM port fail! ")
+        self.dismiss_box()
+        self.assertEqual(self.memo(), "開啟檔案完成\r\n自動尋找COM,約15~30秒....請稍後\r\n找不到COM.\r\n")
+        self.assertFalse(self.button_enabled(DOWNLOAD))
+        self.exit_updater()
+
+
+class ExitDuringUpdate(UpdateTest):
+    def test_exit_during_the_transfer_ends_at_once_without_a_box(self):
+        phone = self.ports.add_phone(7, self.image, {"block.40": "+1900,AA"})
+        self.start()
+        self.press(DOWNLOAD)
+        phone.wait_for(lambda r: r.get("transfer_blocks", "").isdigit()
+                       and int(r["transfer_blocks"]) >= 41, timeout=60)
+        self.press(EXIT)
+        self.assertEqual(self.session.exit_code(timeout=30), 0)
+        self.assertEqual(self.session.top_windows("#32770"), [])
+        report = phone.stop()
+        self.assertEqual(report.number("end_bytes"), 0)
+        self.assertEqual(report.number("port_opens"), report.number("port_closes"))
+
+
+if __name__ == "__main__":
+    unittest.main()

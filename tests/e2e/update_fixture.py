@@ -1,0 +1,80 @@
+"""One update run of the real updater against simulated phones: the Wine
+server, the ports, the updater in its folder, and what the user sees."""
+import re
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from harness import SerialPorts, WinePrefix
+from updater_session import UpdaterSession, wait_for
+
+DOWNLOAD = "更新韌體"
+EXIT = "結束程式"
+DONE = "更新完成.                    "
+FAILED = "更新失敗.                    "
+ERASE_FAILED = "清除FLASH 失敗.              "
+STAMP = r"\w{3} \w{3} \d{2} \d{2}:\d{2}:\d{2} \d{4}\n\."
+
+
+def full_run_lines(port):
+    """The memo of a run that found the phone on `port` and got through the
+    transfer, as patterns, one per logged line."""
+    return [re.escape("開啟檔案完成"), re.escape("自動尋找COM,約15~30秒....請稍後"),
+            re.escape("找到COM%d" % port), re.escape("清除FLASH開始:  ") + STAMP,
+            re.escape("清除FLASH結束: ") + STAMP, re.escape("開始傳送檔案: ") + STAMP,
+            re.escape("結束傳送檔案:") + STAMP]
+
+
+class UpdateTest(unittest.TestCase):
+    """Each test gets its own Wine server, ports and updater folder."""
+
+    def setUp(self):
+        self.workdir = Path(tempfile.mkdtemp(prefix="orva-update-"))
+        self.prefix = WinePrefix()
+        self.prefix.start_server()
+        self.addCleanup(self.prefix.stop_server)
+        self.ports = SerialPorts(self.prefix, self.workdir / "ports")
+        self.addCleanup(self.ports.close)
+        self.session = UpdaterSession(image="sample", folder=str(self.workdir / "updater"))
+        self.addCleanup(self.session.close)
+        self.image = Path(self.session.image_path)
+        self.window = None
+
+    def start(self):
+        self.ports.apply()
+        self.session.start()
+        self.window = self.session.main_window()
+        return self.window
+
+    def press(self, text):
+        self.session.click(self.session.control(self.window, text=text))
+
+    def memo(self):
+        return self.session.memo_text(self.window)
+
+    def box_text(self, timeout=120):
+        return self.session.message_box_text(self.session.message_box(timeout))
+
+    def dismiss_box(self):
+        self.session.press_ok(self.session.message_box())
+        wait_for(lambda: not self.session.top_windows("#32770"), 10, "the box to go")
+
+    def assert_memo_lines(self, patterns):
+        memo = self.memo()
+        self.assertTrue(memo.endswith("\r\n"), repr(memo))
+        lines = memo[:-2].split("\r\n")
+        self.assertEqual(len(lines), len(patterns), lines)
+        for line, pattern in zip(lines, patterns):
+            self.assertRegex(line, "^" + pattern + "$")
+
+    def button_enabled(self, text):
+        return self.session.control(self.window, text=text)["enabled"]
+
+    def exit_updater(self):
+        self.press(EXIT)
+        self.assertEqual(self.session.exit_code(), 0)
+
+    def wait_exit(self):
+        self.assertEqual(self.session.exit_code(timeout=30), 0)
+        time.sleep(0.2)

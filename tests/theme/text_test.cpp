@@ -1,0 +1,145 @@
+// Themed text on real pixels: each alignment puts the same ink where the
+// measured text's extent belongs in the box.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "theme/theme.h"
+#include "toolkit/win/canvas.h"
+#include "toolkit/win/handles.h"
+
+namespace {
+
+constexpr int kW = 160;
+constexpr int kH = 60;
+
+class Surface {
+ public:
+  Surface() : dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = kW;
+    bi.bmiHeader.biHeight = -kH;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    bitmap_.reset(CreateDIBSection(dc_.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    pixels_ = static_cast<const std::uint32_t*>(bits);
+    select_.emplace(dc_.get(), bitmap_.get());
+    canvas_.SetHandle(dc_.get());
+    canvas_.Font().SetName("Tahoma");
+    canvas_.Font().SetSize(10);
+    canvas_.Font().SetColor(clBlack);
+  }
+  ~Surface() { canvas_.SetHandle(nullptr); }
+
+  TCanvas& Canvas() { return canvas_; }
+  void Clear() {
+    canvas_.Brush().SetColor(clWhite);
+    const RECT all{0, 0, kW, kH};
+    canvas_.FillRect(all);
+    GdiFlush();
+  }
+  // The bounding box of every non-white pixel, or none.
+  std::optional<RECT> Ink() {
+    GdiFlush();
+    std::optional<RECT> box;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        if ((pixels_[y * kW + x] & 0xFFFFFF) == 0xFFFFFF) continue;
+        if (!box) box = RECT{x, y, x + 1, y + 1};
+        box->left = std::min<LONG>(box->left, x);
+        box->top = std::min<LONG>(box->top, y);
+        box->right = std::max<LONG>(box->right, x + 1);
+        box->bottom = std::max<LONG>(box->bottom, y + 1);
+      }
+    return box;
+  }
+
+ private:
+  tk::MemoryDC dc_;
+  tk::Bitmap bitmap_;
+  const std::uint32_t* pixels_ = nullptr;
+  std::optional<tk::SelectScope> select_;
+  TCanvas canvas_;
+};
+
+std::optional<RECT> InkOf(Surface& s, TteTheme& theme, const TteTextInfo& info) {
+  s.Clear();
+  theme.DrawThemeText(s.Canvas(), info);
+  return s.Ink();
+}
+
+TEST(ThemeText, AlignmentMovesTheMeasuredText) {
+  Surface s;
+  TteTheme theme;
+  const RECT box{10, 5, 150, 55};
+  const std::wstring text = L"Orva";
+  const auto base = InkOf(s, theme, TextInfo(box, text, ktxaTopLeft, {ktxsSingleLine}, ktxoHorizontal));
+  ASSERT_TRUE(base.has_value());
+  RECT measured = box;
+  s.Canvas().DrawText(text, measured, DT_SINGLELINE | DT_CALCRECT);
+  const int w = measured.right - measured.left;
+  const int h = measured.bottom - measured.top;
+  const int W = box.right - box.left;
+  const int H = box.bottom - box.top;
+  struct Case {
+    TteTextAlign align;
+    int dx, dy;
+  } cases[] = {
+      {ktxaMiddleLeft, 0, (H - h) / 2},         {ktxaBottomLeft, 0, H - h},
+      {ktxaTopCenter, (W - w) / 2, 0},          {ktxaMiddleCenter, (W - w) / 2, (H - h) / 2},
+      {ktxaBottomRight, W - w, H - h},          {ktxaTopRight, W - w, 0},
+  };
+  for (const Case& c : cases) {
+    const auto ink = InkOf(s, theme, TextInfo(box, text, c.align, {ktxsSingleLine}, ktxoHorizontal));
+    ASSERT_TRUE(ink.has_value()) << int{c.align};
+    EXPECT_EQ(ink->left, base->left + c.dx) << int{c.align};
+    EXPECT_EQ(ink->top, base->top + c.dy) << int{c.align};
+    EXPECT_EQ(ink->right, base->right + c.dx) << int{c.align};
+    EXPECT_EQ(ink->bottom, base->bottom + c.dy) << int{c.align};
+  }
+}
+
+TEST(ThemeText, RightToLeftMirrorsLeftAlignment) {
+  Surface s;
+  TteTheme theme;
+  const RECT box{10, 5, 150, 55};
+  const auto right = InkOf(s, theme, TextInfo(box, L"abc", ktxaMiddleRight, {ktxsSingleLine}, ktxoHorizontal));
+  const auto mirrored =
+      InkOf(s, theme, TextInfo(box, L"abc", ktxaMiddleLeft, {ktxsSingleLine, ktxsRTLReading}, ktxoHorizontal));
+  ASSERT_TRUE(right && mirrored);
+  EXPECT_GT(mirrored->left, 80);  // laid out at the right, not at the left
+  EXPECT_EQ(mirrored->top, right->top);
+  EXPECT_EQ(mirrored->bottom, right->bottom);
+}
+
+TEST(ThemeText, TextIsDrawnWithoutBackground) {
+  Surface s;
+  TteTheme theme;
+  s.Canvas().Brush().SetColor(0x0000FF);
+  const RECT box{10, 5, 150, 55};
+  s.Clear();
+  s.Canvas().Brush().SetColor(0x00FF00);  // an opaque brush must not paint behind the text
+  theme.DrawThemeText(s.Canvas(), TextInfo(box, L"i", ktxaMiddleCenter, {ktxsSingleLine}, ktxoHorizontal));
+  const auto ink = s.Ink();
+  ASSERT_TRUE(ink.has_value());
+  EXPECT_LT(ink->right - ink->left, 20);
+}
+
+TEST(ThemeText, VerticalText) {
+  Surface s;
+  TteTheme theme;
+  const RECT box{60, 0, 100, 60};
+  EXPECT_FALSE(InkOf(s, theme, TextInfo(box, L"Ab", ktxaBottomRight, {}, ktxoVerticalTop)).has_value());
+  const auto centred = InkOf(s, theme, TextInfo(box, L"Ab", ktxaMiddleCenter, {}, ktxoVerticalTop));
+  ASSERT_TRUE(centred.has_value());
+  EXPECT_GT(centred->bottom - centred->top, centred->right - centred->left);  // standing up
+  const auto topLeft = InkOf(s, theme, TextInfo(box, L"Ab", ktxaTopLeft, {}, ktxoVerticalBottom));
+  ASSERT_TRUE(topLeft.has_value());
+  EXPECT_GT(topLeft->bottom - topLeft->top, topLeft->right - topLeft->left);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The messages through which the theme manager and theme links tell their
+// clients of theme changes, and the interface of clients that are not
+// controls.
+#include <windows.h>
+
+#include "toolkit/win/message.h"
+
+inline constexpr UINT SNM_THEMEMESSAGE = 0x0800;
+inline constexpr UINT SNM_LINKCHANGED = 0x0801;
+
+// Codes of SNM_THEMEMESSAGE (its WParam).
+inline constexpr WPARAM SMP_CHANGETHEME = 0;
+inline constexpr WPARAM SMP_BEFORECHANGE = 1;
+inline constexpr WPARAM SMP_AFTERCHANGE = 2;
+inline constexpr WPARAM SMP_APPLYTHEME = 3;
+inline constexpr WPARAM SMP_REMOVETHEME = 4;
+inline constexpr WPARAM SMP_REPAINT = 5;
+
+// A theme client that is not a control hears theme messages here. Controls
+// get them through TControl::Perform, so they reach the control's own
+// handler table; other objects have no such table, and a small interface is
+// all they need to take part.
+class TteMessageTarget {
+ public:
+  virtual void Dispatch(TMessage& message) = 0;
+
+ protected:
+  ~TteMessageTarget() = default;
+};
