@@ -5,6 +5,7 @@
 // wins over Transparent (skip pixels of the RGB(127, 0, 127) key).
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "bitmap/byte_stream.h"
@@ -88,6 +89,32 @@ class TteBitmap : public TPersistent {
   void TileClip(TteBitmap& target, const TRect& dst, const TRect& src, const TRect& clip) const;
   // Shows source's pixels through this surface wherever it is not opaque.
   void MergeDraw(const TteBitmap& source, int x, int y, TRect src);
+
+  // Canvas-shaped calls that leave the surface as it is, so that code written
+  // against a canvas can be handed a TteBitmap. Lines, shapes and text go
+  // onto a TteBitmap through GetCanvas() instead.
+  void DrawBevel(const TRect& r, TteColor light, TteColor shadow, int width);
+  void DrawEdge(const TRect& r, TteColor light, TteColor shadow);
+  void DrawEllipse(const TRect& r, TteColor c);
+  void DrawFocusRect(const TRect& r, TteColor c);
+  void DrawLine(int x1, int y1, int x2, int y2, TteColor c);
+  void DrawPolygon(std::span<const TPoint> points, TteColor c);
+  void DrawRect(const TRect& r, TteColor c);
+  void DrawRoundRect(const TRect& r, int radius, TteColor c);
+  void FillEllipse(const TRect& r, TteColor c);
+  void FillGradientRect(const TRect& r, TteColor from, TteColor to, bool vertical);
+  void FillHalftonePolygon(std::span<const TPoint> points, TteColor c1, TteColor c2);
+  void FillHalftoneRect(const TRect& r, TteColor c1, TteColor c2);
+  void FillPolygon(std::span<const TPoint> points, TteColor c);
+  void FillRadialGradientRect(const TRect& r, TteColor inner, TteColor outer);
+  void FillRoundRect(const TRect& r, int radius, TteColor c);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y, TteColor c);
+  void DrawText(const std::wstring& text, int x, int y, TteColor c);
+  void DrawText(const std::wstring& text, const TRect& r, unsigned format, TteColor c);
+  void DrawVerticalText(const std::wstring& text, const TRect& r, TteColor c);
+  int TextWidth(const std::wstring& text) const;
+  int TextHeight(const std::wstring& text) const;
 
 #ifdef _WIN32
   // The canvas over DC, made on first use; it follows the DC through resizes.
