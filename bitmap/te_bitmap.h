@@ -15,6 +15,8 @@
 #include "toolkit/core/persistent.h"
 
 class TteBitmapLink;
+class TGraphic;
+class TBitmap;
 
 class TteBitmap : public TPersistent {
  public:
@@ -77,7 +79,10 @@ class TteBitmap : public TPersistent {
   // Single-plane 8-bit PCX; the pixels come out opaque.
   void LoadFromPcxStream(TteByteStream& stream);
 
-  // From another TteBitmap: size, pixels, Name and both flags. Anything else
+  // From another TteBitmap: size, pixels, Name and both flags. On Windows
+  // also from the toolkit's TBitmap (a 32-bit one keeps its alpha and sets
+  // AlphaBlend by it; others come out opaque), any other TGraphic (opaque)
+  // and TPicture (its graphic, a bitmap of it always opaque). Anything else
   // is refused with the toolkit's EConvertError.
   void Assign(const TPersistent& source) override;
 
@@ -140,11 +145,26 @@ class TteBitmap : public TPersistent {
   // their alpha and set AlphaBlend by it; others become opaque. A missing
   // module or resource changes nothing.
   void LoadFromResource(const std::string& file, const std::string& name);
+
+  // Renders g stretched into r. Only the pixels g paints change; they take
+  // whatever alpha the platform leaves, so callers usually set it after.
+  void DrawGraphic(const TGraphic& g, const TRect& r);
+
+ protected:
+  // Into a TBitmap or a TPicture's bitmap: made 32-bit and this surface's
+  // size, then this surface is drawn over what it held.
+  void AssignTo(TPersistent& dest) const override;
 #endif
 
  private:
   void ReleaseSurface();
   void AssignBitmap(const TteBitmap& source);
+#ifdef _WIN32
+  // The toolkit graphics Assign takes; false for anything else.
+  bool AssignGraphic(const TPersistent& source);
+  void AssignToolkitBitmap(const TBitmap& source, bool keepAlpha);
+  void AssignOtherGraphic(const TGraphic& source);
+#endif
   void ForEachVisiblePixel(TteColor (*shift)(TteColor, int), int amount);
 
   std::unique_ptr<TteSurfaceBacking> backing_;
