@@ -15,10 +15,13 @@ namespace {
 constexpr COLORREF kUnpainted = RGB(255, 0, 255);
 constexpr TteColor kUnpaintedPixel = 0x00FF00FFu;
 
-TteColor PixelOf32(const TBitmap& bitmap, int x, int y) {
-  const auto* row = static_cast<const std::uint8_t*>(bitmap.ScanLine(y)) + 4 * x;
-  return TteColor{row[0]} | TteColor{row[1]} << 8 | TteColor{row[2]} << 16 | TteColor{row[3]} << 24;
+// Pixel x of a 32-bit row (blue, green, red, alpha) as a TteColor.
+TteColor PixelOf32(const std::uint8_t* row, int x) {
+  const std::uint8_t* p = row + 4 * x;
+  return TteColor{p[0]} | TteColor{p[1]} << 8 | TteColor{p[2]} << 16 | TteColor{p[3]} << 24;
 }
+
+const std::uint8_t* Row32(const TBitmap& bitmap, int y) { return static_cast<const std::uint8_t*>(bitmap.ScanLine(y)); }
 
 }  // namespace
 
@@ -50,8 +53,10 @@ void TteBitmap::AssignToolkitBitmap(const TBitmap& source, bool keepAlpha) {
   const bool sameSize = source.Width() == width_ && source.Height() == height_;
   if (keepAlpha) {
     if (sameSize) {
-      for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) *GetPixelPtr(x, y) = PixelOf32(source, x, y);
+      for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* row = Row32(source, y);
+        for (int x = 0; x < width_; ++x) *GetPixelPtr(x, y) = PixelOf32(row, x);
+      }
     }
     CheckingAlphaBlend();
     return;
@@ -80,8 +85,9 @@ void TteBitmap::DrawGraphic(const TGraphic& g, const TRect& r) {
   canvas.FillRect(RECT{-1, -1, width_ + 1, height_ + 1});
   canvas.StretchDraw(RECT{r.Left, r.Top, r.Right, r.Bottom}, g);
   for (int y = 0; y < height_; ++y) {
+    const std::uint8_t* row = Row32(scratch, y);
     for (int x = 0; x < width_; ++x) {
-      const TteColor pixel = PixelOf32(scratch, x, y);
+      const TteColor pixel = PixelOf32(row, x);
       if ((pixel & 0x00FFFFFFu) != kUnpaintedPixel) SetPixel(x, y, pixel);
     }
   }

@@ -81,6 +81,31 @@ TEST(ToolkitBitmap, CanvasDrawsAndStretchesGraphics) {
   const TBitmap empty;
   target.Canvas().Draw(0, 0, empty);
   EXPECT_EQ(Rgb(target, 0, 0), 0u);
+
+  // Shrinking picks one of the pixels (which one is the platform's choice)
+  // rather than merging red and green into black.
+  TBitmap stripes;
+  stripes.SetSize(4, 1);
+  Fill(stripes, RECT{0, 0, 4, 1}, clRed);
+  Fill(stripes, RECT{1, 0, 2, 1}, clLime);
+  Fill(stripes, RECT{3, 0, 4, 1}, clLime);
+  target.Canvas().StretchDraw(RECT{0, 3, 2, 4}, stripes);
+  for (int x = 0; x < 2; ++x) {
+    const std::uint32_t picked = Rgb(target, x, 3);
+    EXPECT_TRUE(picked == 0xFF0000u || picked == 0x00FF00u) << x << ": " << std::hex << picked;
+  }
+}
+
+TEST(ToolkitBitmap, RefusedSizeLeavesTheBitmapAsItWas) {
+  TBitmap b;
+  b.SetSize(2, 2);
+  Fill(b, RECT{0, 0, 2, 2}, clRed);
+  EXPECT_THROW(b.SetSize(0x7FFFFFFF, 0x7FFFFFFF), EInvalidGraphicOperation);
+  EXPECT_EQ(b.Width(), 2);
+  EXPECT_EQ(b.Height(), 2);
+  EXPECT_EQ(Rgb(b, 1, 1), 0xFF0000u);
+  Fill(b, RECT{0, 0, 1, 1}, clLime);  // the canvas still draws into it
+  EXPECT_EQ(Rgb(b, 0, 0), 0x00FF00u);
 }
 
 // Some graphic that is not a bitmap.

@@ -104,9 +104,13 @@ void* TBitmap::ScanLine(int y) const {
 }
 
 void TBitmap::Draw(TCanvas& canvas, const RECT& r) const {
-  if (!surface_ || canvas.Handle() == nullptr) return;
-  StretchBlt(canvas.Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, surface_->Dc(), 0, 0, width_,
-             height_, SRCCOPY);
+  const HDC target = canvas.Handle();
+  if (!surface_ || target == nullptr) return;
+  // Shrinking keeps whole pixels instead of the default's AND of rows.
+  const int oldMode = SetStretchBltMode(target, COLORONCOLOR);
+  StretchBlt(target, r.left, r.top, r.right - r.left, r.bottom - r.top, surface_->Dc(), 0, 0, width_, height_,
+             SRCCOPY);
+  if (oldMode != 0) SetStretchBltMode(target, oldMode);
   GdiFlush();
 }
 
