@@ -53,7 +53,9 @@ const TClassInfo& TteBitmap::StaticClass() {
   return info;
 }
 
-TteBitmap::TteBitmap() = default;
+// The registry is made before any bitmap so that it is destroyed after all
+// of them, those held in statics included.
+TteBitmap::TteBitmap() { LiveBitmaps(); }
 
 TteBitmap::~TteBitmap() {
   canvas_.reset();  // off the DC before the DC goes
@@ -198,6 +200,9 @@ void TteBitmap::SetBitmapHue(int hue) { ForEachVisiblePixel(SetHue, hue); }
 
 void TteBitmap::Assign(const TPersistent& source) {
   if (const auto* bitmap = dynamic_cast<const TteBitmap*>(&source)) return AssignBitmap(*bitmap);
+#ifdef _WIN32
+  if (AssignGraphic(source)) return;
+#endif
   TPersistent::Assign(source);
 }
 

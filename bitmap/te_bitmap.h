@@ -5,6 +5,7 @@
 // wins over Transparent (skip pixels of the RGB(127, 0, 127) key).
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "bitmap/byte_stream.h"
@@ -14,6 +15,8 @@
 #include "toolkit/core/persistent.h"
 
 class TteBitmapLink;
+class TGraphic;
+class TBitmap;
 
 class TteBitmap : public TPersistent {
  public:
@@ -76,7 +79,10 @@ class TteBitmap : public TPersistent {
   // Single-plane 8-bit PCX; the pixels come out opaque.
   void LoadFromPcxStream(TteByteStream& stream);
 
-  // From another TteBitmap: size, pixels, Name and both flags. Anything else
+  // From another TteBitmap: size, pixels, Name and both flags. On Windows
+  // also from the toolkit's TBitmap (a 32-bit one keeps its alpha and sets
+  // AlphaBlend by it; others come out opaque), any other TGraphic (opaque)
+  // and TPicture (its graphic, a bitmap of it always opaque). Anything else
   // is refused with the toolkit's EConvertError.
   void Assign(const TPersistent& source) override;
 
@@ -88,6 +94,32 @@ class TteBitmap : public TPersistent {
   void TileClip(TteBitmap& target, const TRect& dst, const TRect& src, const TRect& clip) const;
   // Shows source's pixels through this surface wherever it is not opaque.
   void MergeDraw(const TteBitmap& source, int x, int y, TRect src);
+
+  // Canvas-shaped calls that leave the surface as it is, so that code written
+  // against a canvas can be handed a TteBitmap. Lines, shapes and text go
+  // onto a TteBitmap through GetCanvas() instead.
+  void DrawBevel(const TRect& r, TteColor light, TteColor shadow, int width);
+  void DrawEdge(const TRect& r, TteColor light, TteColor shadow);
+  void DrawEllipse(const TRect& r, TteColor c);
+  void DrawFocusRect(const TRect& r, TteColor c);
+  void DrawLine(int x1, int y1, int x2, int y2, TteColor c);
+  void DrawPolygon(std::span<const TPoint> points, TteColor c);
+  void DrawRect(const TRect& r, TteColor c);
+  void DrawRoundRect(const TRect& r, int radius, TteColor c);
+  void FillEllipse(const TRect& r, TteColor c);
+  void FillGradientRect(const TRect& r, TteColor from, TteColor to, bool vertical);
+  void FillHalftonePolygon(std::span<const TPoint> points, TteColor c1, TteColor c2);
+  void FillHalftoneRect(const TRect& r, TteColor c1, TteColor c2);
+  void FillPolygon(std::span<const TPoint> points, TteColor c);
+  void FillRadialGradientRect(const TRect& r, TteColor inner, TteColor outer);
+  void FillRoundRect(const TRect& r, int radius, TteColor c);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y, TteColor c);
+  void DrawText(const std::wstring& text, int x, int y, TteColor c);
+  void DrawText(const std::wstring& text, const TRect& r, unsigned format, TteColor c);
+  void DrawVerticalText(const std::wstring& text, const TRect& r, TteColor c);
+  int TextWidth(const std::wstring& text) const;
+  int TextHeight(const std::wstring& text) const;
 
 #ifdef _WIN32
   // The canvas over DC, made on first use; it follows the DC through resizes.
@@ -113,11 +145,26 @@ class TteBitmap : public TPersistent {
   // their alpha and set AlphaBlend by it; others become opaque. A missing
   // module or resource changes nothing.
   void LoadFromResource(const std::string& file, const std::string& name);
+
+  // Renders g stretched into r. Only the pixels g paints change; they take
+  // whatever alpha the platform leaves, so callers usually set it after.
+  void DrawGraphic(const TGraphic& g, const TRect& r);
+
+ protected:
+  // Into a TBitmap or a TPicture's bitmap: made 32-bit and this surface's
+  // size, then this surface is drawn over what it held.
+  void AssignTo(TPersistent& dest) const override;
 #endif
 
  private:
   void ReleaseSurface();
   void AssignBitmap(const TteBitmap& source);
+#ifdef _WIN32
+  // The toolkit graphics Assign takes; false for anything else.
+  bool AssignGraphic(const TPersistent& source);
+  void AssignToolkitBitmap(const TBitmap& source, bool keepAlpha);
+  void AssignOtherGraphic(const TGraphic& source);
+#endif
   void ForEachVisiblePixel(TteColor (*shift)(TteColor, int), int amount);
 
   std::unique_ptr<TteSurfaceBacking> backing_;

@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit value types the bitmap engine names in its interfaces: the
-// toolkit's colour, and the rectangle the toolkit leaves to its users.
+// toolkit's colour, and the point and rectangle the toolkit leaves to its
+// users.
 #include "toolkit/core/color.h"
 
 // Rectangle in pixels; Right and Bottom are exclusive.
@@ -10,4 +11,10 @@ struct TRect {
   int Right = 0;
   int Bottom = 0;
   friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
 };

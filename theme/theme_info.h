@@ -9,6 +9,7 @@
 #include "theme/theme_enums.h"
 
 class TteBitmap;
+class TGraphic;
 class TControl;
 
 struct TteTextInfo {
@@ -188,6 +189,15 @@ TteMenuGlyphInfo MenuGlyphInfo(const RECT& rect, TteMenuGlyph glyph);
 TteToolGlyphInfo ToolGlyphInfo();
 TteToolGlyphInfo ToolGlyphInfo(const RECT& rect, TteToolGlyph glyph);
 TteListGlyphInfo ListGlyphInfo(const RECT& rect, TteListGlyph glyph);
+// From a toolkit graphic, converted by GraphicToBitmap: the record's bitmap
+// lives only until the next conversion. Menu and tool glyphs get the kind
+// kmgGlyph / ktigGlyph.
+TteGlyphInfo GlyphInfo(const RECT& rect, const TGraphic& graphic, TteGlyphAlign align);
+TteMenuGlyphInfo MenuGlyphInfo(const RECT& rect, const TGraphic& graphic, TteGlyphAlign align);
+TteToolGlyphInfo ToolGlyphInfo(const RECT& rect, const TGraphic& graphic, TteGlyphAlign align);
+// The graphic as the one shared conversion bitmap, which replaces (and
+// destroys) the previous one.
+TteBitmap* GraphicToBitmap(const TGraphic& graphic);
 
 TteBackgroundInfo BackgroundInfo(const RECT& rect);
 TteBackgroundInfo BackgroundInfo(TControl& control);

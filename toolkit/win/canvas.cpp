@@ -1,6 +1,7 @@
 #include "toolkit/win/canvas.h"
 
 #include "toolkit/win/gdi_objects.h"
+#include "toolkit/win/graphic.h"
 
 TCanvas::TCanvas()
     : font_(std::make_unique<TFont>()),
@@ -98,4 +99,12 @@ COLORREF TCanvas::Pixel(int x, int y) const { return dc_ ? GetPixel(dc_, x, y) :
 
 void TCanvas::SetPixel(int x, int y, COLORREF color) {
   if (dc_) ::SetPixel(dc_, x, y, color);
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+  StretchDraw(RECT{x, y, x + graphic.Width(), y + graphic.Height()}, graphic);
+}
+
+void TCanvas::StretchDraw(const RECT& r, const TGraphic& graphic) {
+  if (dc_ && !graphic.Empty()) graphic.Draw(*this, r);
 }

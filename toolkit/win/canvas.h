@@ -8,6 +8,8 @@
 
 #include "toolkit/core/graphics.h"
 
+class TGraphic;
+
 class TCanvas {
  public:
   TCanvas();
@@ -35,6 +37,10 @@ class TCanvas {
   SIZE TextExtent(const std::wstring& text);
   int TextWidth(const std::wstring& text) { return TextExtent(text).cx; }
   int TextHeight(const std::wstring& text) { return TextExtent(text).cy; }
+  // A graphic at its own size with its top-left corner at x, y, or
+  // stretched into r.
+  void Draw(int x, int y, const TGraphic& graphic);
+  void StretchDraw(const RECT& r, const TGraphic& graphic);
   COLORREF Pixel(int x, int y) const;
   void SetPixel(int x, int y, COLORREF color);
 

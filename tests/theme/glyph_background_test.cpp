@@ -1,0 +1,129 @@
+// Glyph records made from toolkit graphics, and the look-up of background
+// painters by the parent's class.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bitmap/te_bitmap.h"
+#include "theme/background_painters.h"
+#include "theme/theme_info.h"
+#include "toolkit/core/class_builder.h"
+#include "toolkit/win/canvas.h"
+#include "toolkit/win/control.h"
+#include "toolkit/win/graphic.h"
+
+namespace {
+
+std::unique_ptr<TBitmap> RedBitmap(int w, int h) {
+  auto b = std::make_unique<TBitmap>();
+  b->SetSize(w, h);
+  b->Canvas().Brush().SetColor(clRed);
+  b->Canvas().FillRect(RECT{0, 0, w, h});
+  return b;
+}
+
+TEST(GlyphFromGraphic, ConvertsIntoTheSharedBitmapAndSetsTheKind) {
+  const RECT r{1, 2, 17, 18};
+  const auto picture = RedBitmap(3, 2);
+
+  const TteGlyphInfo plain = GlyphInfo(r, *picture, kgfaBottomRight);
+  EXPECT_EQ(plain.Rect.left, 1);
+  EXPECT_EQ(plain.Rect.bottom, 18);
+  EXPECT_EQ(plain.Align, kgfaBottomRight);
+  ASSERT_NE(plain.Bitmap, nullptr);
+  EXPECT_EQ(plain.Bitmap->Width(), 3);
+  EXPECT_EQ(plain.Bitmap->Height(), 2);
+  EXPECT_EQ(plain.Bitmap->GetPixel(2, 1), 0xFFFF0000u);  // opaque red
+
+  const TteMenuGlyphInfo menu = MenuGlyphInfo(r, *picture, kgfaCenter);
+  EXPECT_EQ(menu.Glyph, kmgGlyph);
+  EXPECT_EQ(menu.Align, kgfaCenter);
+  ASSERT_NE(menu.Bitmap, nullptr);
+  EXPECT_EQ(menu.Bitmap->Width(), 3);
+
+  const auto other = RedBitmap(5, 1);
+  const TteToolGlyphInfo tool = ToolGlyphInfo(r, *other, kgfaTopLeft);
+  EXPECT_EQ(tool.Glyph, ktigGlyph);
+  ASSERT_NE(tool.Bitmap, nullptr);
+  EXPECT_EQ(tool.Bitmap->Width(), 5);
+  // One shared conversion: the newest record's bitmap is the current one.
+  EXPECT_EQ(GraphicToBitmap(*picture)->Width(), 3);
+}
+
+TEST(GlyphFromGraphic, RecordsWithoutAPictureKeepTheirDefaults) {
+  const RECT r{0, 0, 8, 8};
+  EXPECT_EQ(GlyphInfo().Bitmap, nullptr);
+  EXPECT_EQ(MenuGlyphInfo().Glyph, kmgNone);
+  EXPECT_EQ(ToolGlyphInfo().Glyph, ktgNone);
+  const TteMenuGlyphInfo menu = MenuGlyphInfo(r, kmgClose);
+  EXPECT_EQ(menu.Glyph, kmgClose);
+  EXPECT_EQ(menu.Align, kgfaCenter);
+  EXPECT_EQ(menu.Bitmap, nullptr);
+}
+
+// Control classes standing in for parents: a panel and a kind of panel.
+class TTestPanel : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info = DeclareClass<TTestPanel, TWinControl>("TTestPanel");
+    return info;
+  }
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+};
+
+class TTestFramedPanel : public TTestPanel {
+ public:
+  using TTestPanel::TTestPanel;
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info = DeclareClass<TTestFramedPanel, TTestPanel>("TTestFramedPanel");
+    return info;
+  }
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+};
+
+class TTestBox : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info = DeclareClass<TTestBox, TWinControl>("TTestBox");
+    return info;
+  }
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+};
+
+std::vector<std::string> calls;
+void PanelPainter(TCanvas&, const TteBackgroundInfo&) { calls.push_back("panel"); }
+void FramedPainter(TCanvas&, const TteBackgroundInfo&) { calls.push_back("framed"); }
+void NewerPanelPainter(TCanvas&, const TteBackgroundInfo&) { calls.push_back("newer panel"); }
+
+// The list is process-wide and has no removal, so one test builds it up.
+TEST(BackgroundPainters, MostDerivedRegisteredClassWins) {
+  TTestPanel panel(nullptr);
+  TTestFramedPanel framed(nullptr);
+  TTestBox box(nullptr);
+  EXPECT_EQ(FindDrawControlBackground(panel), nullptr);
+
+  // The derived class registered first still wins over its base.
+  RegisterDrawControlBackground(TTestFramedPanel::StaticClass(), FramedPainter);
+  RegisterDrawControlBackground(TTestPanel::StaticClass(), PanelPainter);
+  RegisterDrawControlBackground(TTestBox::StaticClass(), nullptr);  // ignored
+  EXPECT_EQ(FindDrawControlBackground(panel), &PanelPainter);
+  EXPECT_EQ(FindDrawControlBackground(framed), &FramedPainter);
+  EXPECT_EQ(FindDrawControlBackground(box), nullptr);
+
+  // Registering a class again replaces its painter, not a subclass's.
+  RegisterDrawControlBackground(TTestPanel::StaticClass(), NewerPanelPainter);
+  EXPECT_EQ(FindDrawControlBackground(panel), &NewerPanelPainter);
+  EXPECT_EQ(FindDrawControlBackground(framed), &FramedPainter);
+
+  // What was found is what runs.
+  TCanvas canvas;
+  FindDrawControlBackground(framed)(canvas, BackgroundInfo(RECT{0, 0, 4, 4}));
+  EXPECT_EQ(calls, std::vector<std::string>{"framed"});
+}
+
+}  // namespace
