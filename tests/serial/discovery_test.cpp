@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -66,6 +67,8 @@ struct ListCase {
   std::vector<std::uint16_t> ports;  // status 0: the sorted list
   std::uint32_t count;               // status 3: the number needed
 };
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::uint16_t> Numbers(unsigned first, unsigned count) {
   std::vector<std::uint16_t> numbers;
@@ -242,6 +245,8 @@ struct FailedListCase {
   bool remove_key;
   std::vector<SerialcommEntry> entries;
 };
+
+void PrintTo(const FailedListCase& c, std::ostream* os) { *os << c.name; }
 
 class FindPortFailureTest : public FindPortTest,
                             public ::testing::WithParamInterface<FailedListCase> {};

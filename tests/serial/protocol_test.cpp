@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "serial/comport.h"
@@ -125,6 +126,8 @@ struct HandshakeCase {
   bool synced;
 };
 
+void PrintTo(const HandshakeCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<std::optional<std::uint8_t>> Answers(std::size_t good, std::optional<std::uint8_t> last) {
   std::vector<std::optional<std::uint8_t>> answers(good, std::uint8_t{0xAA});
   answers.push_back(last);
@@ -215,6 +218,8 @@ struct WaitCase {
   bool result;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
 class WaitByteTest : public ProtocolTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(WaitByteTest, SkipsFillersOnly) {
@@ -256,6 +261,8 @@ struct EraseCase {
   bool result;
   std::vector<int> bar;  // every position the bar was set to
 };
+
+void PrintTo(const EraseCase& c, std::ostream* os) { *os << c.name; }
 
 class EraseTest : public ProtocolTest, public ::testing::WithParamInterface<EraseCase> {};
 
@@ -303,6 +310,8 @@ struct TransferCase {
   std::uint32_t size;
   std::vector<int> bar;
 };
+
+void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.name; }
 
 class TransferTest : public ProtocolTest, public ::testing::WithParamInterface<TransferCase> {};
 
@@ -361,6 +370,8 @@ struct RefusedCase {
   std::size_t bytes_sent;  // size, then this many bytes of the 8003-byte image
   bool checksum_sent;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedTransferTest : public ProtocolTest,
                             public ::testing::WithParamInterface<RefusedCase> {};
