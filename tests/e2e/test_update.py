@@ -127,6 +127,19 @@ class FailedUpdates(UpdateTest):
         self.exit_updater()
 
 
+    def test_image_gone_after_start_up_stops_before_any_port_is_touched(self):
+        phone = self.ports.add_phone(7, self.image)
+        self.start()
+        self.image.unlink()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), "Open file:V562-ORVA-TW-Z103-0-V4_9_0.bin error!")
+        self.dismiss_box()
+        self.assertEqual(self.memo(), "開啟檔案失敗, 請重新建立連線 !\r\n")
+        self.assertFalse(self.button_enabled(DOWNLOAD))
+        self.assertEqual(phone.stop().number("port_opens"), 0)
+        self.exit_updater()
+
+
 class NationalCodeStops(UpdateTest):
     def check_stop(self, code, text):
         phone = self.ports.add_phone(7, self.image, {"national": code})
