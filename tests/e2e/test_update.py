@@ -202,10 +202,7 @@ class Discovery(UpdateTest):
         self.assertGreaterEqual(report.number("port_opens"), 16)
         self.exit_updater()
 
-    def test_more_than_255_ports_stop_the_sequence(self):
-        for number in range(10, 10 + 256):
-            self.ports.add_listed(number)
-        self.start()
+    def assert_port_list_failure(self):
         self.press(DOWNLOAD)
         self.assertEqual(self.box_text(), " Enumerate COM port fail! ")
         self.dismiss_box()
@@ -213,18 +210,18 @@ class Discovery(UpdateTest):
         self.assertFalse(self.button_enabled(DOWNLOAD))
         self.exit_updater()
 
+    def test_more_than_255_ports_stop_the_sequence(self):
+        for number in range(10, 10 + 256):
+            self.ports.add_listed(number)
+        self.start()
+        self.assert_port_list_failure()
 
     def test_unreadable_port_list_stops_the_sequence(self):
         self.ports.apply()
         delete_serialcomm(self.prefix)  # Wine lists the ports anew at its next start
         self.session.start()
         self.window = self.session.main_window()
-        self.press(DOWNLOAD)
-        self.assertEqual(self.box_text(), " Enumerate COM port fail! ")
-        self.dismiss_box()
-        self.assertEqual(self.memo(), "開啟檔案完成\r\n自動尋找COM,約15~30秒....請稍後\r\n找不到COM.\r\n")
-        self.assertFalse(self.button_enabled(DOWNLOAD))
-        self.exit_updater()
+        self.assert_port_list_failure()
 
 
 class ExitDuringUpdate(UpdateTest):
