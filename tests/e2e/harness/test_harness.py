@@ -6,6 +6,7 @@ Run from tests/e2e:  python3 -m unittest discover -s harness -t . -p 'test_*.py'
 """
 
 import os
+import time
 import shutil
 import tempfile
 import unittest
@@ -167,6 +168,10 @@ class WineSerialPorts(unittest.TestCase):
             self.send_through_wine(7, b"\x58\x55")
             self.send_through_wine(1, b"\x58\x55")
             phone, silent = ports.sims[7], ports.sims[1]
+            # The reply may still be on its way into the transcript.
+            deadline = time.monotonic() + 5
+            while not phone.transcript().sent() and time.monotonic() < deadline:
+                time.sleep(0.05)
             self.assertEqual(phone.transcript().sent(), b"\xaa")
         self.assertEqual(phone.transcript().received(), b"\x58\x55")
         self.assertEqual(silent.transcript().received(), b"\x58\x55")
