@@ -110,10 +110,7 @@ class FailedUpdates(UpdateTest):
     def test_fillers_before_acknowledgements_are_skipped(self):
         phone = self.ports.add_phone(7, self.image, {"block.0": "55*3,AA", "final": "55,55,A5"})
         self.start()
-        self.press(DOWNLOAD)
-        self.assertEqual(self.box_text(), DONE)
-        self.dismiss_box()
-        self.assertEqual(phone.stop()["verdict"], "pass")
+        self.update_and_expect_pass(phone)
         self.exit_updater()
 
     def test_wrong_final_reply_reports_the_failure(self):
@@ -181,10 +178,7 @@ class Discovery(UpdateTest):
         self.ports.add_entry(r"\Device\Serial34", b"COM3", "REG_BINARY")
         phone = self.ports.add_phone(7, self.image)
         self.start()
-        self.press(DOWNLOAD)
-        self.assertEqual(self.box_text(), DONE)
-        self.dismiss_box()
-        self.assertEqual(phone.stop()["verdict"], "pass")
+        self.update_and_expect_pass(phone)
         self.exit_updater()
 
     def test_phone_plugged_in_while_discovery_polls(self):
@@ -192,11 +186,7 @@ class Discovery(UpdateTest):
         # pass opens the port, fails its first exchange and closes it.
         phone = self.ports.add_phone(7, self.image, {"start_after_pairs": 15})
         self.start()
-        self.press(DOWNLOAD)
-        self.assertEqual(self.box_text(timeout=60), DONE)
-        self.dismiss_box()
-        report = phone.stop()
-        self.assertEqual(report["verdict"], "pass", report["verdict_text"])
+        report = self.update_and_expect_pass(phone)
         self.assertEqual(report.number("handshake_pairs"), 115)
         self.assertEqual(report.number("handshake_answered"), 100)
         self.assertGreaterEqual(report.number("port_opens"), 16)

@@ -68,6 +68,16 @@ class UpdateTest(unittest.TestCase):
         for line, pattern in zip(lines, patterns):
             self.assertRegex(line, "^" + pattern + "$")
 
+    def update_and_expect_pass(self, phone):
+        """Presses the update button, expects the success box, and returns the
+        phone's final report, which must be a pass."""
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(timeout=60), DONE)
+        self.dismiss_box()
+        report = phone.stop()
+        self.assertEqual(report["verdict"], "pass", report["verdict_text"])
+        return report
+
     def button_enabled(self, text):
         return self.session.control(self.window, text=text)["enabled"]
 

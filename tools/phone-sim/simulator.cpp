@@ -24,10 +24,10 @@ constexpr std::size_t kUnpacedChunk = 4096;
 
 timespec timeout_until(Micros wake, Micros now) {
     const auto wait = std::max(Micros{0}, wake - now);
-    timespec spec{};
-    spec.tv_sec = static_cast<time_t>(wait.count() / 1'000'000);
-    spec.tv_nsec = static_cast<long>(wait.count() % 1'000'000) * 1000;
-    return spec;
+    timespec interval{};
+    interval.tv_sec = static_cast<time_t>(wait.count() / 1'000'000);
+    interval.tv_nsec = static_cast<long>(wait.count() % 1'000'000) * 1000;
+    return interval;
 }
 
 }  // namespace
