@@ -112,7 +112,7 @@ void ReadSkinContent(TteByteStream& stream, TSeSkinSource& source, TSkinContentL
   }
 }
 
-void WriteSkinContent(TteByteStream& stream, const TSeSkinSource& source, TSkinContentLayout layout) {
+void WriteSkinContent(TteByteStream& stream, TSeSkinSource& source, TSkinContentLayout layout) {
   WriteString(stream, source.SkinName);
   WriteString(stream, source.SkinVersion);
   WriteString(stream, source.Author);

@@ -26,7 +26,7 @@ inline constexpr std::uint32_t ObjectsWithColorsAndFontsMark = 0x000F0000;
 // the zlib stream's exception) naming what was wrong, leaving source with
 // what was read before: read into a source nobody draws from.
 void ReadSkinContent(TteByteStream& stream, TSeSkinSource& source, TSkinContentLayout layout);
-void WriteSkinContent(TteByteStream& stream, const TSeSkinSource& source, TSkinContentLayout layout);
+void WriteSkinContent(TteByteStream& stream, TSeSkinSource& source, TSkinContentLayout layout);
 
 // One top-level object record; the object has no owner. Reading creates the
 // object by its stored class name (respelt the way old skins spelt it),

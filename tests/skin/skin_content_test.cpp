@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bitmap/te_utils.h"
 #include "skin/property_stream.h"
 #include "skin/skin_content.h"
 #include "skin/skin_object_classes.h"
@@ -212,8 +213,8 @@ TEST_F(SkinContent, DamagedContentFailsNamingWhatWasWrong) {
                    "Skin object of class \"TSeSkinObject\""});
   cases.push_back({"object count beyond the content", edit([&](Bytes& b) { b[word + 1] = 0x7F; }),
                    "is more than the skin can hold"});
-  cases.push_back({"bitmap count beyond the content", edit([&](Bytes& b) { b[BitmapWordAt] = 9; }),
-                   "Bitmap count"});
+  cases.push_back({"bitmap count beyond the content", edit([&](Bytes& b) { b[BitmapWordAt + 1] = 0xFF; }),
+                   "Bitmap count 3842 is more than the skin can hold"});
   cases.push_back({"content cut inside the fonts", Bytes(good.begin(), good.end() - 5), ""});
   cases.push_back({"colour table claiming more entries than there are",
                    edit([&](Bytes& b) { b[TablesAt(tiny, good)] = 30; }), ""});

@@ -14,7 +14,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Prefix(const Bytes& bytes, std::size_t n) { return Bytes(bytes.begin(), bytes.begin() + std::min(n, bytes.size())); }
+Bytes Prefix(const Bytes& bytes, std::size_t n) {
+  return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(n, bytes.size())));
+}
 
 Bytes Text(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
@@ -137,7 +139,7 @@ TEST_F(SkinFilters, CompressedSkinWithoutSignatureIsReadByTheDefaultFilter) {
 TEST_F(SkinFilters, LoadingUnmasksEachTreesClient) {
   TSeSkinSource original;
   MakeTinySkin(original);
-  ASSERT_TRUE(original.GetObjectByName("Form\\Client")->Masked);
+  original.GetObjectByName("Form\\Client")->Masked = true;
   MemoryStream stream;
   SaveSkinSourceToStream(original, stream);
   stream.SetPosition(0);

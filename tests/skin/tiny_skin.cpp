@@ -24,13 +24,17 @@ TSeLink Link(const std::string& name, TRect r) {
   return link;
 }
 
-std::string Hex(const std::vector<std::uint8_t>& bytes) {
-  static const char digits[] = "0123456789ABCDEF";
+// FNV-1a: enough to tell pixel blocks apart in a readable account.
+std::uint32_t Hash(const std::uint8_t* bytes, std::size_t size) {
+  std::uint32_t h = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 16777619u;
+  return h;
+}
+
+// Length prefixes and other control bytes as dots.
+std::string Printable(const std::vector<std::uint8_t>& bytes) {
   std::string out;
-  for (std::uint8_t b : bytes) {
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
+  for (std::uint8_t b : bytes) out += b >= 0x20 && b < 0x7F ? static_cast<char>(b) : '.';
   return out;
 }
 
@@ -68,6 +72,7 @@ void MakeTinySkin(TSeSkinSource& source) {
   client->SetName("Client");
   client->Align = saClient;
   client->Kind = skClient;
+  client->Masked = false;  // as loading leaves it
   client->Bitmap = Link("missing.png", {0, 0, 8, 8});
   source.Add(std::move(form));
 
@@ -101,17 +106,18 @@ std::string DescribeSkin(TSeSkinSource& source) {
     const TteBitmap& b = *source.Bitmaps().GetImage(i);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(b.Bits());
     out << "bitmap " << b.Name << ' ' << b.Width() << 'x' << b.Height() << " T" << b.Transparent << " A"
-        << b.AlphaBlend << ' '
-        << Hex(std::vector<std::uint8_t>(bytes, bytes + 4 * b.Width() * b.Height())) << '\n';
+        << b.AlphaBlend << " pixels " << std::hex
+        << Hash(bytes, 4 * static_cast<std::size_t>(b.Width() * b.Height())) << std::dec << '\n';
   }
   for (int i = 0; i < source.GetCount(); ++i) {
     const TSeSkinObject& o = *source.GetObject(i);
-    out << "object " << o.ClassName() << ' ' << Hex(WriteSkinObject(o)) << '\n';
+    // The text form shows every property, the children's in hexadecimal.
+    out << SaveSkinObjectText(o);
   }
   MemoryStream tables;
   source.Colors().SaveToStream(tables);
   source.SysColors().SaveToStream(tables);
   source.Fonts().SaveToStream(tables);
-  out << "tables " << Hex(tables.Bytes()) << '\n';
+  out << "tables " << Printable(tables.Bytes()) << '\n';
   return out.str();
 }
