@@ -9,12 +9,17 @@
 #include "bitmap/byte_stream.h"
 
 class TSeSkinSource;
+struct TSeSkinFilterClass;
 
 // The filter the signature names, else DefaultSkinFilter(); afterwards each
 // top-level object's client is unmasked (CheckingObject).
 void LoadSkinSourceFromStream(TSeSkinSource& source, TteByteStream& stream);
 // Always through DefaultSkinFilter().
 void SaveSkinSourceToStream(TSeSkinSource& source, TteByteStream& stream);
+
+// Through the given filter, whatever the stream's signature says.
+void LoadSkinSourceWith(const TSeSkinFilterClass& filterClass, TSeSkinSource& source, TteByteStream& stream);
+void SaveSkinSourceWith(const TSeSkinFilterClass& filterClass, TSeSkinSource& source, TteByteStream& stream);
 
 // The filter is chosen by the file's extension. An empty name, an unknown
 // extension or a missing file (looked for beside the program too when the

@@ -2,6 +2,9 @@
 // skins written and read back through each of them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "skin/skin_filter_registry.h"
@@ -182,6 +185,59 @@ TEST_F(SkinFilters, ContentInflatingBeyondTheLimitIsRefused) {
   stream.SetPosition(0);
   TSeSkinSource source;
   EXPECT_THROW(LoadSkinSourceFromStream(source, stream), EDecompressionError);
+}
+
+Bytes FileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+
+class SkinFiles : public SkinFilters {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("orva-skin-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    MakeTinySkin(tiny);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    SkinFilters::TearDown();
+  }
+  std::string File(const std::string& name) const { return (dir / name).string(); }
+
+  std::filesystem::path dir;
+  TSeSkinSource tiny;
+};
+
+TEST_F(SkinFiles, SavingChoosesTheFilterByExtensionElseTheDefault) {
+  ASSERT_TRUE(SaveSkinSourceToFile(tiny, File("a.KSKN")));
+  EXPECT_EQ(Prefix(FileBytes(dir / "a.KSKN"), 11), Text(std::string("_DCT\0KSLZ\x78\x01", 11)));
+  SetDefaultSkinFilter(TSeSkinFilterUncompressed::Class());
+  ASSERT_TRUE(SaveSkinSourceToFile(tiny, File("b.skin")));
+  EXPECT_EQ(Prefix(FileBytes(dir / "b.skin"), 5), Text(std::string("_UCT\0", 5)));
+  EXPECT_FALSE(SaveSkinSourceToFile(tiny, ""));
+}
+
+TEST_F(SkinFiles, LoadingReadsAKnownExtensionAndIgnoresTheRest) {
+  const std::string expected = DescribeSkin(tiny);
+  ASSERT_TRUE(SaveSkinSourceToFile(tiny, File("tiny.mskn")));
+  std::filesystem::copy_file(dir / "tiny.mskn", dir / "tiny.skin");
+
+  TSeSkinSource loaded;
+  ASSERT_TRUE(LoadSkinSourceFromFile(loaded, File("tiny.mskn")));
+  EXPECT_EQ(DescribeSkin(loaded), expected);
+
+  // Nothing happens for an unknown extension, a missing file or no name.
+  TSeSkinSource untouched;
+  const std::string before = DescribeSkin(untouched);
+  for (const std::string& name : {File("tiny.skin"), File("absent.mskn"), std::string()}) {
+    EXPECT_FALSE(LoadSkinSourceFromFile(untouched, name)) << name;
+    EXPECT_EQ(DescribeSkin(untouched), before) << name;
+  }
+}
+
+TEST_F(SkinFiles, WritingWhereNoFileCanBeMadeFails) {
+  EXPECT_THROW(SaveSkinSourceToFile(tiny, File("no-such-folder/x.uskn")), EWriteError);
 }
 
 }  // namespace
