@@ -336,4 +336,32 @@ TEST(SkinSource, HueAndBrightnessReachBitmapsAndObjects) {
   EXPECT_EQ(formPtr->Color, teColorToColor(ChangeBrightness(ChangeHue(FromRGB(0x0000FF), 120), -50)));
 }
 
+TEST(SkinObjectTree, RollPanelsFoldAlongTheirEdgeAndBack) {
+  struct Case {
+    TSeRollKind kind;
+    TRect rolled;
+  } cases[] = {
+      {rkLeft, {90, 10, 110, 60}},    // the right edge stays
+      {rkRight, {10, 10, 30, 60}},    // the left edge stays
+      {rkTop, {10, 40, 110, 60}},     // the bottom edge stays
+      {rkBottom, {10, 10, 110, 30}},  // the top edge stays
+  };
+  for (const Case& c : cases) {
+    TSeSkinObject owner(nullptr);
+    auto* panel = new TSeRollPanelObject(&owner);
+    panel->RollKind = c.kind;
+    panel->RollValue = 20;
+    panel->SetBoundsRect({10, 10, 110, 60});
+    panel->Roll();
+    EXPECT_EQ(panel->GetBoundsRect(), c.rolled) << int(c.kind);
+    panel->Roll();
+    EXPECT_EQ(panel->GetBoundsRect(), (TRect{10, 10, 110, 60})) << int(c.kind);
+  }
+  TSeRollPanelObject alone(nullptr);  // only a panel with an owner rolls
+  alone.RollValue = 5;
+  alone.SetBoundsRect({0, 0, 50, 50});
+  alone.Roll();
+  EXPECT_EQ(alone.Width(), 50);
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include "skin/skin_object_classes.h"
 #include "skin/skin_platform.h"
 #include "skin/skin_source.h"
+#include "toolkit/win/form.h"
+#include "toolkit/win/message.h"
 
 namespace {
 
@@ -251,6 +253,71 @@ TEST(SkinSourceTables, FilledFromTheObjects) {
   EXPECT_EQ(source.Fonts().GetFont(ktfPopupMenuItemTextDisabled).Color(), 0x808080);
   EXPECT_EQ(source.Fonts().GetFont(ktfWindowTextNormal).Name(), "Tahoma");
   EXPECT_EQ(source.Fonts().GetFont(ktfWindowTextNormal).Color(), 0);
+}
+
+// A form that notes the objects it is asked to repaint.
+class TRecordingForm : public TForm {
+ public:
+  void Dispatch(TMessage& message) override {
+    if (message.Msg == 2121) repainted.push_back(reinterpret_cast<TSeSkinObject*>(message.LParam));
+    TForm::Dispatch(message);
+  }
+  std::vector<TSeSkinObject*> repainted;
+};
+
+TEST(SkinObjectWindow, InvalidateAsksTheControlToRepaintTheObject) {
+  TRecordingForm form;
+  form.HandleNeeded();
+  TSeSkinObject object(nullptr);
+  object.Invalidate();  // no control: nothing
+  object.SetParentControl(&form);
+  object.Invalidate();
+  object.Visible = false;
+  object.Invalidate();  // hidden: nothing
+  ASSERT_EQ(form.repainted.size(), 1u);
+  EXPECT_EQ(form.repainted[0], &object);
+}
+
+TEST(SkinObjectWindow, SystemMenuButtonDrawsTheFormsIcon) {
+  TForm form;
+  form.HandleNeeded();
+  // A plain red icon for the window.
+  std::vector<std::uint32_t> red(16 * 16, 0xFFFF0000);
+  std::vector<std::uint8_t> mask(16 * 16 / 8, 0);
+  ICONINFO info{};
+  info.fIcon = TRUE;
+  info.hbmColor = CreateBitmap(16, 16, 1, 32, red.data());
+  info.hbmMask = CreateBitmap(16, 16, 1, 1, mask.data());
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  ASSERT_NE(icon, nullptr);
+  SendMessageW(form.WindowHandle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+
+  for (bool skinObject : {false, true}) {
+    std::unique_ptr<TSeSkinObject> button;
+    if (skinObject) {
+      auto b = std::make_unique<TSeSysButtonSkinObject>(nullptr);
+      b->Action = sbaSysMenu;
+      button = std::move(b);
+    } else {
+      auto b = std::make_unique<TSeSystemButton>(nullptr);
+      b->Action = sbaSysMenu;
+      button = std::move(b);
+    }
+    button->SetBoundsRect({3, 4, 25, 28});
+    TteBitmap canvas;
+    canvas.SetSize(30, 30);
+    canvas.Clear(0xFFFFFFFF);
+    button->Draw(canvas, {});
+    EXPECT_EQ(canvas.GetPixel(8, 8), 0xFFFFFFFFu) << "drawn without a form";
+    button->SetParentControl(&form);
+    button->Draw(canvas, {});
+    EXPECT_EQ(canvas.GetPixel(8, 8) & 0xFFFFFF, 0xFF0000u) << skinObject;
+    EXPECT_EQ(canvas.GetPixel(1, 1), 0xFFFFFFFFu) << skinObject;
+  }
+  SendMessageW(form.WindowHandle(), WM_SETICON, ICON_SMALL, 0);
+  DestroyIcon(icon);
 }
 
 }  // namespace
