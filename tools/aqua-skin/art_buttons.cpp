@@ -5,26 +5,6 @@ namespace orva::aqua {
 
 namespace {
 
-GelTone WhiteGel(State s) {
-    switch (s) {
-    case State::Normal: return tone::White();
-    case State::Hot: return tone::WhiteHot();
-    case State::Pressed: return tone::WhitePressed();
-    case State::Disabled: return tone::Disabled();
-    }
-    return tone::White();
-}
-
-GelTone BlueGel(State s) {
-    switch (s) {
-    case State::Normal: return tone::Blue();
-    case State::Hot: return tone::BlueHot();
-    case State::Pressed: return tone::BluePressed();
-    case State::Disabled: return tone::Disabled();
-    }
-    return tone::Blue();
-}
-
 // A gel face filling the cell but for a pixel of air, with its soft shadow.
 void Face(Canvas& cell, FxBox box, Fx radius, const GelTone& t, bool shadow = true) {
     if (shadow) Shadow(cell, RoundRect(box.left, box.top, box.right, box.bottom, radius), 0, P(1, 2), 1, 55);
