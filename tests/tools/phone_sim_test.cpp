@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "tests/tools/serial_client.h"
@@ -330,6 +331,31 @@ TEST_F(PhoneSimTest, TakesNoBlockFasterThanTheLine) {
         // 4000 bytes of 10 bits at 115200 baud take 347 ms on the wire.
         EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(340));
     });
+}
+
+TEST_F(PhoneSimTest, RecordsHowLongTheClientTookAfterEachAcknowledgement) {
+    const Bytes image = patterned_image(8005);
+    start(image, "");
+    session([&](SerialClient& port, Updater& updater) {
+        ASSERT_TRUE(updater.sync());
+        ASSERT_TRUE(updater.erase(8005));
+        port.write(little_endian(8005));
+        for (std::size_t block = 0; block < 2; ++block) {
+            port.write(std::span(image).subspan(block * 4000, 4000));
+            ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
+            std::this_thread::sleep_for(milliseconds(60));
+        }
+        port.write(std::span(image).subspan(8000));
+        port.write(xor_checksum(image));
+        ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xA5);
+        updater.send_end();
+    });
+    auto report = finish();
+    EXPECT_EQ(report["verdict"], "pass") << report["verdict_text"];
+    EXPECT_EQ(report["transfer_turnarounds"], "2");
+    std::istringstream each(report["transfer_turnarounds_us"]);
+    for (long long micros = 0; each >> micros;) EXPECT_GE(micros, 60'000);
+    EXPECT_GE(std::stod(report["transfer_turnaround_total_ms"]), 120.0);
 }
 
 TEST_F(PhoneSimTest, DropsAHalfReceivedTransferAfterTheQuietTime) {

@@ -71,6 +71,7 @@ void Simulator::flush_writes(Micros now) {
     const ssize_t written = write(link_.master(), unwritten_.data(), unwritten_.size());
     if (written <= 0) return;  // the client is not reading: wait for room
     const auto count = static_cast<std::size_t>(written);
+    phone_.bytes_left(count, now);
     transcript_.sent(now, std::span(unwritten_).first(count));
     unwritten_.erase(unwritten_.begin(), unwritten_.begin() + static_cast<std::ptrdiff_t>(count));
 }
@@ -84,6 +85,7 @@ std::size_t Simulator::read_bytes(Micros now) {
     const ssize_t length = read(link_.master(), buffer, room);
     if (length <= 0) return 0;
     const std::span bytes(buffer, static_cast<std::size_t>(length));
+    phone_.line_read(now);
     std::vector<Micros> arrivals;
     arrivals.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) arrivals.push_back(line_.receive(now));
