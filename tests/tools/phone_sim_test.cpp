@@ -358,6 +358,39 @@ TEST_F(PhoneSimTest, RecordsHowLongTheClientTookAfterEachAcknowledgement) {
     EXPECT_GE(std::stod(report["transfer_turnaround_total_ms"]), 120.0);
 }
 
+// The times of the transcript's rx lines between the two notes.
+std::vector<double> received_times(const std::string& transcript, const std::string& from, const std::string& to) {
+    std::vector<double> times;
+    std::istringstream in(transcript);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(from) != std::string::npos) inside = true;
+        if (inside && line.find(to) != std::string::npos) break;
+        if (inside && line.find(" rx ") != std::string::npos) times.push_back(std::stod(line));
+    }
+    return times;
+}
+
+TEST_F(PhoneSimTest, BytesWaitingWhileTheSimulatorIsHeldUpStillCrossTheLineAtItsRate) {
+    const Bytes image = patterned_image(4000);
+    start(image, "baud=115200");
+    session([&](SerialClient& port, Updater& updater) {
+        ASSERT_TRUE(updater.sync());
+        ASSERT_TRUE(updater.erase(4000));
+        port.write(little_endian(4000));
+        port.write(image);
+        std::this_thread::sleep_for(milliseconds(100));
+        sim().freeze_for(milliseconds(400));
+        ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
+    });
+    finish();
+    // The block was in the pty all along: 4000 byte times from its first
+    // byte to its last, not those and the 400 ms the phone stood still.
+    const std::vector<double> times = received_times(sim().transcript(), "transfer of 4000 bytes", " tx AA");
+    ASSERT_GE(times.size(), 2U);
+    EXPECT_LT(times.back() - times.front(), 347.3);
+}
+
 TEST_F(PhoneSimTest, DropsAHalfReceivedTransferAfterTheQuietTime) {
     const Bytes image = patterned_image(6000);
     start(image, "idle_reset_ms=200");

@@ -1,6 +1,7 @@
 #include "tools/phone-sim/simulator.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -86,9 +87,21 @@ std::size_t Simulator::read_bytes(Micros now) {
     if (length <= 0) return 0;
     const std::span bytes(buffer, static_cast<std::size_t>(length));
     phone_.line_read(now);
+    // Bytes that were already waiting when the line fell free follow on it
+    // at once, however late this read came on a busy machine: the lateness
+    // is the simulator's, not a pause of the updater's.
+    const Micros line_start = line_.paced() ? waiting_since_.value_or(now) : now;
     std::vector<Micros> arrivals;
     arrivals.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) arrivals.push_back(line_.receive(now));
+    for (std::size_t i = 0; i < bytes.size(); ++i) arrivals.push_back(line_.receive(line_start));
+    // Nothing else takes bytes off the pty: when some are left, some have
+    // been waiting without a break since the earlier time.
+    int still_waiting = 0;
+    if (ioctl(link_.master(), FIONREAD, &still_waiting) == 0 && still_waiting > 0) {
+        if (!waiting_since_) waiting_since_ = now;
+    } else {
+        waiting_since_.reset();
+    }
     transcript_.received(arrivals.front(), bytes);
     for (std::size_t i = 0; i < bytes.size(); ++i) phone_.receive(bytes[i], arrivals[i]);
     return bytes.size();
