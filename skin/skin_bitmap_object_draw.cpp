@@ -5,6 +5,7 @@
 #include "skin/skin_draw_util.h"
 #include "skin/skin_link_draw.h"
 #include "skin/skin_object_classes.h"
+#include "skin/skin_platform.h"
 
 namespace {
 
@@ -132,7 +133,12 @@ void SetChildrenState(TSeSkinObject& object, TSeState state) {
 }  // namespace
 
 void TSeSystemButton::Draw(TteBitmap& canvas, const TRect& clip) {
-  if (Action == sbaSysMenu || (Active() && ButtonState == 0)) {
+  if (Action == sbaSysMenu) {
+    TSeActiveBitmap::Draw(canvas, clip);
+    if (Visible && Width() > 0 && Height() > 0) DrawSkinSystemIcon(canvas, ParentControl, Left(), Top());
+    return;
+  }
+  if (Active() && ButtonState == 0) {
     TSeActiveBitmap::Draw(canvas, clip);
     return;
   }
