@@ -161,13 +161,17 @@ void TSeSystemButton::Draw(TteBitmap& canvas, const TRect& clip) {
   TSeActiveBitmap::Draw(canvas, clip);
 }
 
+TSeLink* ButtonPicture(TSeState state, TSeLink& focused, TSeLink& hot, TSeLink& disabled, TSeLink& pressed) {
+  if (state == ssFocused && Assigned(focused)) return &focused;
+  if (state == ssHot && Assigned(hot)) return &hot;
+  if (state == ssDisabled && Assigned(disabled)) return &disabled;
+  if (state == ssPressed && Assigned(pressed)) return &pressed;
+  return nullptr;
+}
+
 void TSeButtonObject::Draw(TteBitmap& canvas, const TRect& clip) {
   if (!Assigned(Bitmap)) return;
-  TSeLink* picture = nullptr;
-  if (State == ssFocused && Assigned(BitmapFocused)) picture = &BitmapFocused;
-  else if (State == ssHot && Assigned(BitmapHot)) picture = &BitmapHot;
-  else if (State == ssDisabled && Assigned(BitmapDisabled)) picture = &BitmapDisabled;
-  else if (State == ssPressed && Assigned(BitmapPressed)) picture = &BitmapPressed;
+  TSeLink* picture = ButtonPicture(State, BitmapFocused, BitmapHot, BitmapDisabled, BitmapPressed);
   std::optional<TSeExchange<TSeLink>> swap;
   if (picture != nullptr) swap.emplace(Bitmap, *picture);
   TSeBitmapObject::Draw(canvas, clip);

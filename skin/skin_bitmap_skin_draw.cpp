@@ -79,11 +79,7 @@ void TSeActiveBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
 }
 
 void TSeButtonBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
-  TSeLink* picture = nullptr;
-  if (State == ssFocused && Assigned(FocusedBitmap)) picture = &FocusedBitmap;
-  else if (State == ssHot && Assigned(HotBitmap)) picture = &HotBitmap;
-  else if (State == ssDisabled && Assigned(DisabledBitmap)) picture = &DisabledBitmap;
-  else if (State == ssPressed && Assigned(PressedBitmap)) picture = &PressedBitmap;
+  TSeLink* picture = ButtonPicture(State, FocusedBitmap, HotBitmap, DisabledBitmap, PressedBitmap);
   std::optional<TSeExchange<TSeLink>> swap;
   if (picture != nullptr) swap.emplace(Bitmap, *picture);
   TSeBitmapBoxObject::Draw(canvas, clip);

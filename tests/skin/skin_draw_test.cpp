@@ -119,27 +119,28 @@ TEST(SkinDraw, SeparatorIsOneLineThreePixelsIn) {
   EXPECT_TRUE(c.UntouchedOutside({3, 8, 17, 9}));
 }
 
+// Draws a margin-less bitmap object with the given link rectangle and style.
+void DrawPlain(Canvas& c, Skin& skin, const TRect& link, TscTileStyle style, const TRect& bounds) {
+  TSeBitmapObject o(nullptr);
+  skin.Link(o.Bitmap, link);
+  o.TileStyle = style;
+  skin.Load(o);
+  o.SetBoundsRect(bounds);
+  o.Draw(c.bitmap, {});
+}
+
 TEST(SkinDraw, PlainBitmapObjectTilesStretchesAndCentres) {
   Skin skin(Pattern(8, 8));
   {
     Canvas c(16, 12);
-    TSeBitmapObject o(nullptr);
-    skin.Link(o.Bitmap, {2, 2, 6, 6});
-    skin.Load(o);
-    o.SetBoundsRect({1, 1, 11, 9});
-    o.Draw(c.bitmap, {});
+    DrawPlain(c, skin, {2, 2, 6, 6}, tsTile, {1, 1, 11, 9});
     for (int y = 1; y < 9; ++y)
       for (int x = 1; x < 11; ++x) ASSERT_EQ(c(x, y), At(2 + (x - 1) % 4, 2 + (y - 1) % 4)) << x << "," << y;
     EXPECT_TRUE(c.UntouchedOutside({1, 1, 11, 9}));
   }
   {
     Canvas c(16, 12);
-    TSeBitmapObject o(nullptr);
-    skin.Link(o.Bitmap, {2, 2, 6, 6});
-    o.TileStyle = tsCenter;
-    skin.Load(o);
-    o.SetBoundsRect({1, 1, 11, 9});
-    o.Draw(c.bitmap, {});
+    DrawPlain(c, skin, {2, 2, 6, 6}, tsCenter, {1, 1, 11, 9});
     // 4 x 4, unscaled, at (1 + 3, 1 + 2).
     EXPECT_EQ(c(4, 3), At(2, 2));
     EXPECT_EQ(c(7, 6), At(5, 5));
@@ -147,12 +148,7 @@ TEST(SkinDraw, PlainBitmapObjectTilesStretchesAndCentres) {
   }
   {
     Canvas c(16, 12);
-    TSeBitmapObject o(nullptr);
-    skin.Link(o.Bitmap, {0, 0, 2, 2});
-    o.TileStyle = tsStretch;
-    skin.Load(o);
-    o.SetBoundsRect({0, 0, 4, 4});
-    o.Draw(c.bitmap, {});
+    DrawPlain(c, skin, {0, 0, 2, 2}, tsStretch, {0, 0, 4, 4});
     EXPECT_EQ(c(0, 0), At(0, 0));
     EXPECT_EQ(c(1, 1), At(0, 0));
     EXPECT_EQ(c(3, 3), At(1, 1));
