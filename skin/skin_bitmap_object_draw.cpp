@@ -5,6 +5,7 @@
 #include "skin/skin_draw_util.h"
 #include "skin/skin_link_draw.h"
 #include "skin/skin_object_classes.h"
+#include "skin/skin_platform.h"
 
 namespace {
 
@@ -132,7 +133,12 @@ void SetChildrenState(TSeSkinObject& object, TSeState state) {
 }  // namespace
 
 void TSeSystemButton::Draw(TteBitmap& canvas, const TRect& clip) {
-  if (Action == sbaSysMenu || (Active() && ButtonState == 0)) {
+  if (Action == sbaSysMenu) {
+    TSeActiveBitmap::Draw(canvas, clip);
+    if (Visible && Width() > 0 && Height() > 0) DrawSkinSystemIcon(canvas, ParentControl, Left(), Top());
+    return;
+  }
+  if (Active() && ButtonState == 0) {
     TSeActiveBitmap::Draw(canvas, clip);
     return;
   }
@@ -155,13 +161,17 @@ void TSeSystemButton::Draw(TteBitmap& canvas, const TRect& clip) {
   TSeActiveBitmap::Draw(canvas, clip);
 }
 
+TSeLink* ButtonPicture(TSeState state, TSeLink& focused, TSeLink& hot, TSeLink& disabled, TSeLink& pressed) {
+  if (state == ssFocused && Assigned(focused)) return &focused;
+  if (state == ssHot && Assigned(hot)) return &hot;
+  if (state == ssDisabled && Assigned(disabled)) return &disabled;
+  if (state == ssPressed && Assigned(pressed)) return &pressed;
+  return nullptr;
+}
+
 void TSeButtonObject::Draw(TteBitmap& canvas, const TRect& clip) {
   if (!Assigned(Bitmap)) return;
-  TSeLink* picture = nullptr;
-  if (State == ssFocused && Assigned(BitmapFocused)) picture = &BitmapFocused;
-  else if (State == ssHot && Assigned(BitmapHot)) picture = &BitmapHot;
-  else if (State == ssDisabled && Assigned(BitmapDisabled)) picture = &BitmapDisabled;
-  else if (State == ssPressed && Assigned(BitmapPressed)) picture = &BitmapPressed;
+  TSeLink* picture = ButtonPicture(State, BitmapFocused, BitmapHot, BitmapDisabled, BitmapPressed);
   std::optional<TSeExchange<TSeLink>> swap;
   if (picture != nullptr) swap.emplace(Bitmap, *picture);
   TSeBitmapObject::Draw(canvas, clip);

@@ -5,6 +5,7 @@
 #include "skin/skin_draw_util.h"
 #include "skin/skin_link_draw.h"
 #include "skin/skin_object_classes.h"
+#include "skin/skin_platform.h"
 
 void TSeBitmapSkinObject::DrawPiece(TteBitmap& canvas, const TRect& s, bool flag, TscTileStyle style,
                                     const TRect& d) {
@@ -67,6 +68,8 @@ void TSeSysButtonSkinObject::Draw(TteBitmap& canvas, const TRect& clip) {
     else if (ButtonState == 2 && Assigned(BitmapDown)) swap.emplace(Bitmap, BitmapDown);
   }
   TSeBitmapSkinObject::Draw(canvas, clip);
+  if (Action == sbaSysMenu && Visible && Width() > 0 && Height() > 0)
+    DrawSkinSystemIcon(canvas, ParentControl, Left(), Top());
 }
 
 void TSeActiveBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
@@ -76,11 +79,7 @@ void TSeActiveBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
 }
 
 void TSeButtonBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
-  TSeLink* picture = nullptr;
-  if (State == ssFocused && Assigned(FocusedBitmap)) picture = &FocusedBitmap;
-  else if (State == ssHot && Assigned(HotBitmap)) picture = &HotBitmap;
-  else if (State == ssDisabled && Assigned(DisabledBitmap)) picture = &DisabledBitmap;
-  else if (State == ssPressed && Assigned(PressedBitmap)) picture = &PressedBitmap;
+  TSeLink* picture = ButtonPicture(State, FocusedBitmap, HotBitmap, DisabledBitmap, PressedBitmap);
   std::optional<TSeExchange<TSeLink>> swap;
   if (picture != nullptr) swap.emplace(Bitmap, *picture);
   TSeBitmapBoxObject::Draw(canvas, clip);

@@ -224,3 +224,8 @@ class TSeRollPanelObject : public TSeSkinObject {
 
 // Whether a link is there to draw: it has an image and a rectangle.
 inline bool Assigned(const TSeLink& link) { return link && link->GetAssigned(); }
+
+// The picture a button shows instead of its own in state: tested in the
+// order focused, hot, disabled, pressed, each only when assigned; null when
+// the state has none.
+TSeLink* ButtonPicture(TSeState state, TSeLink& focused, TSeLink& hot, TSeLink& disabled, TSeLink& pressed);

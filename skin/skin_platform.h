@@ -30,5 +30,10 @@ bool SkinSystemIsRightToLeft();
 // platform can resolve it (none natively).
 std::optional<TteColor> ResolveSkinColor(TColor color);
 
+class TWinControl;
+// The icon of the form control is (else the application's, else the
+// system's default application icon) at (x, y), at the small-icon size.
+void DrawSkinSystemIcon(TteBitmap& canvas, TWinControl* control, int x, int y);
+
 // Lets the application handle what is waiting in its queue (nothing natively).
 void ProcessPendingSkinMessages();

@@ -1,5 +1,5 @@
-// Without a windowing platform there are no fonts, system colours or
-// message queue: text measures 0 and is not drawn, system colours stay
+// Without a windowing platform there are no fonts, icons, system colours
+// or message queue: text measures 0 and is not drawn, system colours stay
 // unresolved (so they are neither filled nor shifted), and there is nothing
 // to pump.
 #include "skin/skin_platform.h"
@@ -16,5 +16,7 @@ std::optional<TteColor> ResolveSkinColor(TColor color) {
   if ((static_cast<std::uint32_t>(color) & 0xFF000000u) != 0) return std::nullopt;
   return FromRGB(static_cast<std::uint32_t>(color));
 }
+
+void DrawSkinSystemIcon(TteBitmap&, TWinControl*, int, int) {}
 
 void ProcessPendingSkinMessages() {}

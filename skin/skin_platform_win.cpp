@@ -5,6 +5,7 @@
 #include "skin/skin_platform.h"
 #include "toolkit/win/application.h"
 #include "toolkit/win/canvas.h"
+#include "toolkit/win/form.h"
 
 namespace {
 
@@ -60,6 +61,35 @@ bool SkinSystemIsRightToLeft() {
 }
 
 std::optional<TteColor> ResolveSkinColor(TColor color) { return teColor(color, 255); }
+
+namespace {
+
+HICON IconOf(TWinControl* control) {
+  if (auto* form = dynamic_cast<TCustomForm*>(control); form != nullptr && form->WindowHandle() != nullptr) {
+    const HWND wnd = form->WindowHandle();
+    if (auto icon = reinterpret_cast<HICON>(SendMessageW(wnd, WM_GETICON, ICON_SMALL, 0))) return icon;
+    if (auto icon = reinterpret_cast<HICON>(SendMessageW(wnd, WM_GETICON, ICON_BIG, 0))) return icon;
+    if (auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(wnd, GCLP_HICONSM))) return icon;
+  }
+  // The application's icon is the first icon group of the exe.
+  if (HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))) return icon;
+  return LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+}
+
+}  // namespace
+
+void DrawSkinSystemIcon(TteBitmap& canvas, TWinControl* control, int x, int y) {
+  if (canvas.Empty() || dynamic_cast<TCustomForm*>(control) == nullptr) return;
+  int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
+  if (cx == 0 || cy == 0) {
+    cx = GetSystemMetrics(SM_CXSIZE);
+    cy = GetSystemMetrics(SM_CYSIZE);
+  }
+  if (HICON icon = IconOf(control)) {
+    DrawIconEx(canvas.DC(), x, y, icon, cx, cy, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+  }
+}
 
 void ProcessPendingSkinMessages() {
   if (Application != nullptr) Application->ProcessMessages();

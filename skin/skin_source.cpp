@@ -111,6 +111,16 @@ void TSeSkinSource::ResolveAll() {
   for (const auto& object : objects_) object->AfterLoad();
 }
 
+void TSeSkinSource::ReplaceBitmap(const TteBitmap* old, std::unique_ptr<TteBitmap> replacement) {
+  if (old == nullptr || !replacement) return;
+  const int index = bitmaps_.IndexOf(old);
+  if (index < 0) return;
+  replacement->Name = old->Name;
+  // The old bitmap lives until every link has moved to its replacement.
+  const std::unique_ptr<TteBitmap> retired = bitmaps_.Replace(index, std::move(replacement));
+  ResolveAll();
+}
+
 void TSeSkinSource::CheckingObject() {
   for (const auto& object : objects_) {
     if (TSeSkinObject* client = object->FindObjectByKind(skClient)) client->Masked = false;

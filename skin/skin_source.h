@@ -64,6 +64,10 @@ class TSeSkinSource : public TComponent {
   // The client object of each tree (the first skClient, depth first) is
   // drawn behind the controls, so it must not be masked.
   void CheckingObject();
+  // Puts replacement at old's position under old's name, points every link
+  // at it, and destroys old. Nothing happens unless both are given and old
+  // is one of this source's bitmaps.
+  void ReplaceBitmap(const TteBitmap* old, std::unique_ptr<TteBitmap> replacement);
   void ChangeSkinSourceHue(int delta);
   void ChangeSkinSourceBrightness(int delta);
 #ifdef _WIN32

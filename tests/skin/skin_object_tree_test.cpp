@@ -281,4 +281,87 @@ TEST(SkinSource, AssignCopiesBitmapsAndResolvesCopiesAgainstThem) {
   EXPECT_EQ(copiedMissing->Bitmap->Name, "tableft.png");
 }
 
+TEST(SkinSource, ReplaceBitmapMovesEveryLinkToTheReplacement) {
+  TSeSkinSource source;
+  source.Bitmaps().Add(Solid("a.bmp", 4, 4, 0xFF000001));
+  source.Bitmaps().Add(Solid("border.bmp", 12, 12, 0xFF000002));
+  source.Bitmaps().Add(Solid("c.bmp", 4, 4, 0xFF000003));
+  auto form = TopLevel("Form");
+  auto* left = Add<TSeBitmapObject>(form.get(), "Left");
+  left->Bitmap->Name = "border.bmp";
+  left->Bitmap->SetRect({0, 4, 4, 8});
+  form->SetBitmaps(&source.Bitmaps());
+  form->AfterLoad();
+  source.Add(std::move(form));
+  TteBitmap* old = source.Bitmaps().GetImage(1);
+  ASSERT_EQ(left->Bitmap->Image, old);
+
+  auto replacement = Solid("other name", 12, 12, 0xFF00FF00);
+  TteBitmap* fresh = replacement.get();
+  source.ReplaceBitmap(old, std::move(replacement));
+  ASSERT_EQ(source.Bitmaps().Count(), 3);
+  EXPECT_EQ(source.Bitmaps().GetImage(1), fresh);
+  EXPECT_EQ(fresh->Name, "border.bmp");
+  EXPECT_EQ(left->Bitmap->Image, fresh);
+  EXPECT_EQ(left->Bitmap->Rect(), (TRect{0, 4, 4, 8}));
+
+  // Not one of the source's bitmaps, or nothing given: no change.
+  TteBitmap stranger;
+  source.ReplaceBitmap(&stranger, Solid("x", 1, 1, 0));
+  source.ReplaceBitmap(fresh, nullptr);
+  source.ReplaceBitmap(nullptr, Solid("x", 1, 1, 0));
+  EXPECT_EQ(source.Bitmaps().GetImage(1), fresh);
+  EXPECT_EQ(source.Bitmaps().Count(), 3);
+}
+
+TEST(SkinSource, HueAndBrightnessReachBitmapsAndObjects) {
+  TSeSkinSource source;
+  source.Bitmaps().Add(Solid("a.bmp", 2, 2, 0xFFFF0000));  // red
+  auto form = TopLevel("Form");
+  form->Color = 0x000000FF;  // red
+  form->Font->SetColor(0x000000FF);
+  auto* child = Add<TSeActiveObject>(form.get(), "Child");
+  child->Color = clNone;
+  child->ActiveColor = 0x000000FF;
+  TSeSkinObject* formPtr = form.get();
+  source.Add(std::move(form));
+  source.ChangeSkinSourceHue(120);  // red to green
+  EXPECT_EQ(source.Bitmaps().GetImage(0)->GetPixel(0, 0), ChangeHue(0xFFFF0000, 120));
+  EXPECT_EQ(formPtr->Color, teColorToColor(ChangeHue(FromRGB(0x0000FF), 120)));
+  EXPECT_NE(formPtr->Color, 0x000000FF);
+  EXPECT_EQ(formPtr->Font->Color(), formPtr->Color);
+  EXPECT_EQ(child->Color, clNone);  // no colour stays no colour
+  EXPECT_EQ(child->ActiveColor, formPtr->Color);
+  source.ChangeSkinSourceBrightness(-50);
+  EXPECT_EQ(formPtr->Color, teColorToColor(ChangeBrightness(ChangeHue(FromRGB(0x0000FF), 120), -50)));
+}
+
+TEST(SkinObjectTree, RollPanelsFoldAlongTheirEdgeAndBack) {
+  struct Case {
+    TSeRollKind kind;
+    TRect rolled;
+  } cases[] = {
+      {rkLeft, {90, 10, 110, 60}},    // the right edge stays
+      {rkRight, {10, 10, 30, 60}},    // the left edge stays
+      {rkTop, {10, 40, 110, 60}},     // the bottom edge stays
+      {rkBottom, {10, 10, 110, 30}},  // the top edge stays
+  };
+  for (const Case& c : cases) {
+    TSeSkinObject owner(nullptr);
+    auto* panel = new TSeRollPanelObject(&owner);
+    panel->RollKind = c.kind;
+    panel->RollValue = 20;
+    panel->SetBoundsRect({10, 10, 110, 60});
+    panel->Roll();
+    EXPECT_EQ(panel->GetBoundsRect(), c.rolled) << int(c.kind);
+    panel->Roll();
+    EXPECT_EQ(panel->GetBoundsRect(), (TRect{10, 10, 110, 60})) << int(c.kind);
+  }
+  TSeRollPanelObject alone(nullptr);  // only a panel with an owner rolls
+  alone.RollValue = 5;
+  alone.SetBoundsRect({0, 0, 50, 50});
+  alone.Roll();
+  EXPECT_EQ(alone.Width(), 50);
+}
+
 }  // namespace
