@@ -111,6 +111,12 @@ TEST_F(AquaObjects, FormLaysOutItsFrame) {
         EXPECT_EQ(form.Child(i)->Name(), parts[i].name);
         EXPECT_EQ(form.Child(i)->GetBoundsRect(), parts[i].r) << parts[i].name;
     }
+    // The window's client area is what the client part covers.
+    form.SetBoundsRect({0, 0, 400, 300});
+    EXPECT_EQ(form.FindObjectByKind(skClient)->GetBoundsRect(), (TRect{4, 24, 396, 296}));
+    EXPECT_EQ(form.FindObjectByKind(skCaption)->Name(), "Top");
+    EXPECT_EQ(form.FindObjectByKind(skCaption)->Height(), 24);
+    form.SetBoundsRect({0, 0, 300, 250});
 }
 
 // The close button keeps 11 pixels from the right edge at any width.
@@ -126,6 +132,42 @@ TEST_F(AquaObjects, CloseButtonFollowsTheRightEdge) {
     EXPECT_EQ(close->GetBoundsRect(), (TRect{357, 0, 374, 24}));
     EXPECT_NE(dynamic_cast<TSeSystemButton*>(close), nullptr);
     form.SetBoundsRect({0, 0, 300, 250});
+}
+
+// The title starts where the system-menu button ends (or at the left edge
+// when the button is hidden), so no button starts inside the title's left
+// part and the caption is never cut to dots by it.
+TEST_F(AquaObjects, TitleStartsAtTheSystemMenuButtonsRightEdge) {
+    TSeSkinObject& form = Object("Form");
+    TSeSkinObject* sysMenu = form.FindObjectByAction(sbaSysMenu);
+    TSeSkinObject* title = form.FindObjectByKind(skTitle);
+    ASSERT_NE(sysMenu, nullptr);
+    ASSERT_NE(title, nullptr);
+    form.SetSysButtons(TteWindowButtons{kwbSysMenu, kwbClose, kwbMin, kwbMax, kwbRoll, kwbTray});
+    form.SetBoundsRect({0, 0, 385, 250});
+    form.AligningAll();
+    EXPECT_EQ(sysMenu->GetBoundsRect(), (TRect{0, 0, 22, 24}));
+    EXPECT_EQ(title->Left(), 22);
+    form.SetSysButtons(TteWindowButtons{kwbClose, kwbMin, kwbMax, kwbRoll, kwbTray});
+    form.AligningAll();
+    EXPECT_FALSE(sysMenu->Visible);
+    EXPECT_EQ(title->Left(), 0);
+    form.SetSysButtons(TteWindowButtons{kwbSysMenu, kwbClose, kwbMin, kwbMax, kwbRoll, kwbTray});
+    form.SetBoundsRect({0, 0, 300, 250});
+}
+
+// In the normal state the restore and roll-down buttons give way to
+// maximize and roll-up, which sit at the same places.
+TEST_F(AquaObjects, OnlyOneOfEachCaptionButtonPairIsShown) {
+    TSeSkinObject& form = Object("Form");
+    form.SetSysButtons(TteWindowButtons{kwbSysMenu, kwbClose, kwbMin, kwbMax, kwbRoll, kwbTray});
+    form.SetState(ssNormal);
+    EXPECT_TRUE(form.FindObjectByAction(sbaMaximize)->Visible);
+    EXPECT_FALSE(form.FindObjectByAction(sbaRestore)->Visible);
+    EXPECT_TRUE(form.FindObjectByAction(sbaRollUp)->Visible);
+    EXPECT_FALSE(form.FindObjectByAction(sbaRollDown)->Visible);
+    EXPECT_EQ(form.FindObjectByAction(sbaMaximize)->Left(), form.FindObjectByAction(sbaRestore)->Left());
+    EXPECT_EQ(form.FindObjectByAction(sbaRollUp)->Left(), form.FindObjectByAction(sbaRollDown)->Left());
 }
 
 TEST_F(AquaObjects, LinksResolveExceptTheTabArrows) {
