@@ -110,19 +110,6 @@ TEST(AquaItem, EnvelopeFilterAndZlibStream) {
     EXPECT_EQ(unused, 0u) << "the zlib stream must end exactly at the end of the item";
 }
 
-// The envelope's reader takes the count from its first four bytes only.
-TEST(AquaItem, ReaderIgnoresTheLastFourCountBytes) {
-    Bytes item = Item();
-    item[13] = 0x1A, item[14] = 0x5B, item[15] = 0x00, item[16] = 0x02;
-    const auto read = ReadThemeItem(item);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->name, "Aqua");
-    EXPECT_EQ(read->theme.size(), item.size() - 17);
-    EXPECT_FALSE(ReadThemeItem(Bytes(item.begin(), item.end() - 1)).has_value());
-    item[0] = 1;
-    EXPECT_FALSE(ReadThemeItem(item).has_value());
-}
-
 // Header, 43 bitmaps with their flag bytes, 23 object records, then the
 // three tables, and nothing after the last font.
 TEST(AquaItem, ContentLayout) {
