@@ -211,12 +211,22 @@ TEST(AquaItem, RoundTripsInTheMaxLayout) {
     EXPECT_EQ(Inflate(std::span(again).subspan(9)), Content());
 }
 
-TEST(AquaItem, SameBytesEveryTimeAndAsStoredInResources) {
-    EXPECT_EQ(MakeAquaThemeItem(), Item());
-    std::ifstream stored(ORVA_AQUA_THEME_ITEM, std::ios::binary);
-    ASSERT_TRUE(stored) << ORVA_AQUA_THEME_ITEM;
-    const Bytes onDisk{std::istreambuf_iterator<char>(stored), std::istreambuf_iterator<char>()};
-    EXPECT_TRUE(onDisk == Item()) << "the stored item is out of date: rebuild it with the aqua-theme-item target";
+TEST(AquaItem, SameBytesEveryTime) { EXPECT_EQ(MakeAquaThemeItem(), Item()); }
+
+// The copy kept in resources/ holds what the generator makes now. Compared
+// inflated, so that another zlib release compressing a little differently
+// does not count as a change of the skin.
+TEST(AquaItem, StoredCopyIsCurrent) {
+    std::ifstream file(ORVA_AQUA_THEME_ITEM, std::ios::binary);
+    ASSERT_TRUE(file) << ORVA_AQUA_THEME_ITEM;
+    const Bytes onDisk{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto stored = ReadThemeItem(onDisk);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->name, "Aqua");
+    ASSERT_GT(stored->theme.size(), 9u);
+    EXPECT_EQ(Bytes(stored->theme.begin(), stored->theme.begin() + 9), Bytes(Item().begin() + 17, Item().begin() + 26));
+    EXPECT_TRUE(Inflate(std::span(stored->theme).subspan(9)) == Content())
+        << "resources/aqua.theme is out of date: rebuild it with the aqua-theme-item target";
 }
 
 }  // namespace
