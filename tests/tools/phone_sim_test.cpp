@@ -41,6 +41,13 @@ Bytes patterned_image(std::size_t size) {
     return image;
 }
 
+// The steps before a transfer's data: the handshake, the erase and the size.
+bool begin_transfer(SerialClient& port, Updater& updater, std::uint32_t size) {
+    if (!updater.sync() || !updater.erase(size)) return false;
+    port.write(little_endian(size));
+    return true;
+}
+
 // A simulator for the test, sessions of the updater's side against it (each
 // one opening of the port), and its report once stopped.
 class PhoneSimTest : public testing::Test {
@@ -322,9 +329,7 @@ TEST_F(PhoneSimTest, TakesNoBlockFasterThanTheLine) {
     const Bytes image = patterned_image(4000);
     start(image, "baud=115200");
     session([&](SerialClient& port, Updater& updater) {
-        ASSERT_TRUE(updater.sync());
-        ASSERT_TRUE(updater.erase(4000));
-        port.write(little_endian(4000));
+        ASSERT_TRUE(begin_transfer(port, updater, 4000));
         const auto started = Clock::now();
         port.write(image);
         ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
@@ -337,9 +342,7 @@ TEST_F(PhoneSimTest, RecordsHowLongTheClientTookAfterEachAcknowledgement) {
     const Bytes image = patterned_image(8005);
     start(image, "");
     session([&](SerialClient& port, Updater& updater) {
-        ASSERT_TRUE(updater.sync());
-        ASSERT_TRUE(updater.erase(8005));
-        port.write(little_endian(8005));
+        ASSERT_TRUE(begin_transfer(port, updater, 8005));
         for (std::size_t block = 0; block < 2; ++block) {
             port.write(std::span(image).subspan(block * 4000, 4000));
             ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
@@ -375,9 +378,7 @@ TEST_F(PhoneSimTest, BytesWaitingWhileTheSimulatorIsHeldUpStillCrossTheLineAtIts
     const Bytes image = patterned_image(4000);
     start(image, "baud=115200");
     session([&](SerialClient& port, Updater& updater) {
-        ASSERT_TRUE(updater.sync());
-        ASSERT_TRUE(updater.erase(4000));
-        port.write(little_endian(4000));
+        ASSERT_TRUE(begin_transfer(port, updater, 4000));
         port.write(image);
         std::this_thread::sleep_for(milliseconds(100));
         sim().freeze_for(milliseconds(400));
@@ -395,9 +396,7 @@ TEST_F(PhoneSimTest, DropsAHalfReceivedTransferAfterTheQuietTime) {
     const Bytes image = patterned_image(6000);
     start(image, "idle_reset_ms=200");
     session([&](SerialClient& port, Updater& updater) {
-        ASSERT_TRUE(updater.sync());
-        ASSERT_TRUE(updater.erase(6000));
-        port.write(little_endian(6000));
+        ASSERT_TRUE(begin_transfer(port, updater, 6000));
         port.write(std::span(image).first(100));
     });
     std::this_thread::sleep_for(milliseconds(400));
