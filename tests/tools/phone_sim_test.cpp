@@ -384,12 +384,29 @@ TEST_F(PhoneSimTest, BytesWaitingWhileTheSimulatorIsHeldUpStillCrossTheLineAtIts
         sim().freeze_for(milliseconds(400));
         ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
     });
-    finish();
+    // Nor is the phone's lateness the client's.
+    EXPECT_EQ(finish()["transfer_stall_total_ms"], "0.000");
     // The block was in the pty all along: 4000 byte times from its first
     // byte to its last, not those and the 400 ms the phone stood still.
     const std::vector<double> times = received_times(sim().transcript(), "transfer of 4000 bytes", " tx AA");
     ASSERT_GE(times.size(), 2U);
     EXPECT_LT(times.back() - times.front(), 347.3);
+}
+
+TEST_F(PhoneSimTest, CountsTheLineStandingIdleWhileTheClientHoldsBackHalfABlock) {
+    const Bytes image = patterned_image(4000);
+    start(image, "baud=115200");
+    session([&](SerialClient& port, Updater& updater) {
+        ASSERT_TRUE(begin_transfer(port, updater, 4000));
+        port.write(std::span(image).first(2000));
+        // The line carries those 2000 bytes in 174 ms, then stands idle.
+        std::this_thread::sleep_for(milliseconds(300));
+        port.write(std::span(image).subspan(2000));
+        ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
+    });
+    auto report = finish();
+    EXPECT_GE(std::stoi(report["transfer_stalls"]), 1);
+    EXPECT_GE(std::stod(report["transfer_stall_total_ms"]), 100.0);
 }
 
 TEST_F(PhoneSimTest, DropsAHalfReceivedTransferAfterTheQuietTime) {
