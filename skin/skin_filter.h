@@ -83,7 +83,7 @@ class TSeSkinFilterCompressed : public TSeSkinFilter {
   void WriteSkin(TteByteStream& stream) override;
 
  protected:
-  virtual TCompressionLevel Level() const { return clFastest; }
+  virtual TCompressionLevel Level() const { return TCompressionLevel::clFastest; }
 };
 
 class TSeSkinFilterUltraCompressed : public TSeSkinFilterCompressed {
@@ -96,7 +96,7 @@ class TSeSkinFilterUltraCompressed : public TSeSkinFilterCompressed {
   static std::string GetFilterName() { return "Ultra Compressed Skin"; }
 
  protected:
-  TCompressionLevel Level() const override { return clDefault; }
+  TCompressionLevel Level() const override { return TCompressionLevel::clDefault; }
 };
 
 // The ultra-compressed framing around the max layout of the content.

@@ -170,6 +170,26 @@ TEST_F(AquaObjects, OnlyOneOfEachCaptionButtonPairIsShown) {
     EXPECT_EQ(form.FindObjectByAction(sbaRollUp)->Left(), form.FindObjectByAction(sbaRollDown)->Left());
 }
 
+// What the window's hit test finds under the mouse: later children win, so
+// the caption's buttons lie above its title.
+TEST_F(AquaObjects, PointsFindTheFramePartUnderThem) {
+    TSeSkinObject& form = Object("Form");
+    form.SetSysButtons(TteWindowButtons{kwbSysMenu, kwbClose, kwbMin, kwbMax, kwbRoll, kwbTray});
+    form.SetState(ssNormal);
+    form.SetBoundsRect({0, 0, 300, 250});
+    const struct {
+        TPoint p;
+        const char* name;
+    } cases[] = {{{280, 12}, "Close"}, {{261, 12}, "Maximize"}, {{242, 12}, "Minimize"}, {{223, 12}, "RollUp"},
+                 {{204, 12}, "Tray"},  {{10, 12}, "SysMenu"},   {{150, 12}, "Title"},    {{2, 100}, "Left"},
+                 {{298, 100}, "Right"}, {{150, 248}, "Bottom"},  {{150, 100}, "Client"}};
+    for (const auto& c : cases) {
+        TSeSkinObject* found = form.FindObjectByPoint(c.p);
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->Name(), c.name);
+    }
+}
+
 TEST_F(AquaObjects, LinksResolveExceptTheTabArrows) {
     std::function<void(TSeSkinObject&)> check = [&](TSeSkinObject& o) {
         if (auto* b = dynamic_cast<TSeBitmapObject*>(&o)) {
