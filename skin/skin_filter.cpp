@@ -14,12 +14,6 @@ constexpr TSeSkinFilterSign MakeSign(char a, char b, char c, char d) {
           static_cast<std::uint8_t>(d), 0};
 }
 
-template <typename Filter>
-TSeSkinFilterClass MakeFilterClass() {
-  return {&Filter::StaticClass, [] { return std::unique_ptr<TSeSkinFilter>(std::make_unique<Filter>()); },
-          &Filter::GetFileExtension, &Filter::GetFilterName};
-}
-
 }  // namespace
 
 const TClassInfo& TSeSkinFilter::StaticClass() {
@@ -58,21 +52,11 @@ const TClassInfo& TSeSkinFilterUncompressed::StaticClass() {
   return info;
 }
 
-const TSeSkinFilterClass& TSeSkinFilterUncompressed::Class() {
-  static const TSeSkinFilterClass cls = MakeFilterClass<TSeSkinFilterUncompressed>();
-  return cls;
-}
-
 TSeSkinFilterUncompressed::TSeSkinFilterUncompressed() { Sign = MakeSign('_', 'U', 'C', 'T'); }
 
 const TClassInfo& TSeSkinFilterCompressed::StaticClass() {
   static const TClassInfo info = DeclareClass<TSeSkinFilterCompressed, TSeSkinFilter>("TSeSkinFilterCompressed");
   return info;
-}
-
-const TSeSkinFilterClass& TSeSkinFilterCompressed::Class() {
-  static const TSeSkinFilterClass cls = MakeFilterClass<TSeSkinFilterCompressed>();
-  return cls;
 }
 
 TSeSkinFilterCompressed::TSeSkinFilterCompressed() { Sign = MakeSign('_', 'D', 'C', 'T'); }
@@ -101,22 +85,12 @@ const TClassInfo& TSeSkinFilterUltraCompressed::StaticClass() {
   return info;
 }
 
-const TSeSkinFilterClass& TSeSkinFilterUltraCompressed::Class() {
-  static const TSeSkinFilterClass cls = MakeFilterClass<TSeSkinFilterUltraCompressed>();
-  return cls;
-}
-
 TSeSkinFilterUltraCompressed::TSeSkinFilterUltraCompressed() { Sign = MakeSign('_', 'T', 'C', 'T'); }
 
 const TClassInfo& TSeSkinFilterMaxCompression::StaticClass() {
   static const TClassInfo info =
       DeclareClass<TSeSkinFilterMaxCompression, TSeSkinFilterUltraCompressed>("TSeSkinFilterMaxCompression");
   return info;
-}
-
-const TSeSkinFilterClass& TSeSkinFilterMaxCompression::Class() {
-  static const TSeSkinFilterClass cls = MakeFilterClass<TSeSkinFilterMaxCompression>();
-  return cls;
 }
 
 TSeSkinFilterMaxCompression::TSeSkinFilterMaxCompression() { Sign = MakeSign('_', 'M', 'C', 'T'); }

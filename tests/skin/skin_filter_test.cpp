@@ -1,12 +1,14 @@
 // The skin filters: signatures, extensions, the dialog filter, and whole
 // skins written and read back through each of them.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "skin/skin_content.h"
 #include "skin/skin_filter_registry.h"
 #include "skin/skin_source.h"
 #include "skin/skin_source_streams.h"
@@ -124,6 +126,32 @@ TEST_F(SkinFilters, EveryFilterWritesItsFramingAndReadsItsSkinBack) {
     LoadSkinSourceFromStream(loaded, stream);
     EXPECT_EQ(DescribeSkin(loaded), expected);
   }
+}
+
+TEST_F(SkinFilters, MaxCompressionFramesTheMaxLayoutInOneZlibStreamToTheEnd) {
+  TSeSkinSource original;
+  MakeTinySkin(original);
+  SetDefaultSkinFilter(TSeSkinFilterMaxCompression::Class());
+  MemoryStream stream;
+  SaveSkinSourceToStream(original, stream);
+  const Bytes& bytes = stream.Bytes();
+  ASSERT_GT(bytes.size(), 11u);
+  // zlib alone inflates everything after the marker to the max-layout
+  // content, using up every byte: nothing follows the zlib stream.
+  MemoryStream content;
+  WriteSkinContent(content, original, TSkinContentLayout::Max);
+  z_stream z{};
+  ASSERT_EQ(inflateInit(&z), Z_OK);
+  Bytes inflated(content.Bytes().size() + 16);
+  z.next_in = const_cast<Bytef*>(bytes.data() + 9);
+  z.avail_in = static_cast<uInt>(bytes.size() - 9);
+  z.next_out = inflated.data();
+  z.avail_out = static_cast<uInt>(inflated.size());
+  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+  EXPECT_EQ(z.avail_in, 0u);
+  inflated.resize(z.total_out);
+  inflateEnd(&z);
+  EXPECT_EQ(inflated, content.Bytes());
 }
 
 TEST_F(SkinFilters, CompressedSkinWithoutSignatureIsReadByTheDefaultFilter) {
