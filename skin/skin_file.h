@@ -40,6 +40,19 @@ class TTeSkinFile : public TteTheme {
   TSeSkinObject* CachedObject(int slot) const;
 
   static std::string GetThemeName() { return "Skin file"; }
+  static TteThemeConfig GetThemeConfig();
+  // A stream a skin filter recognises by its signature, or one that begins
+  // with the compressed-content marker "KSLZ". The position is left where
+  // the stream was given.
+  static bool CheckStream(TteByteStream& stream);
+  // False when the stream held no skin objects (the theme is then left
+  // without objects) or, for a file, when there is no file to read; that
+  // and a damaged skin, which throws the reader's error, leave the theme as
+  // it was.
+  bool LoadFromStream(TteByteStream& stream) override;
+  bool SaveToStream(TteByteStream& stream) override;
+  bool LoadFromFile(const std::string& fileName) override;
+  bool SaveToFile(const std::string& fileName) override;
 
   void Assign(const TPersistent& source) override;
   void ResetTheme() override;
@@ -124,9 +137,16 @@ class TTeSkinFile : public TteTheme {
   void PrepareButtonTree(TSeSkinObject& tree, const TteWindowInfo& info);
   void ResetWindowSlots(const char* name, int tree);
 
+  // The loaded skin takes the theme's current fonts and colours before a save.
+  void StoreTablesInSkin();
+
   std::unique_ptr<TSeSkinSource> loaded_;
   std::unique_ptr<TSeSkinSource> working_;
   std::array<TSeSkinObject*, kSlotCount> cache_{};
   // The copies slots 2, 3, 4, 32, 33 and 34 own.
   std::array<std::unique_ptr<TSeSkinObject>, kSlotCount> owned_;
 };
+
+// Makes the skin-file theme known to the theme manager, so that the stored
+// skin of a theme list is offered to it (done once at start-up).
+void RegisterSkinFileTheme();
