@@ -1,5 +1,7 @@
 // The skin filters: signatures, extensions, the dialog filter, and whole
 // skins written and read back through each of them.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -262,6 +264,22 @@ TEST_F(SkinFiles, LoadingReadsAKnownExtensionAndIgnoresTheRest) {
     EXPECT_FALSE(LoadSkinSourceFromFile(untouched, name)) << name;
     EXPECT_EQ(DescribeSkin(untouched), before) << name;
   }
+}
+
+TEST_F(SkinFiles, ARelativeNameIsLookedForBesideTheProgram) {
+  char exe[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  ASSERT_TRUE(n > 0 && n < MAX_PATH);
+  const std::filesystem::path beside = std::filesystem::path(std::string(exe, n)).parent_path() / "orva-beside-test.mskn";
+  ASSERT_TRUE(SaveSkinSourceToFile(tiny, beside.string()));
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);  // where no such file is
+  TSeSkinSource loaded;
+  const bool found = LoadSkinSourceFromFile(loaded, "orva-beside-test.mskn");
+  std::filesystem::current_path(before);
+  std::filesystem::remove(beside);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(DescribeSkin(loaded), DescribeSkin(tiny));
 }
 
 TEST_F(SkinFiles, WritingWhereNoFileCanBeMadeFails) {
