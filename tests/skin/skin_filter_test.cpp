@@ -1,6 +1,8 @@
 // The skin filters: signatures, extensions, the dialog filter, and whole
 // skins written and read back through each of them.
+#ifdef _WIN32
 #include <windows.h>
+#endif
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -266,11 +268,19 @@ TEST_F(SkinFiles, LoadingReadsAKnownExtensionAndIgnoresTheRest) {
   }
 }
 
-TEST_F(SkinFiles, ARelativeNameIsLookedForBesideTheProgram) {
+std::filesystem::path ProgramFile() {
+#ifdef _WIN32
   char exe[MAX_PATH];
   const DWORD n = GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  ASSERT_TRUE(n > 0 && n < MAX_PATH);
-  const std::filesystem::path beside = std::filesystem::path(std::string(exe, n)).parent_path() / "orva-beside-test.mskn";
+  return n > 0 && n < MAX_PATH ? std::filesystem::path(std::string(exe, n)) : std::filesystem::path();
+#else
+  return std::filesystem::read_symlink("/proc/self/exe");
+#endif
+}
+
+TEST_F(SkinFiles, ARelativeNameIsLookedForBesideTheProgram) {
+  ASSERT_FALSE(ProgramFile().empty());
+  const std::filesystem::path beside = ProgramFile().parent_path() / "orva-beside-test.mskn";
   ASSERT_TRUE(SaveSkinSourceToFile(tiny, beside.string()));
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir);  // where no such file is
