@@ -8,6 +8,7 @@ from harness.ports import delete_serialcomm
 
 from update_fixture import (DONE, DOWNLOAD, ERASE_FAILED, EXIT, FAILED, UpdateTest,
                             full_run_lines)
+from updater_session import WESTERN_LOCALE
 
 
 class SuccessfulUpdates(UpdateTest):
@@ -61,6 +62,21 @@ class SuccessfulUpdates(UpdateTest):
             self.assertEqual(phone.report().number("set_national_commands"), press - 1)
         report = phone.stop()
         self.assertEqual(report.number("transfers_accepted"), 3)
+        self.exit_updater()
+
+
+class WesternSystem(UpdateTest):
+    locale = WESTERN_LOCALE
+
+    def test_full_update_under_code_page_1252(self):
+        phone = self.ports.add_phone(7, self.image)
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), DONE)
+        self.assert_memo_lines(full_run_lines(7))
+        self.session.screenshot("update-done-western")
+        self.dismiss_box()
+        self.assertEqual(phone.stop()["verdict"], "pass")
         self.exit_updater()
 
 

@@ -7,7 +7,7 @@ import unittest
 from pathlib import Path
 
 from harness import SerialPorts, WinePrefix
-from updater_session import UpdaterSession, wait_for
+from updater_session import CHINESE_LOCALE, UpdaterSession, wait_for
 
 DOWNLOAD = "更新韌體"
 EXIT = "結束程式"
@@ -29,6 +29,8 @@ def full_run_lines(port):
 class UpdateTest(unittest.TestCase):
     """Each test gets its own Wine server, ports and updater folder."""
 
+    locale = CHINESE_LOCALE
+
     def setUp(self):
         self.workdir = Path(tempfile.mkdtemp(prefix="orva-update-"))
         self.prefix = WinePrefix()
@@ -36,7 +38,8 @@ class UpdateTest(unittest.TestCase):
         self.addCleanup(self.prefix.stop_server)
         self.ports = SerialPorts(self.prefix, self.workdir / "ports")
         self.addCleanup(self.ports.close)
-        self.session = UpdaterSession(image="sample", folder=str(self.workdir / "updater"))
+        self.session = UpdaterSession(image="sample", folder=str(self.workdir / "updater"),
+                                      locale=self.locale)
         self.addCleanup(self.session.close)
         self.image = Path(self.session.image_path)
         self.window = None

@@ -20,13 +20,18 @@ FORM_CLASS = "TkForm"
 DIALOG_CLASS = "#32770"
 
 
-def wine_env():
+# Wine takes the ANSI code page from LC_ALL: a Traditional Chinese Windows
+# (code page 950), as the updater's users have, and a Western one (1252).
+CHINESE_LOCALE = "zh_TW.UTF-8"
+WESTERN_LOCALE = "en_US.UTF-8"
+
+
+def wine_env(locale=CHINESE_LOCALE):
     env = dict(os.environ)
     env.setdefault("WINEPREFIX", os.path.join(BUILD, "wine"))
     env.setdefault("WINEDEBUG", "-all")
     env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d")
-    # A Traditional Chinese Windows: code page 950.
-    env["LC_ALL"] = "zh_TW.UTF-8"
+    env["LC_ALL"] = locale
     return env
 
 
@@ -61,7 +66,8 @@ def wait_for(condition, timeout, what, interval=0.2):
 class UpdaterSession:
     """One run of the updater in a fresh folder."""
 
-    def __init__(self, image=None, folder=None):
+    def __init__(self, image=None, folder=None, locale=CHINESE_LOCALE):
+        self.locale = locale
         self.folder = folder or tempfile.mkdtemp(prefix="orva-e2e-")
         os.makedirs(self.folder, exist_ok=True)
         shutil.copy(EXE, self.folder)
@@ -79,7 +85,7 @@ class UpdaterSession:
         ensure_wineserver()
         self.process = subprocess.Popen(
             ["wine", os.path.join(self.folder, "orva-updater.exe")], cwd=self.folder,
-            env=wine_env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=wine_env(self.locale), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self
 
     def exit_code(self, timeout=20):
