@@ -1,5 +1,9 @@
 #include "bitmap/te_bitmap_list.h"
 
+#include <algorithm>
+#include <string>
+
+#include "toolkit/core/exception.h"
 #include "toolkit/core/text_utils.h"
 
 std::unique_ptr<TteBitmapLink> MakeBitmapLink(TteBitmap& bitmap, const TRect& r) {
@@ -22,6 +26,27 @@ int TteBitmapList::Add(std::unique_ptr<TteBitmap> bitmap) {
 }
 
 void TteBitmapList::Clear() { items_.clear(); }
+
+int TteBitmapList::IndexOf(const TteBitmap* bitmap) const {
+  if (bitmap == nullptr) return -1;
+  const auto it = std::find_if(items_.begin(), items_.end(), [bitmap](const auto& item) { return item.get() == bitmap; });
+  return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+std::size_t TteBitmapList::CheckedIndex(int index) const {
+  if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  return static_cast<std::size_t>(index);
+}
+
+std::unique_ptr<TteBitmap> TteBitmapList::Replace(int index, std::unique_ptr<TteBitmap> bitmap) {
+  std::unique_ptr<TteBitmap>& slot = items_[CheckedIndex(index)];
+  slot.swap(bitmap);
+  return bitmap;
+}
+
+void TteBitmapList::Delete(int index) {
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(CheckedIndex(index)));
+}
 
 TteBitmap* TteBitmapList::GetImage(int index) const {
   if (index < 0 || index >= Count()) return nullptr;

@@ -18,6 +18,15 @@ class TteBitmapList {
   // Takes ownership; returns the new item's index.
   int Add(std::unique_ptr<TteBitmap> bitmap);
   int Count() const { return static_cast<int>(items_.size()); }
+  // The position of bitmap in the list, or -1 when the list does not hold it.
+  int IndexOf(const TteBitmap* bitmap) const;
+  // Puts bitmap at index in place of the item there and hands the old item
+  // back: dropping the result destroys it, keeping it lets a caller re-link
+  // its users first. Throws EListError for an index out of range.
+  std::unique_ptr<TteBitmap> Replace(int index, std::unique_ptr<TteBitmap> bitmap);
+  // Removes the item at index and destroys it; later items move up by one.
+  // Throws EListError for an index out of range.
+  void Delete(int index);
   // Destroys every bitmap, then empties the list.
   virtual void Clear();
 
@@ -31,6 +40,8 @@ class TteBitmapList {
   std::unique_ptr<TteBitmapLink> GetBitmapLink(const std::string& name, const std::string& rectText) const;
 
  private:
+  std::size_t CheckedIndex(int index) const;
+
   std::vector<std::unique_ptr<TteBitmap>> items_;
 };
 

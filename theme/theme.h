@@ -321,13 +321,19 @@ class TteTheme : public TPersistent, public TteFontForObject {
   virtual RECT GetBounds(Name objectName);
   virtual TColor CustomColor(Name objectName);
 
+ protected:
+  // Free for descendants: a theme read from a file keeps that file's name
+  // here. The base class neither sets nor reads it, and Assign leaves it.
+  const std::string& ThemeFileName() const { return theme_file_name_; }
+  void SetThemeFileName(const std::string& name) { theme_file_name_ = name; }
+
  private:
   std::unique_ptr<TteThemeColors> colors_;
   std::unique_ptr<TteThemeFonts> fonts_;
   int hue_ = 0;
   int brightness_ = 0;
   std::string theme_name_ = "Default theme";
-  std::string second_name_;  // kept for descendants; the base neither sets nor reads it
+  std::string theme_file_name_;
   std::unique_ptr<TteThemeSysColors> sys_colors_;
   std::unique_ptr<TteThemeDrawing> drawing_;
   std::unique_ptr<TteThemeMetrics> metrics_;

@@ -1,9 +1,10 @@
 #include "updater/image_file.h"
 
 #include <cstdio>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 download_format Bin_File;
 
@@ -16,26 +17,40 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 File OpenForReading(const std::string& name) { return File(std::fopen(name.c_str(), "rb")); }
 
+// Both sums of the check, formed together. A byte of 0x80 or above adds 256
+// less to the signed sum than to the unsigned one.
+class CheckSums {
+ public:
+  void Add(std::span<const std::uint8_t> bytes) {
+    for (const std::uint8_t byte : bytes) {
+      unsigned_sum_ += byte;
+      signed_sum_ += static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(byte)));
+    }
+  }
+  std::uint32_t Value() const { return unsigned_sum_ ^ signed_sum_; }
+
+ private:
+  std::uint32_t unsigned_sum_ = 0;
+  std::uint32_t signed_sum_ = 0;
+};
+
 }  // namespace
 
+std::uint32_t Image_Check_Value(std::span<const std::uint8_t> bytes) {
+  CheckSums sums;
+  sums.Add(bytes);
+  return sums.Value();
+}
+
 std::optional<std::uint32_t> Image_Check_Value(const std::string& name) {
-  // Two passes, as the file is read byte by byte through the buffered
-  // runtime; the signed sum differs from the unsigned one by 256 for every
-  // byte of 0x80 or above.
-  std::uint32_t unsigned_sum = 0;
-  {
-    File f = OpenForReading(name);
-    if (!f) return std::nullopt;
-    for (int c; (c = std::fgetc(f.get())) != EOF;) unsigned_sum += static_cast<std::uint32_t>(c);
-  }
-  std::uint32_t signed_sum = 0;
-  {
-    File f = OpenForReading(name);
-    if (!f) return std::nullopt;
-    for (int c; (c = std::fgetc(f.get())) != EOF;)
-      signed_sum += static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(c)));
-  }
-  return unsigned_sum ^ signed_sum;
+  File f = OpenForReading(name);
+  if (!f) return std::nullopt;
+  // A read error ends the sums where the bytes end, as end of file does.
+  std::vector<std::uint8_t> buffer(kImageReadBuffer);
+  CheckSums sums;
+  for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), f.get())) > 0;)
+    sums.Add(std::span(buffer).first(got));
+  return sums.Value();
 }
 
 std::string File_Extension(const std::string& name) {

@@ -82,6 +82,26 @@ TEST(Theme, AssignCopiesTablesButNotShifts) {
   EXPECT_EQ(dest.Fonts().GetFont(ktfWindowTextNormal).Name(), L"Arial");
 }
 
+// A descendant that keeps the name of the file it read, as skin themes do.
+class FileTheme final : public TteTheme {
+ public:
+  using TteTheme::ThemeFileName;
+  bool LoadFromFile(const std::string& fileName) override {
+    SetThemeFileName(fileName);
+    return true;
+  }
+};
+
+TEST(Theme, FileNameFieldBelongsToDescendants) {
+  FileTheme read;
+  EXPECT_EQ(read.ThemeFileName(), "");
+  read.LoadFromFile("C:\\skins\\blue.mskn");
+  EXPECT_EQ(read.ThemeFileName(), "C:\\skins\\blue.mskn");
+  FileTheme copy;
+  copy.Assign(read);
+  EXPECT_EQ(copy.ThemeFileName(), "");
+}
+
 TEST(Theme, CreateCopyNeedsARegisteredClass) {
   TteTheme source;
   source.SetThemeName("Copied");

@@ -58,12 +58,62 @@ TEST(ImageCheckValue, WorkedValues) {
   }
 }
 
+// The check as it reads: every byte summed as unsigned, then every byte
+// summed as signed, both wrapping at 32 bits.
+std::uint32_t PlainCheckValue(const std::vector<std::uint8_t>& bytes) {
+  std::uint32_t unsigned_sum = 0;
+  for (const std::uint8_t byte : bytes) unsigned_sum += byte;
+  std::int32_t signed_sum = 0;
+  for (const std::uint8_t byte : bytes)
+    signed_sum = static_cast<std::int32_t>(static_cast<std::uint32_t>(signed_sum) +
+                                           static_cast<std::uint32_t>(static_cast<std::int8_t>(byte)));
+  return unsigned_sum ^ static_cast<std::uint32_t>(signed_sum);
+}
+
+std::vector<std::uint8_t> Bytes(std::size_t count, std::uint32_t seed, std::uint8_t mask = 0xFF) {
+  std::vector<std::uint8_t> bytes(count);
+  for (std::uint8_t& byte : bytes) {
+    seed = seed * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(seed >> 24) & mask;
+  }
+  return bytes;
+}
+
+// The file is read through a buffer: lengths around its size and past it,
+// where a pass that dropped or repeated a buffer's worth would show.
+TEST(ImageCheckValue, MatchesThePlainSumsOfEveryByte) {
+  constexpr std::size_t buffer = kImageReadBuffer;
+  const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+      {"empty", {}},
+      {"all below 0x80", Bytes(10000, 1, 0x7F)},
+      {"mixed", Bytes(10000, 2)},
+      {"all 0xFF", std::vector<std::uint8_t>(3 * buffer + 5, 0xFF)},
+      {"one byte short of the buffer", Bytes(buffer - 1, 3)},
+      {"exactly the buffer", Bytes(buffer, 4)},
+      {"one byte past the buffer", Bytes(buffer + 1, 5)},
+      {"two buffers exactly", Bytes(2 * buffer, 6)},
+      {"larger than the buffer, not a multiple", Bytes(5 * buffer + 4321, 7)},
+      {"high bytes only at the end", [] {
+         std::vector<std::uint8_t> bytes(buffer + 3, 0x41);
+         bytes.back() = 0x80;
+         return bytes;
+       }()},
+  };
+  for (const auto& [name, bytes] : cases) {
+    const std::uint32_t expected = PlainCheckValue(bytes);
+    TempFile file(bytes);
+    EXPECT_EQ(Image_Check_Value(file.path()), expected) << name;
+    EXPECT_EQ(Image_Check_Value(std::span(bytes)), expected) << name << ", from memory";
+  }
+}
+
 TEST(ImageCheckValue, PassingImageAndOneByteChanged) {
   std::vector<std::uint8_t> bytes = PassingImage();
   ASSERT_FALSE(bytes.empty()) << "ORVA_SAMPLE_IMAGE names no readable image";
   {
     TempFile file(bytes);
     EXPECT_EQ(Image_Check_Value(file.path()), kExpectedCheckValue);
+    EXPECT_EQ(Image_Check_Value(std::span(bytes)), kExpectedCheckValue);
   }
   bytes[bytes.size() / 2] ^= 0x01;
   TempFile changed(bytes);

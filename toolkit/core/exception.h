@@ -46,6 +46,12 @@ class EComponentError : public Exception {
   using Exception::Exception;
 };
 
+// An index outside a list.
+class EListError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // Assign between classes that do not know each other.
 class EConvertError : public Exception {
  public:

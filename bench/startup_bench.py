@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Times the updater's start-up against a bare window of the same size.
+
+Puts orva-updater.exe, a passing sample image and bare_window.exe (a minimal
+Win32 program that shows a window with the updater's frame and client size,
+and nothing else) in one folder, and has startup_bench.exe start them in
+turns under the same Wine, as a user's shell would, for --rounds rounds after
+one round that is not counted (it starts Wine's desktop and services).
+Reports, for each program, the median time from process start to the first
+visible window and to the first message the window answers (painted and
+taking input), and the ratio of the updater's medians to the bare window's:
+goal at most 1.1 for the window. Exit code 1 when the goal is missed.
+
+Needs a display (scripts/bench starts a virtual one) and both trees built
+(scripts/build).
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "tests" / "e2e"))
+
+from harness.images import make_sample_image  # noqa: E402
+from harness.paths import build_dir  # noqa: E402
+from harness.wine import WinePrefix  # noqa: E402
+
+UPDATER = "orva-updater.exe"
+BARE = "bare_window.exe"
+CLIENT_SIZE = "377x394"
+GOAL = 1.1
+
+
+def parse_starts(text: str) -> list:
+    starts = []
+    for line in text.splitlines():
+        fields = dict(word.split("=", 1) for word in line.split() if "=" in word)
+        if "program" in fields:
+            starts.append(fields)
+    return starts
+
+
+def load_text() -> str:
+    return "load average %.2f %.2f %.2f on %d cores" % (*os.getloadavg(), os.cpu_count() or 0)
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--rounds", type=int, default=11, help="counted rounds (each starts both programs once)")
+    parser.add_argument("--locale", default="zh_TW.UTF-8", help="LC_ALL of the Wine programs")
+    args = parser.parse_args()
+
+    bench = build_dir() / "win" / "bench"
+    programs = {UPDATER: build_dir() / "win" / "updater" / UPDATER, BARE: bench / BARE}
+    launcher = bench / "startup_bench.exe"
+    for path in [launcher, *programs.values()]:
+        if not path.exists():
+            print(f"{path} is missing: run scripts/build", file=sys.stderr)
+            return 2
+    if not os.environ.get("DISPLAY"):
+        print("no DISPLAY: run through scripts/bench, which starts a virtual one", file=sys.stderr)
+        return 2
+
+    prefix = WinePrefix()
+    prefix.env["LC_ALL"] = args.locale
+    print(f"before: {load_text()}")
+    with tempfile.TemporaryDirectory(dir=build_dir()) as temp:
+        folder = Path(temp)
+        for name, path in programs.items():
+            shutil.copy(path, folder / name)
+        make_sample_image(folder)
+        windows_folder = prefix.windows_path(folder)
+        with prefix.server():
+            done = prefix.run(str(launcher), str(args.rounds + 1), windows_folder,
+                              *(windows_folder + "\\" + name for name in programs),
+                              check=False, timeout=60 * (args.rounds + 1) * len(programs))
+    print(f"after: {load_text()}")
+
+    starts = parse_starts(done.stdout)
+    failed = [start for start in starts if "error" in start]
+    if done.returncode != 0 or failed or len(starts) != (args.rounds + 1) * len(programs):
+        print(f"a start failed ({done.returncode}): {failed or done.stdout} {done.stderr}", file=sys.stderr)
+        return 2
+    counted = starts[len(programs):]
+    wrong_size = [start for start in counted if start["client"] != CLIENT_SIZE]
+    if wrong_size:
+        print(f"a window is not {CLIENT_SIZE}: {wrong_size}", file=sys.stderr)
+        return 2
+
+    medians = {}
+    for name in programs:
+        mine = [start for start in counted if start["program"] == name]
+        medians[name] = {key: statistics.median(float(start[key]) for start in mine)
+                         for key in ("visible_ms", "answers_ms")}
+        spread = sorted(float(start["visible_ms"]) for start in mine)
+        print(f"{name}: window after {medians[name]['visible_ms']:.1f} ms, answering after "
+              f"{medians[name]['answers_ms']:.1f} ms (medians of {len(mine)}; window "
+              f"{spread[0]:.0f} to {spread[-1]:.0f} ms)")
+    ratio = medians[UPDATER]["visible_ms"] / medians[BARE]["visible_ms"]
+    answers_ratio = medians[UPDATER]["answers_ms"] / medians[BARE]["answers_ms"]
+    ok = ratio <= GOAL
+    print(f"ratio to the bare window: window {ratio:.2f} (goal <= {GOAL}), answering {answers_ratio:.2f}")
+    print("goal met" if ok else "GOAL MISSED")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,107 @@
+#include "skin/skin_bitmap_records.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "bitmap/te_utils.h"
+#include "skin/bitmap_file_decoder.h"
+#include "toolkit/core/exception.h"
+
+namespace {
+
+enum class TRecordForm { SurfaceWithFlags, Surface, BitmapFile };
+
+// The smallest record of each form: an empty name and two size words, or an
+// empty name and a byte count.
+constexpr std::int64_t SmallestSurfaceRecord = 12;
+constexpr std::int64_t SmallestFileRecord = 8;
+// A bitmap file may hold 1-bit pixels, each of which becomes four bytes:
+// its size alone does not bound the surface it makes.
+constexpr std::size_t MaxBitmapFilePixels = 16u * 1024u * 1024u;
+
+// The magenta and the key colour that old skins used for transparency.
+constexpr TteColor Magenta = 0xFFFF00FF;
+
+std::uint8_t ReadByte(TteByteStream& stream) {
+  std::uint8_t b = 0;
+  ReadBuffer(stream, &b, 1);
+  return b;
+}
+
+void ComputeFlags(TteBitmap& bitmap, bool magentaToo) {
+  if (magentaToo) bitmap.CheckingTransparent(Magenta);
+  bitmap.CheckingTransparent(teTransparentVar);
+  bitmap.CheckingAlphaBlend();
+}
+
+std::unique_ptr<TteBitmap> ReadBitmapFile(TteByteStream& stream) {
+  auto bitmap = std::make_unique<TteBitmap>();
+  bitmap->Name = ReadString(stream);
+  const std::int32_t size = ReadInt32(stream);
+  if (size < 0 || size > stream.Remaining())
+    throw EReadError("Bitmap file \"" + bitmap->Name + "\" is larger than what remains of the skin");
+  std::vector<std::uint8_t> file(static_cast<std::size_t>(size));
+  ReadBuffer(stream, file.data(), file.size());
+  auto decoded = DecodeBitmapFile(file, MaxBitmapFilePixels);
+  if (auto* error = std::get_if<std::string>(&decoded))
+    throw EReadError("Bitmap \"" + bitmap->Name + "\": " + *error);
+  const TteDibImage& image = std::get<TteDibImage>(decoded);
+  bitmap->SetSize(image.width, image.height);
+  if (!bitmap->Empty()) std::copy(image.pixels.begin(), image.pixels.end(), bitmap->Bits());
+  return bitmap;
+}
+
+}  // namespace
+
+void ReadSkinBitmaps(TteByteStream& stream, TteBitmapList& list, TSkinContentLayout layout) {
+  const auto word = static_cast<std::uint32_t>(ReadInt32(stream));
+  TRecordForm form = TRecordForm::Surface;
+  std::uint32_t count = word;
+  if (layout == TSkinContentLayout::Max) {
+    if ((word & BitmapsWithFlagsMark) == BitmapsWithFlagsMark) {
+      form = TRecordForm::SurfaceWithFlags;
+      count = word & 0xFF000FFFu;
+    } else if ((word & BitmapsAsSurfacesMark) == BitmapsAsSurfacesMark) {
+      count = word & 0xFFF0FFFFu;
+    } else {
+      form = TRecordForm::BitmapFile;
+    }
+  }
+  // A count the rest of the content cannot hold is damage, found before
+  // the list reserves room for it.
+  const std::int64_t smallest = form == TRecordForm::BitmapFile ? SmallestFileRecord : SmallestSurfaceRecord;
+  if (static_cast<std::int64_t>(count) > stream.Remaining() / smallest)
+    throw EReadError("Bitmap count " + std::to_string(count) + " is more than the skin can hold");
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::unique_ptr<TteBitmap> bitmap;
+    if (form == TRecordForm::BitmapFile) {
+      bitmap = ReadBitmapFile(stream);
+      ComputeFlags(*bitmap, false);
+    } else {
+      bitmap = std::make_unique<TteBitmap>();
+      bitmap->LoadFromStream(stream);
+      if (form == TRecordForm::SurfaceWithFlags) {
+        bitmap->Transparent = ReadByte(stream) != 0;
+        bitmap->AlphaBlend = ReadByte(stream) != 0;
+      } else {
+        ComputeFlags(*bitmap, true);
+      }
+    }
+    list.Add(std::move(bitmap));
+  }
+}
+
+void WriteSkinBitmaps(TteByteStream& stream, const TteBitmapList& list, TSkinContentLayout layout) {
+  const bool withFlags = layout == TSkinContentLayout::Max;
+  const auto count = static_cast<std::uint32_t>(list.Count());
+  WriteInt32(stream, static_cast<std::int32_t>(withFlags ? count | BitmapsWithFlagsMark : count));
+  for (int i = 0; i < list.Count(); ++i) {
+    const TteBitmap& bitmap = *list.GetImage(i);
+    bitmap.SaveToStream(stream);
+    if (withFlags) {
+      const std::uint8_t flags[2] = {bitmap.Transparent ? std::uint8_t{1} : std::uint8_t{0},
+                                     bitmap.AlphaBlend ? std::uint8_t{1} : std::uint8_t{0}};
+      WriteBuffer(stream, flags, sizeof flags);
+    }
+  }
+}

@@ -1,0 +1,396 @@
+#include "tools/aqua-skin/aqua_tree.h"
+
+#include "theme/tables_ids.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace orva::aqua {
+
+namespace {
+
+constexpr std::uint32_t kFace = 0x00E8E8E8;  // the window's light grey
+
+// One object record, built up property by property.
+class Obj {
+public:
+    Obj(std::string className, std::string name) {
+        r_.ClassName = std::move(className);
+        r_.Name = std::move(name);
+    }
+
+    // A later setting of the same property replaces the earlier one.
+    Obj& set(std::string path, TValue value) {
+        for (TPropertyRecord& p : r_.Properties) {
+            if (p.Name == path) {
+                p.Value = std::move(value);
+                return *this;
+            }
+        }
+        r_.Properties.push_back({std::move(path), std::move(value)});
+        return *this;
+    }
+    Obj& integer(std::string path, int value) { return set(std::move(path), TValue::Integer(value)); }
+    Obj& ident(std::string path, std::string value) { return set(std::move(path), TValue::Ident(std::move(value))); }
+    Obj& flag(std::string path, bool value) { return set(std::move(path), TValue::Boolean(value)); }
+
+    Obj& align(std::string a) { return ident("Align", std::move(a)); }
+    Obj& kind(std::string k) { return ident("Kind", std::move(k)); }
+    Obj& colour(std::uint32_t c) { return set("Color", TValue::Integer(static_cast<std::int32_t>(c))); }
+    Obj& colour(std::string identifier) { return ident("Color", std::move(identifier)); }
+    Obj& masked(bool m) { return flag("Masked", m); }
+    Obj& drawIfOwner(bool d) { return flag("DrawIfOwner", d); }
+    Obj& tile(std::string style) { return ident("TileStyle", std::move(style)); }
+    Obj& borderTile(std::string style) { return ident("BorderTileStyle", std::move(style)); }
+    Obj& stretch() { return tile("tsStretch").borderTile("tsStretch"); }
+
+    Obj& bounds(int left, int top, int width, int height) {
+        return integer("Left", left).integer("Top", top).integer("Height", height).integer("Width", width);
+    }
+    Obj& size(int width, int height) { return integer("Height", height).integer("Width", width); }
+    Obj& margins(int left, int right, int top, int bottom) {
+        return integer("MarginLeft", left).integer("MarginRight", right).integer("MarginTop", top).integer("MarginBottom", bottom);
+    }
+    Obj& link(const std::string& property, const std::string& bitmap, int left, int top, int right, int bottom) {
+        set(property + ".Name", TValue::AnsiString(bitmap));
+        return integer(property + ".Left", left).integer(property + ".Top", top)
+            .integer(property + ".Right", right).integer(property + ".Bottom", bottom);
+    }
+    // Links to consecutive cells of a sheet, one per property: along a row
+    // when `across`, else down a column, starting at cell (col, row).
+    Obj& cells(const std::string& bitmap, int cellWidth, int cellHeight, int col, int row, bool across,
+               std::initializer_list<const char*> properties) {
+        for (const char* property : properties) {
+            link(property, bitmap, col * cellWidth, row * cellHeight, (col + 1) * cellWidth, (row + 1) * cellHeight);
+            (across ? col : row) += 1;
+        }
+        return *this;
+    }
+    Obj& child(Obj c) {
+        r_.Children.push_back(std::move(c.r_));
+        return *this;
+    }
+
+    TObjectRecord record() && { return std::move(r_); }
+
+private:
+    TObjectRecord r_;
+};
+
+// The plain top-level container every control's tree hangs from.
+Obj Root(std::string name, int width, int height) {
+    Obj o("TSeSkinObject", std::move(name));
+    o.align("saNone").colour(kFace).drawIfOwner(false).kind("skNone").masked(true).bounds(0, 0, width, height);
+    return o;
+}
+
+Obj Picture(std::string name, std::string align = "saClient") {
+    Obj o("TSeBitmapObject", std::move(name));
+    o.align(std::move(align)).colour(kFace);
+    return o;
+}
+
+Obj Button(std::string name, std::string align = "saClient") {
+    Obj o("TSeButtonObject", std::move(name));
+    o.align(std::move(align)).colour(kFace);
+    return o;
+}
+
+// The four-state button faces most controls use: normal, hot, pressed,
+// disabled in consecutive cells.
+constexpr std::initializer_list<const char*> kFourStates = {"Bitmap", "BitmapHot", "BitmapPressed", "BitmapDisabled"};
+
+Obj CheckGlyph(std::string name, const char* sheet, int row) {
+    Obj o = Button(std::move(name), "saCenter");
+    o.size(13, 13).tile("tsStretch").cells(sheet, 13, 13, 0, row, true, kFourStates);
+    return o;
+}
+
+// A caption light: a system button at the top right of the caption, taking
+// its pictures from one column of the caption-light sheet (rows: inactive,
+// active, hot, pressed).
+struct LightSheet {
+    const char* name;
+    int cellWidth;
+    int cellHeight;
+};
+constexpr LightSheet kCaptionLights{"Buttons.bmp", 16, 16};
+constexpr LightSheet kToolWindowLights{"toolwinbtn.png", 16, 13};
+
+Obj CaptionButton(std::string name, std::string action, const LightSheet& sheet, int column, int left, int width,
+                  int height) {
+    Obj o("TSeSystemButton", std::move(name));
+    o.align("saTopRight").colour("clWhite").kind("skSysButton").bounds(left, 0, width, height).tile("tsCenter")
+        .cells(sheet.name, sheet.cellWidth, sheet.cellHeight, column, 0, false,
+               {"Bitmap", "ActiveBitmap", "BitmapHot", "BitmapPressed"})
+        .ident("Action", std::move(action));
+    return o;
+}
+
+Obj Title() {
+    Obj o("TSeSkinObject", "Title");
+    o.align("saClient").colour("clNone").kind("skTitle").ident("TextAlign", "taCenter").ident("TextEffect", "teNone")
+        .integer("TextMarginLeft", 4).flag("TextShiftSysIton", true).flag("TextMarginRightStretch", true);
+    return o;
+}
+
+// The frame below a caption: bottom edge with its corners, the two sides
+// (carrying the pinstripe) and the pinstriped client.
+void FrameSides(Obj& form, int width, int height, int caption) {
+    const int side = height - caption - 4;
+    Obj bottom("TSeBitmapBoxObject", "Bottom");
+    bottom.align("saBottom").colour(kFace).kind("skBottom").bounds(0, height - 4, width, 4).margins(4, 4, 0, 0)
+        .link("Bitmap", "border.bmp", 0, 8, 12, 12).stretch();
+    Obj left("TSeBitmapSkinObject", "Left");
+    left.align("saLeft").colour(kFace).kind("skLeft").bounds(0, caption, 4, side).link("Bitmap", "border.bmp", 0, 4, 4, 8)
+        .tile("tsTile");
+    Obj right("TSeBitmapSkinObject", "Right");
+    right.align("saRight").colour(kFace).kind("skRight").bounds(width - 4, caption, 4, side)
+        .link("Bitmap", "border.bmp", 8, 4, 12, 8).tile("tsTile");
+    Obj client("TSeBitmapSkinObject", "Client");
+    client.align("saClient").colour(kFace).kind("skClient").masked(false).bounds(4, caption, width - 8, side)
+        .link("Bitmap", "pinstripe.bmp", 0, 0, 32, 32).tile("tsTile");
+    form.child(std::move(bottom)).child(std::move(left)).child(std::move(right)).child(std::move(client));
+}
+
+Obj Form() {
+    Obj form = Root("Form", 300, 250);
+    form.kind("skForm");
+    Obj top("TSeBitmapObject", "Top");
+    top.align("saTop").colour(kFace).drawIfOwner(true).kind("skCaption").masked(true).bounds(0, 0, 300, 24)
+        .margins(8, 8, 0, 0).link("Bitmap", "topbar.bmp", 0, 0, 357, 24).stretch();
+    top.child(Title());
+    Obj sysMenu("TSeSysButtonSkinObject", "SysMenu");
+    sysMenu.align("saLeft").colour("clNone").kind("skSysButton").bounds(0, 0, 22, 24).ident("Action", "sbaSysMenu");
+    top.child(std::move(sysMenu));
+    // Stored in the 300-wide design; they keep their distance from the right
+    // edge as the window is sized. Restore and roll-down share the places of
+    // maximize and roll-up: only one of each pair is shown at a time.
+    top.child(CaptionButton("Tray", "sbaTray", kCaptionLights, 6, 196, 17, 24))
+        .child(CaptionButton("RollUp", "sbaRollUp", kCaptionLights, 4, 215, 17, 24))
+        .child(CaptionButton("RollDown", "sbaRollDown", kCaptionLights, 5, 215, 17, 24))
+        .child(CaptionButton("Minimize", "sbaMinimize", kCaptionLights, 1, 234, 17, 24))
+        .child(CaptionButton("Maximize", "sbaMaximize", kCaptionLights, 2, 253, 17, 24))
+        .child(CaptionButton("Restore", "sbaRestore", kCaptionLights, 3, 253, 17, 24))
+        .child(CaptionButton("Close", "sbaClose", kCaptionLights, 0, 272, 17, 24));
+    form.child(std::move(top));
+    FrameSides(form, 300, 250, 24);
+    return form;
+}
+
+Obj ToolWindow() {
+    Obj form = Root("ToolWindow", 200, 150);
+    form.kind("skForm");
+    Obj top("TSeBitmapObject", "Top");
+    top.align("saTop").colour(kFace).drawIfOwner(true).kind("skCaption").masked(true).bounds(0, 0, 200, 18)
+        .margins(6, 6, 0, 0).link("Bitmap", "toolwin.bmp", 0, 0, 120, 18).stretch();
+    top.child(Title()).child(CaptionButton("Close", "sbaClose", kToolWindowLights, 0, 182, 16, 18));
+    form.child(std::move(top));
+    FrameSides(form, 200, 150, 18);
+    return form;
+}
+
+Obj ScrollButton(std::string name, int column) {
+    Obj o = Button(std::move(name));
+    o.margins(3, 3, 3, 3).stretch().cells("SCROLLARROWS.BMP", 17, 17, column, 0, false, kFourStates);
+    return o;
+}
+
+Obj EditFrame() {
+    Obj o = Button("Frame");
+    o.margins(3, 3, 3, 3).stretch().link("Bitmap", "edit.bmp", 0, 0, 16, 16).link("BitmapFocused", "edit.bmp", 16, 0, 32, 16)
+        .link("BitmapHot", "edit.bmp", 16, 0, 32, 16).link("BitmapDisabled", "edit.bmp", 32, 0, 48, 16);
+    return o;
+}
+
+// White cell at rest, blue selection when hot, focused or pressed.
+Obj SelectableItem(const char* sheet, int cellWidth, int cellHeight) {
+    Obj o = Button("Item");
+    o.stretch().link("Bitmap", sheet, 0, 0, cellWidth, cellHeight).link("BitmapDisabled", sheet, 0, 0, cellWidth, cellHeight);
+    for (const char* p : {"BitmapHot", "BitmapFocused", "BitmapPressed"}) o.link(p, sheet, cellWidth, 0, 2 * cellWidth, cellHeight);
+    return o;
+}
+
+}  // namespace
+
+std::vector<TObjectRecord> AquaObjects() {
+    std::vector<Obj> objects;
+    objects.push_back(Form());
+
+    objects.push_back(std::move(Root("CheckBox", 100, 17)
+                                    .child(CheckGlyph("Checked", "CHECKM2.png", 1))
+                                    .child(CheckGlyph("Unchecked", "CHECKM2.png", 0))
+                                    .child(CheckGlyph("Mixed", "CHECKM2.png", 2))));
+    objects.push_back(std::move(Root("RadioButton", 100, 17)
+                                    .child(CheckGlyph("Checked", "RADIOM.png", 1))
+                                    .child(CheckGlyph("Unchecked", "RADIOM.png", 0))));
+    // Chunks come from "BarHorz" and "BarVert"; there is deliberately no
+    // plain "Bar".
+    objects.push_back(std::move(
+        Root("ProgressBar", 150, 16)
+            .child(std::move(Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "progress.bmp", 0, 0, 16, 16)))
+            .child(std::move(Picture("FrameVert").margins(3, 3, 3, 3).stretch().link("Bitmap", "progress.bmp", 0, 0, 16, 16)))
+            .child(std::move(Picture("BarHorz").tile("tsTile").link("Bitmap", "progbar.png", 0, 0, 32, 14)))
+            .child(std::move(Picture("BarVert").tile("tsTile").link("Bitmap", "progbarv.png", 0, 0, 14, 32)))));
+    // The memo's scroll bar asks for no background: not masked.
+    objects.push_back(std::move(
+        Root("ScrollBar", 17, 100)
+            .masked(false)
+            .child(ScrollButton("TopButton", 0))
+            .child(ScrollButton("BottomButton", 1))
+            .child(ScrollButton("LeftButton", 2))
+            .child(ScrollButton("RightButton", 3))
+            .child(std::move(Button("VertSlider").margins(0, 0, 8, 8).stretch().cells("thumbv.png", 17, 32, 0, 0, true, kFourStates)))
+            .child(std::move(Button("HorzSlider").margins(8, 8, 0, 0).stretch().cells("thumbh.png", 32, 17, 0, 0, false, kFourStates)))
+            .child(std::move(Picture("VertFrame").margins(0, 0, 4, 4).stretch().link("Bitmap", "scrolltrackv.bmp", 0, 0, 17, 32)))
+            .child(std::move(Picture("HorzFrame").margins(4, 4, 0, 0).stretch().link("Bitmap", "scrolltrackh.bmp", 0, 0, 32, 17)))));
+    objects.push_back(std::move(
+        Root("Edit", 121, 21)
+            .child(EditFrame())
+            .child(std::move(Button("Button").margins(3, 3, 3, 3).stretch().cells("editbtn.png", 17, 12, 0, 0, true,
+                                                                                   {"Bitmap", "BitmapHot", "BitmapPressed"})))));
+    objects.push_back(std::move(
+        Root("ComboBox", 121, 21)
+            .child(EditFrame())
+            .child(std::move(Button("Button").margins(4, 4, 4, 4).stretch().cells("combo.png", 17, 21, 0, 0, true, kFourStates)))));
+    objects.push_back(std::move(
+        Root("ListBox", 121, 97)
+            .child(std::move(Picture("Frame").margins(2, 2, 2, 2).stretch().link("Bitmap", "list.bmp", 0, 0, 16, 16)))
+            .child(SelectableItem("listitem.png", 16, 18))
+            .child(CheckGlyph("Checked", "CHECKM2.png", 1))
+            .child(CheckGlyph("Unchecked", "CHECKM2.png", 0))
+            .child(CheckGlyph("Mixed", "CHECKM2.png", 2))));
+    objects.push_back(std::move(
+        Root("SpinButton", 15, 15)
+            .child(std::move(Button("Face").margins(3, 3, 3, 3).stretch().cells("spin.png", 15, 15, 0, 0, true, kFourStates)))));
+    objects.push_back(std::move(
+        Root("Panel", 185, 41)
+            .child(std::move(Picture("Frame").tile("tsTile").link("Bitmap", "brushed.bmp", 0, 0, 128, 85)))
+            .child(std::move(Picture("Caption", "saTop").size(185, 20).stretch().link("Bitmap", "toolbar.bmp", 0, 0, 16, 26)))));
+    // The scrolling arrows of the tab row name pictures this skin does not
+    // have: they stay unresolved and draw nothing.
+    objects.push_back(std::move(
+        Root("Tabs", 289, 193)
+            .child(std::move(Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "tabframe.bmp", 0, 0, 16, 16)))
+            .child(std::move(Button("Tab").margins(5, 5, 5, 2).stretch().cells("tabs.png", 40, 22, 0, 0, true,
+                                                                               {"Bitmap", "BitmapHot", "BitmapFocused"})))
+            .child(std::move(Obj("TSeBitmapSkinObject", "TabLeft").align("saLeft").colour(kFace).size(16, 22)
+                                 .link("Bitmap", "tableft.png", 0, 0, 16, 22)))
+            .child(std::move(Obj("TSeBitmapSkinObject", "TabRight").align("saRight").colour(kFace).size(16, 22)
+                                 .link("Bitmap", "tabright.png", 0, 0, 16, 22)))));
+    objects.push_back(std::move(
+        Root("TrackBar", 150, 24)
+            .child(std::move(Picture("Track").margins(4, 4, 0, 0).stretch().link("Bitmap", "trackbar.bmp", 0, 0, 24, 8)))
+            .child(std::move(Picture("TrackVert").margins(0, 0, 4, 4).stretch().link("Bitmap", "trackbar.bmp", 8, 8, 16, 24)))
+            .child(std::move(Button("Thumb", "saCenter").size(12, 18).stretch().cells("thumb.png", 12, 18, 0, 0, true, kFourStates)))));
+    objects.push_back(std::move(
+        Root("MenuBar", 300, 22)
+            .child(std::move(Picture("Frame").stretch().link("Bitmap", "menubar.bmp", 0, 0, 16, 22)))
+            .child(std::move(Button("Item").stretch().link("Bitmap", "menubar.bmp", 0, 1, 16, 21)
+                                 .link("BitmapHot", "menuitem.png", 16, 0, 32, 20).link("BitmapFocused", "menuitem.png", 16, 0, 32, 20)
+                                 .link("BitmapPressed", "menuitem.png", 16, 0, 32, 20)))
+            .child(std::move(Button("Min", "saRight").size(16, 16).tile("tsCenter")
+                                 .cells("Buttons.bmp", 16, 16, 1, 1, false, {"Bitmap", "BitmapHot", "BitmapPressed"})))
+            .child(std::move(Button("Restore", "saRight").size(16, 16).tile("tsCenter")
+                                 .cells("Buttons.bmp", 16, 16, 3, 1, false, {"Bitmap", "BitmapHot", "BitmapPressed"})))
+            .child(std::move(Button("Close", "saRight").size(16, 16).tile("tsCenter")
+                                 .cells("MDICLOSEBUTTON.png", 16, 16, 0, 0, false, kFourStates)))));
+    objects.push_back(std::move(
+        Root("PopupMenu", 120, 100)
+            .child(std::move(Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "menuframe.bmp", 0, 0, 16, 16)))
+            .child(SelectableItem("menuitem.png", 16, 20))
+            .child(std::move(Picture("Separator").margins(3, 3, 0, 0).stretch().link("Bitmap", "menusep.bmp", 0, 0, 16, 4)))
+            .child(std::move(Button("upbutton").margins(3, 3, 3, 3).stretch().cells("SCROLLARROWS.BMP", 17, 17, 0, 0, false, kFourStates)))
+            .child(std::move(Button("downbutton").margins(3, 3, 3, 3).stretch().cells("SCROLLARROWS.BMP", 17, 17, 1, 0, false, kFourStates)))));
+    objects.push_back(std::move(
+        Root("ControlBar", 300, 30)
+            .child(std::move(Picture("Back").tile("tsTile").link("Bitmap", "brushed.bmp", 0, 0, 128, 85)))
+            .child(std::move(Button("Face").margins(4, 4, 4, 4).stretch().cells("toolbtn.png", 24, 24, 0, 0, true, kFourStates)))
+            .child(std::move(Picture("Grabber", "saLeft").size(6, 30).tile("tsTile").link("Bitmap", "grabber.bmp", 0, 0, 6, 24)))
+            .child(std::move(Button("Chevron", "saRight").size(12, 30).tile("tsCenter")
+                                 .cells("chevron.png", 12, 24, 0, 0, true, {"Bitmap", "BitmapHot"})))));
+    objects.push_back(std::move(
+        Root("ToolBar", 300, 26)
+            .child(std::move(Picture("Frame").stretch().link("Bitmap", "toolbar.bmp", 0, 0, 16, 26)))
+            .child(std::move(Button("Face").margins(4, 4, 4, 4).stretch().cells("toolbtn.png", 24, 24, 0, 0, true, kFourStates)))));
+    objects.push_back(std::move(
+        Root("Grid", 200, 120)
+            .child(std::move(Picture("Frame").margins(2, 2, 2, 2).stretch().link("Bitmap", "list.bmp", 0, 0, 16, 16)))
+            .child(std::move(Picture("Fixed").margins(0, 1, 0, 1).stretch().link("Bitmap", "grid.bmp", 0, 0, 32, 18)))
+            .child(std::move(Picture("Cell").margins(0, 1, 0, 1).stretch().link("Bitmap", "grid.bmp", 0, 18, 32, 36)))));
+    // The pinstripe shows round the capsule: its face is masked.
+    objects.push_back(std::move(
+        Root("Button", 75, 25)
+            .child(std::move(Button("Face").masked(true).margins(12, 12, 8, 8).stretch()
+                                 .cells("BOTON.png", 34, 23, 0, 0, false,
+                                        {"Bitmap", "BitmapHot", "BitmapPressed", "BitmapFocused", "BitmapDisabled"})))));
+    objects.push_back(std::move(
+        Root("SpeedButton", 23, 22)
+            .child(std::move(Button("Face").margins(4, 4, 4, 4).stretch().cells("speedbtn.png", 23, 22, 0, 0, true, kFourStates)))));
+    objects.push_back(std::move(
+        Root("Header", 200, 18)
+            .child(std::move(Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "header.bmp", 0, 0, 32, 18)))
+            .child(std::move(Button("Section").margins(3, 3, 3, 3).stretch().cells("header.bmp", 32, 18, 0, 0, true,
+                                                                                   {"Bitmap", "BitmapHot", "BitmapPressed"})))));
+    objects.push_back(std::move(
+        Root("StatusBar", 300, 22)
+            .child(std::move(Picture("Frame").stretch().link("Bitmap", "status.bmp", 0, 0, 16, 22)))
+            .child(std::move(Picture("Panel").margins(2, 2, 2, 2).stretch().link("Bitmap", "status.bmp", 0, 0, 16, 22)))
+            .child(std::move(Picture("Gripper", "saNone").bounds(288, 10, 12, 12).tile("tsCenter").link("Bitmap", "gripper.png", 0, 0, 12, 12)))));
+    objects.push_back(std::move(
+        Root("Container", 185, 41)
+            .child(std::move(Picture("Panel").margins(2, 2, 2, 2).stretch().link("Bitmap", "panel.bmp", 0, 0, 16, 16)))));
+    objects.push_back(ToolWindow());
+
+    std::vector<TObjectRecord> records;
+    for (Obj& o : objects) records.push_back(std::move(o).record());
+    return records;
+}
+
+AquaTables AquaThemeTables() {
+    AquaTables t{};
+    constexpr std::uint32_t kWhite = 0x00FFFFFF, kDisabled = 0x00F4F4F4;
+    const auto colour = [&t](TteThemeColor c, std::uint32_t value) { t.colours[static_cast<std::size_t>(c)] = value; };
+    colour(ktcCaptionNormal, 0x00DCDCDC);
+    colour(ktcCaptionInactive, 0x00EEEEEE);
+    colour(ktcWindowBorder, 0x00A0A0A0);
+    for (const TteThemeColor c : {ktcWindow, ktcPanelNormal, ktcPanelDisabled, ktcBarDock}) colour(c, kFace);
+    colour(ktcBorder, 0x00404040);
+    colour(ktcButtonNormal, 0x00F0F0F0);
+    colour(ktcButtonFocused, 0x00F0F0F0);
+    colour(ktcButtonHot, 0x00F7F7F7);
+    colour(ktcButtonPressed, 0x00C8C8C8);
+    colour(ktcButtonDisabled, kDisabled);
+    for (const TteThemeColor c : {ktcEditNormal, ktcEditHot, ktcEditFocused, ktcList, ktcTree, ktcGrid}) colour(c, kWhite);
+    colour(ktcEditDisabled, kDisabled);
+    colour(ktcEditSelection, 0x00FFD5B5);
+    colour(ktcHint, 0x00E1FFFF);
+
+    // Each system colour maps to its own identifier, in the order the table
+    // stores them (clActiveCaption twice, as the table has it).
+    t.sysColours = {0x8000000A, 0x80000002, 0x8000000C, 0x80000001, 0x8000000F, 0x80000014, 0x80000010,
+                    0x80000012, 0x80000009, 0x20000000, 0x80000002, 0x80000011, 0x8000000D, 0x8000000E,
+                    0x8000000B, 0x80000003, 0x80000013, 0x80000018, 0x80000017, 0x80000004, 0x80000007,
+                    0x80000000, 0x80000015, 0x80000016, 0x80000005, 0x80000006};
+
+    const auto font = [&t](TteThemeFont f, const char* text) { t.fonts[static_cast<std::size_t>(f)] = text; };
+    for (std::string& f : t.fonts) f = "Tahoma,8,1,0,0,0";
+    font(ktfCaptionTextNormal, "Tahoma,9,1,0,0,0");
+    font(ktfCaptionTextInactive, "Tahoma,9,1,128,128,128");
+    font(ktfSmCaptionTextInactive, "Tahoma,8,1,128,128,128");
+    for (const TteThemeFont f :
+         {ktfStaticTextDisabled, ktfPanelTextDisabled, ktfButtonTextDisabled, ktfCheckBoxTextDisabled,
+          ktfRadioButtonTextDisabled, ktfGroupBoxTextDisabled, ktfWindowTextDisabled, ktfEditBoxTextDisabled,
+          ktfMenuItemTextDisabled, ktfToolItemTextDisabled, ktfHeaderSectionTextDisabled, ktfStatusPanelTextDisabled,
+          ktfTabTextInactiveDisabled, ktfTabTextActiveDisabled, ktfListItemTextDisabled, ktfPopupMenuItemTextDisabled}) {
+        font(f, "Tahoma,8,1,128,128,128");
+    }
+    // White on the blue selection.
+    for (const TteThemeFont f : {ktfMenuItemTextHot, ktfMenuItemTextSelected, ktfPopupMenuItemTextHot,
+                                 ktfPopupMenuItemTextSelected, ktfListItemTextSelected}) {
+        font(f, "Tahoma,8,1,255,255,255");
+    }
+    return t;
+}
+
+}  // namespace orva::aqua
