@@ -2,10 +2,19 @@
 """Times the serial side of an update against the simulated phone.
 
 Runs transfer_bench.exe (the real CComport under Wine) against phone-sim on
-COM7, once with the phone paced at 115200 baud 8N1 and once unpaced on the
-bare pty, with an image of --size bytes (1 MiB by default), and reports:
-- the transfer time, from the size to the final 0xA5, against the line-rate
-  bound (bytes on the wire x 10 bits / 115200): goal at most 1.03 times it;
+COM7, and in turns with it a plain writer (bench/plain_writer.py: the same
+bytes written to the pty straight from Linux), with the phone paced at 115200
+baud 8N1, for --rounds rounds; then once each unpaced on the bare pty. The
+image is --size bytes (1 MiB by default). Reports:
+- the paced transfer time, from the size to the final 0xA5, against the
+  line-rate bound (bytes on the wire x 10 bits / 115200): goal at most 1.03
+  times it. That ratio holds the simulated phone's and the pty's delays too,
+  so beside it:
+- the updater's own share: its turnaround after each acknowledged block, as
+  the phone timed it (from the 0xAA leaving to the next block's first byte
+  arriving), summed over the transfer: goal at most 1 % of the line time;
+- the updater's time against the plain writer's in the same run: goal at
+  most 1.01 (the median of the rounds' ratios);
 - the unpaced transfer rate: goal at least 1 MB/s;
 - the time from the press of the update button to the first handshake byte
   on the phone's port: the discovery time less the handshake itself, which
@@ -15,21 +24,30 @@ Exit code 1 when a goal is missed. Build both trees first (scripts/build).
 
 import argparse
 import os
+import statistics
 import sys
 import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[1]
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
+sys.path.insert(0, str(HERE))
 
 from harness.paths import build_dir  # noqa: E402
+from harness.phone_sim import PhoneSim, Report  # noqa: E402
 from harness.ports import SerialPorts  # noqa: E402
 from harness.wine import WinePrefix  # noqa: E402
+from plain_writer import PlainWriter  # noqa: E402
 
 BAUD = 115200
 BITS_PER_BYTE = 10  # start bit, 8 data bits, stop bit
 BLOCK = 4000
 PHONE_PORT = 7
+GOAL_LINE_RATIO = 1.03
+GOAL_TURNAROUND_SHARE = 0.01
+GOAL_TO_PLAIN = 1.01
+GOAL_UNPACED_RATE = 1e6
 
 
 def wire_bytes(size: int) -> int:
@@ -52,7 +70,20 @@ def handshake_ms(transcript) -> float:
     return last - first
 
 
-def run(prefix: WinePrefix, exe: Path, image: Path, workdir: Path, baud: int) -> dict:
+def check_accepted(report: Report, who: str) -> None:
+    if report.get("transfer_result") != "accepted" or report.get("transfer_first_mismatch") != "none":
+        raise RuntimeError(f"the phone did not take the image from the {who}: {dict(report)}")
+
+
+def phone_figures(report: Report) -> dict:
+    """The phone's timing of the writer's turnarounds."""
+    return {"turnarounds": int(report["transfer_turnarounds"]),
+            "turnaround_ms": float(report["transfer_turnaround_total_ms"]),
+            "turnaround_median_ms": float(report["transfer_turnaround_median_ms"]),
+            "turnaround_max_ms": float(report["transfer_turnaround_max_ms"])}
+
+
+def run_updater(prefix: WinePrefix, exe: Path, image: Path, workdir: Path, baud: int) -> dict:
     scenario = {"baud": baud} if baud else None
     with prefix.server():
         ports = SerialPorts(prefix, workdir)
@@ -67,15 +98,41 @@ def run(prefix: WinePrefix, exe: Path, image: Path, workdir: Path, baud: int) ->
     if done.returncode != 0 or result.get("accepted") != "1":
         raise RuntimeError(f"transfer failed ({done.returncode}): {done.stdout} {done.stderr}; "
                            f"phone: {report.get('verdict_text')}")
-    if report.get("transfer_result") != "accepted" or report.get("transfer_first_mismatch") != "none":
-        raise RuntimeError(f"the phone did not take the image: {dict(report)}")
+    check_accepted(report, "updater")
     result["handshake_ms"] = handshake_ms(sim.transcript())
+    result["transfer_ms"] = float(result["transfer_ms"])
+    result.update(phone_figures(report))
     return result
+
+
+def run_plain(image: Path, workdir: Path, baud: int) -> dict:
+    """The plain writer against a phone of its own, on a pty Wine never sees."""
+    data = image.read_bytes()
+    sim = PhoneSim(workdir / "phone.link", workdir, image=image, scenario={"baud": baud} if baud else None,
+                   name="plain")
+    with sim, PlainWriter(sim.link) as writer:
+        if not writer.erase(len(data)):
+            raise RuntimeError("the plain writer's erase failed")
+        transfer_ms = writer.transfer(data)
+        writer.end()
+    report = sim.report()
+    if transfer_ms is None:
+        raise RuntimeError(f"the phone refused the plain writer's transfer: {dict(report)}")
+    check_accepted(report, "plain writer")
+    return {"transfer_ms": transfer_ms, **phone_figures(report)}
+
+
+def describe(name: str, result: dict, bound_ms: float) -> str:
+    return (f"  {name}: {result['transfer_ms']:.0f} ms, {result['transfer_ms'] / bound_ms:.4f} x the bound; "
+            f"turnaround {result['turnaround_ms']:.0f} ms in {result['turnarounds']} blocks "
+            f"({result['turnaround_ms'] / bound_ms:.2%} of the line time; median "
+            f"{result['turnaround_median_ms']:.2f} ms, largest {result['turnaround_max_ms']:.1f} ms)")
 
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--size", type=int, default=1 << 20, help="image size in bytes")
+    parser.add_argument("--rounds", type=int, default=1, help="paced runs of each writer, in turns")
     parser.add_argument("--keep", type=Path, help="keep the phone's transcripts and reports here")
     args = parser.parse_args()
 
@@ -84,6 +141,8 @@ def main() -> int:
         print(f"{exe} is missing: run scripts/build", file=sys.stderr)
         return 2
     prefix = WinePrefix()
+    bound_ms = wire_bytes(args.size) * BITS_PER_BYTE / BAUD * 1000
+    print("before: load average %.2f %.2f %.2f" % os.getloadavg())
     ok = True
     with tempfile.TemporaryDirectory(dir=build_dir()) as temp:
         workdir = args.keep or Path(temp)
@@ -91,24 +150,50 @@ def main() -> int:
         image = workdir / "image.bin"
         image.write_bytes(os.urandom(args.size))
 
-        paced = run(prefix, exe, image, workdir / "paced", BAUD)
-        bound_ms = wire_bytes(args.size) * BITS_PER_BYTE / BAUD * 1000
-        ratio = float(paced["transfer_ms"]) / bound_ms
-        ok &= ratio <= 1.03
-        print(f"paced {BAUD} baud: transfer of {args.size} bytes {float(paced['transfer_ms']):.0f} ms, "
-              f"line-rate bound {bound_ms:.0f} ms, ratio {ratio:.4f} (goal <= 1.03)")
+        print(f"paced at {BAUD} baud, {args.size} bytes: line-rate bound {bound_ms:.0f} ms")
+        updater_runs, plain_runs, to_plain = [], [], []
+        for round_number in range(args.rounds):
+            writers = [("updater", lambda n: run_updater(prefix, exe, image, workdir / f"paced-{n}", BAUD)),
+                       ("plain writer", lambda n: run_plain(image, workdir / f"plain-{n}", BAUD))]
+            if round_number % 2:
+                writers.reverse()
+            results = {name: run(round_number) for name, run in writers}
+            for name, result in results.items():
+                print(describe(name, result, bound_ms))
+            updater_runs.append(results["updater"])
+            plain_runs.append(results["plain writer"])
+            to_plain.append(results["updater"]["transfer_ms"] / results["plain writer"]["transfer_ms"])
 
-        unpaced = run(prefix, exe, image, workdir / "unpaced", 0)
-        rate = args.size / (float(unpaced["transfer_ms"]) / 1000)
-        ok &= rate >= 1e6
-        print(f"unpaced pty: transfer {float(unpaced['transfer_ms']):.0f} ms, "
-              f"{rate / 1e6:.2f} MB/s (goal >= 1 MB/s)")
+        def median(runs: list, key: str) -> float:
+            return statistics.median(run[key] for run in runs)
 
-        for name, result in (("paced", paced), ("unpaced", unpaced)):
+        ratio = median(updater_runs, "transfer_ms") / bound_ms
+        overhead_ms = median(updater_runs, "transfer_ms") - bound_ms
+        turnaround_ms = median(updater_runs, "turnaround_ms")
+        share = turnaround_ms / bound_ms
+        plain_ratio = median(plain_runs, "transfer_ms") / bound_ms
+        updater_to_plain = statistics.median(to_plain)
+        ok &= ratio <= GOAL_LINE_RATIO and share <= GOAL_TURNAROUND_SHARE and updater_to_plain <= GOAL_TO_PLAIN
+        print(f"paced, medians of {args.rounds}: updater {ratio:.4f} x the line-rate bound "
+              f"(goal <= {GOAL_LINE_RATIO}; the plain writer {plain_ratio:.4f})")
+        print(f"  overhead {overhead_ms:.0f} ms, of which the updater's turnaround {turnaround_ms:.0f} ms = "
+              f"{share:.2%} of the line time (goal <= {GOAL_TURNAROUND_SHARE:.0%}); the rest is the phone's "
+              f"and the pty's")
+        print(f"  updater / plain writer: {updater_to_plain:.4f} (goal <= {GOAL_TO_PLAIN})")
+
+        unpaced = run_updater(prefix, exe, image, workdir / "unpaced", 0)
+        unpaced_plain = run_plain(image, workdir / "unpaced-plain", 0)
+        rate = args.size / (unpaced["transfer_ms"] / 1000)
+        ok &= rate >= GOAL_UNPACED_RATE
+        print(f"unpaced pty: updater {unpaced['transfer_ms']:.0f} ms, {rate / 1e6:.2f} MB/s "
+              f"(goal >= {GOAL_UNPACED_RATE / 1e6:.0f} MB/s); plain writer {unpaced_plain['transfer_ms']:.0f} ms")
+
+        for name, result in (("paced", updater_runs[0]), ("unpaced", unpaced)):
             to_first = float(result["find_ms"]) - result["handshake_ms"]
             print(f"{name}: press to first handshake byte about {to_first:.0f} ms "
                   f"(discovery {float(result['find_ms']):.0f} ms less the handshake "
                   f"{result['handshake_ms']:.0f} ms)")
+    print("after: load average %.2f %.2f %.2f" % os.getloadavg())
     print("goals met" if ok else "GOAL MISSED")
     return 0 if ok else 1
 

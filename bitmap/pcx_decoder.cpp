@@ -66,6 +66,7 @@ std::optional<TtePcxImage> DecodePcx(TteByteStream& stream) {
   // is damaged (and would have rows read past the pixel data).
   if (static_cast<std::size_t>(width) > bytesPerRow) throw EReadError("PCX rows shorter than the image");
   const std::size_t dataSize = bytesPerRow * static_cast<std::size_t>(height);
+  if (dataSize > kMaxPcxDecodedBytes) throw EReadError("PCX image too large");
 
   const std::vector<TteColor> palette =
       h[1] == 3 ? std::vector<TteColor>(kSystemPalette16.begin(), kSystemPalette16.end())

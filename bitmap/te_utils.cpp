@@ -68,15 +68,18 @@ std::optional<int> TextToInt(std::string_view text) {
     base = 16;
     text.remove_prefix(1);
   }
-  if (text.empty()) return std::nullopt;
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  if (negative) value = -value;
+  // Read as an unsigned magnitude: from_chars then takes no further sign, so
+  // "--5", "$-1" and "-$-1" are no numbers, and no negation can overflow.
+  std::uint64_t magnitude = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   // Hexadecimal may spell a negative number by its bits ("$FFFFFFFF" is -1).
-  const long long highest = base == 16 ? std::numeric_limits<std::uint32_t>::max() : std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min() || value > highest) return std::nullopt;
-  return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+  const std::uint64_t highest = negative    ? std::uint64_t{1} << 31
+                                : base == 16 ? std::numeric_limits<std::uint32_t>::max()
+                                             : std::numeric_limits<std::int32_t>::max();
+  if (magnitude > highest) return std::nullopt;
+  const std::uint32_t bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
+  return static_cast<int>(static_cast<std::int32_t>(bits));
 }
 
 bool HasMMX() {

@@ -3,6 +3,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${ORVA_BUILD:-$ROOT/build}
 NATIVE_BUILD=$BUILD/native
 WIN_BUILD=$BUILD/win
+FUZZ_BUILD=$BUILD/fuzz
 export WINEPREFIX=$BUILD/wine
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bitmap/bitmap_errors.h"
+#include "bitmap/pcx_decoder.h"
 #include "tests/bitmap/memory_stream.h"
 #include "tests/bitmap/surface_fixture.h"
 
@@ -119,6 +120,36 @@ TEST(PcxImport, DamagedFilesAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryStream s(c.file);
+    TteBitmap b;
+    EXPECT_THROW(b.LoadFromPcxStream(s), EReadError);
+    EXPECT_TRUE(b.Empty());
+  }
+}
+
+// A one-pixel-wide image of the greatest height, with rows of bytesPerLine
+// bytes, all of it in runs of 63 (the most one byte pair can give).
+std::vector<std::uint8_t> TallRunFile(std::uint16_t bytesPerLine) {
+  const PcxHeader h{.xmax = 0, .ymax = 65535, .bytesPerLine = bytesPerLine};
+  const std::size_t size = std::size_t{bytesPerLine} * 65536;
+  std::vector<std::uint8_t> runs;
+  for (std::size_t made = 0; made < size; made += 63) runs.insert(runs.end(), {0xFF, 4});
+  return PcxFile(h, runs);
+}
+
+TEST(PcxImport, DecodedSizeIsCapped) {
+  ASSERT_EQ(std::size_t{256} * 65536, kMaxPcxDecodedBytes);
+  {
+    SCOPED_TRACE("at the limit");
+    MemoryStream s(TallRunFile(256));
+    TteBitmap b;
+    b.LoadFromPcxStream(s);
+    EXPECT_EQ(b.Width(), 1);
+    EXPECT_EQ(b.Height(), 65536);
+    EXPECT_EQ(b.GetPixel(0, 65535), PaletteColour(4));
+  }
+  {
+    SCOPED_TRACE("one byte per row more");
+    MemoryStream s(TallRunFile(257));
     TteBitmap b;
     EXPECT_THROW(b.LoadFromPcxStream(s), EReadError);
     EXPECT_TRUE(b.Empty());

@@ -164,6 +164,24 @@ TEST_F(Reader, WriterOrderAndDefaults) {
   EXPECT_EQ(names, expected);
 }
 
+// Kept on purpose: every empty string is left out of the stream, and an
+// empty face names no font, so the font keeps the face it was made with.
+TEST_F(Reader, AnEmptyFontNameIsNotStoredAndReadsBackAsTheDefaultFace) {
+  TTestForm form;
+  auto* widget = new TTestWidget(&form);
+  widget->SetName("W");
+  widget->Font.SetName("");
+  const TObjectRecord record = WriteComponent(form);
+  ASSERT_EQ(record.Children.size(), 1u);
+  for (const TPropertyRecord& p : record.Children[0].Properties) EXPECT_NE(p.Name, "Font.Name");
+  TTestForm copy;
+  ReadComponent(copy, record);
+  const auto* back = dynamic_cast<TTestWidget*>(copy.FindComponent("W"));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Font.Name(), TFont().Name());
+  EXPECT_FALSE(back->Font.Name().empty());
+}
+
 TEST_F(Reader, AcceptedTagsPerPropertyKind) {
   const TLatin1Codec latin1;
   struct Case {

@@ -204,6 +204,73 @@ TEST(TextForm, BinaryTextBinaryIsExactForEveryTag) {
   EXPECT_EQ(ObjectToText(TextToObject(text)), text);
 }
 
+// Every record the binary reader accepts prints as text that reads back as
+// the same record.
+void ExpectTextRoundTrip(const TObjectRecord& record) {
+  ASSERT_EQ(ReadObjectBinary(WriteObjectBinary(record)), record) << "the binary reader must accept it";
+  const std::string text = ObjectToText(record);
+  EXPECT_EQ(TextToObject(text), record) << text;
+}
+
+TEST(TextForm, WordsOfTheFormAsPropertyNames) {
+  for (const char* name : {"end", "End", "object", "inline", "inherited", "OBJECT", "item"}) {
+    SCOPED_TRACE(name);
+    TObjectRecord record = Single(name, TValue::Integer(1));
+    record.Properties.push_back({"After", TValue::Ident("end")});
+    ExpectTextRoundTrip(record);
+    // in a collection item, first, last and alone
+    const std::vector<TPropertyRecord> properties = {{name, TValue::Integer(2)}};
+    const std::vector<TPropertyRecord> between = {{"A", TValue::Nil()}, {name, TValue::Integer(3)}};
+    ExpectTextRoundTrip(Single("Items", TValue::Collection({{std::nullopt, properties},
+                                                            {TValue::Integer(4), between},
+                                                            {std::nullopt, {}}})));
+  }
+  // still refused: a property after a child object
+  EXPECT_THROW(TextToObject("object A: TA\n  object B: TB\n  end\n  end = 1\nend"), EReadError);
+}
+
+TEST(TextForm, InheritedUnnamedObjectOfClassInline) {
+  TObjectRecord plain;
+  plain.ClassName = "inline";
+  plain.Flags = ffInherited;
+  TObjectRecord withProperty = plain;
+  withProperty.Properties = {{"Left", TValue::Integer(1)}};
+  TObjectRecord withPosition = plain;
+  withPosition.Flags |= ffChildPos;
+  withPosition.ChildPos = TValue::Integer(2);
+  TObjectRecord inlineToo = plain;
+  inlineToo.Flags |= ffInline;
+  TObjectRecord named = plain;
+  named.Name = "inline";
+  TObjectRecord classNamedLikeAProperty = inlineToo;
+  classNamedLikeAProperty.ClassName = "Left";
+  TObjectRecord parent;
+  parent.ClassName = "TForm";
+  parent.Children = {plain, withProperty, withPosition, inlineToo, named, classNamedLikeAProperty};
+  for (const TObjectRecord& record : parent.Children) ExpectTextRoundTrip(record);
+  ExpectTextRoundTrip(parent);
+}
+
+TEST(TextForm, ChildPositionAtTheDeepestNesting) {
+  TObjectRecord deepest;
+  deepest.ClassName = "TThing";
+  deepest.Flags = ffChildPos;
+  deepest.ChildPos = TValue::Integer(7);
+  TObjectRecord record = deepest;
+  for (int depth = 0; depth < kMaxNesting; ++depth) {
+    TObjectRecord parent;
+    parent.ClassName = "TThing";
+    parent.Children.push_back(std::move(record));
+    record = std::move(parent);
+  }
+  ExpectTextRoundTrip(record);
+  TObjectRecord tooDeep;
+  tooDeep.ClassName = "TThing";
+  tooDeep.Children.push_back(record);
+  EXPECT_THROW(ReadObjectBinary(WriteObjectBinary(tooDeep)), EReadError);
+  EXPECT_THROW(TextToObject(ObjectToText(tooDeep)), EReadError);
+}
+
 TEST(TextForm, GarbageFailsWithReadError) {
   const std::vector<const char*> cases = {
       "",

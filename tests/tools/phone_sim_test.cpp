@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "tests/tools/serial_client.h"
@@ -330,6 +331,64 @@ TEST_F(PhoneSimTest, TakesNoBlockFasterThanTheLine) {
         // 4000 bytes of 10 bits at 115200 baud take 347 ms on the wire.
         EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(340));
     });
+}
+
+TEST_F(PhoneSimTest, RecordsHowLongTheClientTookAfterEachAcknowledgement) {
+    const Bytes image = patterned_image(8005);
+    start(image, "");
+    session([&](SerialClient& port, Updater& updater) {
+        ASSERT_TRUE(updater.sync());
+        ASSERT_TRUE(updater.erase(8005));
+        port.write(little_endian(8005));
+        for (std::size_t block = 0; block < 2; ++block) {
+            port.write(std::span(image).subspan(block * 4000, 4000));
+            ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
+            std::this_thread::sleep_for(milliseconds(60));
+        }
+        port.write(std::span(image).subspan(8000));
+        port.write(xor_checksum(image));
+        ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xA5);
+        updater.send_end();
+    });
+    auto report = finish();
+    EXPECT_EQ(report["verdict"], "pass") << report["verdict_text"];
+    EXPECT_EQ(report["transfer_turnarounds"], "2");
+    std::istringstream each(report["transfer_turnarounds_us"]);
+    for (long long micros = 0; each >> micros;) EXPECT_GE(micros, 60'000);
+    EXPECT_GE(std::stod(report["transfer_turnaround_total_ms"]), 120.0);
+}
+
+// The times of the transcript's rx lines between the two notes.
+std::vector<double> received_times(const std::string& transcript, const std::string& from, const std::string& to) {
+    std::vector<double> times;
+    std::istringstream in(transcript);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(from) != std::string::npos) inside = true;
+        if (inside && line.find(to) != std::string::npos) break;
+        if (inside && line.find(" rx ") != std::string::npos) times.push_back(std::stod(line));
+    }
+    return times;
+}
+
+TEST_F(PhoneSimTest, BytesWaitingWhileTheSimulatorIsHeldUpStillCrossTheLineAtItsRate) {
+    const Bytes image = patterned_image(4000);
+    start(image, "baud=115200");
+    session([&](SerialClient& port, Updater& updater) {
+        ASSERT_TRUE(updater.sync());
+        ASSERT_TRUE(updater.erase(4000));
+        port.write(little_endian(4000));
+        port.write(image);
+        std::this_thread::sleep_for(milliseconds(100));
+        sim().freeze_for(milliseconds(400));
+        ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
+    });
+    finish();
+    // The block was in the pty all along: 4000 byte times from its first
+    // byte to its last, not those and the 400 ms the phone stood still.
+    const std::vector<double> times = received_times(sim().transcript(), "transfer of 4000 bytes", " tx AA");
+    ASSERT_GE(times.size(), 2U);
+    EXPECT_LT(times.back() - times.front(), 347.3);
 }
 
 TEST_F(PhoneSimTest, DropsAHalfReceivedTransferAfterTheQuietTime) {

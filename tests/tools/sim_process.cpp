@@ -127,6 +127,12 @@ int SimProcess::stop() {
     return code;
 }
 
+void SimProcess::freeze_for(std::chrono::milliseconds time) {
+    kill(pid_, SIGSTOP);
+    std::this_thread::sleep_for(time);
+    kill(pid_, SIGCONT);
+}
+
 std::map<std::string, std::string> SimProcess::report() const {
     std::map<std::string, std::string> values;
     std::istringstream in(read_text(report_));

@@ -3,6 +3,7 @@
 // program to completion, and a phone-sim running in the background.
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -48,6 +49,8 @@ public:
     const std::filesystem::path& link() const { return link_; }
     // Sends SIGTERM and returns the exit code.
     int stop();
+    // Holds the process still for a while, as a busy machine may.
+    void freeze_for(std::chrono::milliseconds time);
     std::map<std::string, std::string> report() const;
     // The bytes of the transcript's rx or tx lines, in order.
     std::vector<std::uint8_t> received() const { return transcript_bytes("rx"); }

@@ -32,19 +32,21 @@ void Lexer::Fail(const std::string& what, int line) const {
 }
 
 const Token& Lexer::Peek() {
-  if (!hasPeeked_) {
-    peeked_ = Scan();
-    hasPeeked_ = true;
-  }
-  return peeked_;
+  if (peeked_.empty()) peeked_.push_back(Scan());
+  return peeked_.front();
+}
+
+const Token& Lexer::PeekSecond() {
+  Peek();
+  if (peeked_.size() < 2) peeked_.push_back(Scan());
+  return peeked_[1];
 }
 
 Token Lexer::Next() {
-  if (hasPeeked_) {
-    hasPeeked_ = false;
-    return std::move(peeked_);
-  }
-  return Scan();
+  if (peeked_.empty()) return Scan();
+  Token token = std::move(peeked_.front());
+  peeked_.pop_front();
+  return token;
 }
 
 void Lexer::SkipSpace() {
@@ -206,6 +208,8 @@ void Lexer::ScanString(Token& token) {
 }
 
 TBytes Lexer::ReadHex() {
+  // The digits are read from the text itself, so nothing may be scanned ahead.
+  if (!peeked_.empty()) Fail("binary data where it cannot stand");
   TBytes bytes;
   int high = -1;
   while (true) {

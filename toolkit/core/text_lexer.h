@@ -3,6 +3,7 @@
 // by the parser with ReadHex right after the "{" token, as its digits would
 // otherwise look like identifiers and numbers.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ class Lexer {
   explicit Lexer(std::string_view text);
 
   const Token& Peek();
+  // The token after the one Peek gives: "end = 1" is a property named end,
+  // not the end of an object.
+  const Token& PeekSecond();
   Token Next();
   // After "{": hex digit pairs, white space allowed between, up to "}".
   TBytes ReadHex();
@@ -45,8 +49,7 @@ class Lexer {
   std::string_view text_;
   size_t pos_ = 0;
   int line_ = 1;
-  bool hasPeeked_ = false;
-  Token peeked_;
+  std::deque<Token> peeked_;  // scanned ahead, at most two
 };
 
 }  // namespace text_form

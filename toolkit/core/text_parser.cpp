@@ -1,5 +1,6 @@
 // The text form to binary records (the printer is text_printer.cpp).
 #include <algorithm>
+#include <optional>
 
 #include "toolkit/core/binary_format.h"
 #include "toolkit/core/exception.h"
@@ -89,45 +90,48 @@ class Parser {
     if (depth > kMaxNesting) lexer_.Fail("nested too deeply", line);
   }
 
+  // A name followed by "=" starts a property, whatever the name: "end",
+  // "object", "inherited" and "inline" are property names there too.
+  bool AtProperty() {
+    return lexer_.Peek().Kind == TokenKind::Ident && IsSymbol(lexer_.PeekSecond(), '=');
+  }
+
   TObjectRecord Object(int depth) {
     Token keyword = lexer_.Next();
     if (!StartsObject(keyword)) Expected("\"object\"", keyword);
     CheckDepth(depth, keyword.Line);
     TObjectRecord record;
+    std::optional<Token> first;  // the name or class, when already read
     if (IsWord(keyword, "inherited")) {
       record.Flags |= ffInherited;
       if (IsWord(lexer_.Peek(), "inline")) {
-        // "inherited inline Name: TClass", unless "inline" is the name itself.
+        // "inherited inline TClass" and "inherited inline Name: TClass" carry
+        // the inline flag; otherwise "inline" is the name ("inherited inline:
+        // TClass") or the class ("inherited inline", alone on its line).
         Token word = lexer_.Next();
-        if (IsSymbol(lexer_.Peek(), ':')) {
-          record.Name = word.Text;
-        } else {
+        const Token& after = lexer_.Peek();
+        if (after.Kind == TokenKind::Ident && after.Line == word.Line) {
           record.Flags |= ffInline;
+        } else {
+          first = std::move(word);
         }
       }
     } else if (IsWord(keyword, "inline")) {
       record.Flags |= ffInline;
     }
-    if (record.Name.empty()) {
-      std::string first = ExpectIdent("class name");
-      if (IsSymbol(lexer_.Peek(), ':')) {
-        lexer_.Next();
-        record.Name = std::move(first);
-        record.ClassName = ExpectIdent("class name");
-      } else {
-        record.ClassName = std::move(first);
-      }
-    } else {
-      lexer_.Next();  // the ":"
+    std::string name = first ? first->Text : ExpectIdent("class name");
+    if (IsSymbol(lexer_.Peek(), ':')) {
+      lexer_.Next();
+      record.Name = std::move(name);
       record.ClassName = ExpectIdent("class name");
-    }
-    if (!tk::IsValidIdent(record.Name) && !record.Name.empty()) {
-      lexer_.Fail("invalid object name \"" + record.Name + "\"", keyword.Line);
+    } else {
+      record.ClassName = std::move(name);
     }
     if (IsSymbol(lexer_.Peek(), '[')) {
       lexer_.Next();
       const int line = lexer_.Peek().Line;
-      TValue position = Value(depth + 1);
+      // At the object's own depth, as the binary reader takes it.
+      TValue position = Value(depth);
       if (!position.IsInteger() || position.Type() == TValueType::Int64) {
         lexer_.Fail("the child position must be an integer", line);
       }
@@ -136,6 +140,11 @@ class Parser {
       ExpectSymbol(']');
     }
     while (true) {
+      if (AtProperty()) {
+        if (!record.Children.empty()) Expected("\"end\" or an object", lexer_.Peek());
+        record.Properties.push_back(Property(depth));
+        continue;
+      }
       const Token& next = lexer_.Peek();
       if (IsWord(next, "end")) {
         lexer_.Next();
@@ -334,7 +343,7 @@ class Parser {
         }
         ExpectSymbol(']');
       }
-      while (!IsWord(lexer_.Peek(), "end")) record.Properties.push_back(Property(depth + 1));
+      while (AtProperty() || !IsWord(lexer_.Peek(), "end")) record.Properties.push_back(Property(depth + 1));
       lexer_.Next();
       items.push_back(std::move(record));
     }

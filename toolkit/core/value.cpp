@@ -26,6 +26,8 @@ const char* ValueTypeName(TValueType type) {
   return index <= kLastValueType ? kNames[index] : "unknown";
 }
 
+TValue::TValue(TValueType type, Payload payload) : type_(type), payload_(std::move(payload)) {}
+
 TValue TValue::Integer(int64_t value) {
   if (Fits<int8_t>(value)) return TValue(TValueType::Int8, value);
   if (Fits<int16_t>(value)) return TValue(TValueType::Int16, value);

@@ -93,7 +93,9 @@ class TValue {
                                std::vector<std::string>, std::vector<TValue>,
                                std::vector<TCollectionItemRecord>, TExtendedBytes,
                                TSingleBytes, TDoubleBytes>;
-  TValue(TValueType type, Payload payload) : type_(type), payload_(std::move(payload)) {}
+  // Out of line: moving a payload that may hold the collection items needs
+  // TCollectionItemRecord complete, and it is not yet at this point.
+  TValue(TValueType type, Payload payload);
 
   TValueType type_ = TValueType::Null;
   Payload payload_;

@@ -81,6 +81,26 @@ void Cells(Canvas& sheet, int cols, int rows, int cellWidth, int cellHeight,
 
 State StateOf(int index) { return static_cast<State>(index % 4); }
 
+GelTone WhiteGel(State s) {
+    switch (s) {
+    case State::Normal: return tone::White();
+    case State::Hot: return tone::WhiteHot();
+    case State::Pressed: return tone::WhitePressed();
+    case State::Disabled: return tone::Disabled();
+    }
+    return tone::White();
+}
+
+GelTone BlueGel(State s) {
+    switch (s) {
+    case State::Normal: return tone::Blue();
+    case State::Hot: return tone::BlueHot();
+    case State::Pressed: return tone::BluePressed();
+    case State::Disabled: return tone::Disabled();
+    }
+    return tone::Blue();
+}
+
 std::vector<AquaBitmap> DrawAquaBitmaps() {
     std::vector<AquaBitmap> bitmaps;
     for (const BitmapSpec& spec : kBitmaps) {

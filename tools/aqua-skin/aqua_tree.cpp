@@ -153,13 +153,26 @@ void FrameSides(Obj& form, int width, int height, int caption) {
     form.child(std::move(bottom)).child(std::move(left)).child(std::move(right)).child(std::move(client));
 }
 
-Obj Form() {
-    Obj form = Root("Form", 300, 250);
-    form.kind("skForm");
+// A window's caption strip: drawn with its own pixels as the region, so the
+// key-coloured top row and corners are cut from the window. Its title comes
+// first; later children (the buttons) win hit tests.
+Obj Caption(int width, int height, int side, const char* strip, int stripWidth) {
     Obj top("TSeBitmapObject", "Top");
-    top.align("saTop").colour(kFace).drawIfOwner(true).kind("skCaption").masked(true).bounds(0, 0, 300, 24)
-        .margins(8, 8, 0, 0).link("Bitmap", "topbar.bmp", 0, 0, 357, 24).stretch();
+    top.align("saTop").colour(kFace).drawIfOwner(true).kind("skCaption").masked(true).bounds(0, 0, width, height)
+        .margins(side, side, 0, 0).link("Bitmap", strip, 0, 0, stripWidth, height).stretch();
     top.child(Title());
+    return top;
+}
+
+Obj Window(std::string name, int width, int height, Obj caption, int captionHeight) {
+    Obj form = Root(std::move(name), width, height);
+    form.kind("skForm").child(std::move(caption));
+    FrameSides(form, width, height, captionHeight);
+    return form;
+}
+
+Obj Form() {
+    Obj top = Caption(300, 24, 8, "topbar.bmp", 357);
     Obj sysMenu("TSeSysButtonSkinObject", "SysMenu");
     sysMenu.align("saLeft").colour("clNone").kind("skSysButton").bounds(0, 0, 22, 24).ident("Action", "sbaSysMenu");
     top.child(std::move(sysMenu));
@@ -173,21 +186,13 @@ Obj Form() {
         .child(CaptionButton("Maximize", "sbaMaximize", kCaptionLights, 2, 253, 17, 24))
         .child(CaptionButton("Restore", "sbaRestore", kCaptionLights, 3, 253, 17, 24))
         .child(CaptionButton("Close", "sbaClose", kCaptionLights, 0, 272, 17, 24));
-    form.child(std::move(top));
-    FrameSides(form, 300, 250, 24);
-    return form;
+    return Window("Form", 300, 250, std::move(top), 24);
 }
 
 Obj ToolWindow() {
-    Obj form = Root("ToolWindow", 200, 150);
-    form.kind("skForm");
-    Obj top("TSeBitmapObject", "Top");
-    top.align("saTop").colour(kFace).drawIfOwner(true).kind("skCaption").masked(true).bounds(0, 0, 200, 18)
-        .margins(6, 6, 0, 0).link("Bitmap", "toolwin.bmp", 0, 0, 120, 18).stretch();
-    top.child(Title()).child(CaptionButton("Close", "sbaClose", kToolWindowLights, 0, 182, 16, 18));
-    form.child(std::move(top));
-    FrameSides(form, 200, 150, 18);
-    return form;
+    Obj top = Caption(200, 18, 6, "toolwin.bmp", 120);
+    top.child(CaptionButton("Close", "sbaClose", kToolWindowLights, 0, 182, 16, 18));
+    return Window("ToolWindow", 200, 150, std::move(top), 18);
 }
 
 Obj ScrollButton(std::string name, int column) {

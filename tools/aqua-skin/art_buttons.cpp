@@ -5,26 +5,6 @@ namespace orva::aqua {
 
 namespace {
 
-GelTone WhiteGel(State s) {
-    switch (s) {
-    case State::Normal: return tone::White();
-    case State::Hot: return tone::WhiteHot();
-    case State::Pressed: return tone::WhitePressed();
-    case State::Disabled: return tone::Disabled();
-    }
-    return tone::White();
-}
-
-GelTone BlueGel(State s) {
-    switch (s) {
-    case State::Normal: return tone::Blue();
-    case State::Hot: return tone::BlueHot();
-    case State::Pressed: return tone::BluePressed();
-    case State::Disabled: return tone::Disabled();
-    }
-    return tone::Blue();
-}
-
 // A gel face filling the cell but for a pixel of air, with its soft shadow.
 void Face(Canvas& cell, FxBox box, Fx radius, const GelTone& t, bool shadow = true) {
     if (shadow) Shadow(cell, RoundRect(box.left, box.top, box.right, box.bottom, radius), 0, P(1, 2), 1, 55);
@@ -65,7 +45,10 @@ Pixels PaintCheckBoxes(int w, int h) {
     Cells(c, 4, 3, 13, 13, [](Canvas& cell, int col, int row) {
         const State s = StateOf(col);
         const FxBox box{P(1, 2), P(1, 2), P(25, 2), P(23, 2)};
-        Face(cell, box, P(3), row == 0 ? WhiteGel(s) : BlueGel(s), s != State::Disabled);
+        // A softer gloss: on so small a box a full one reads as a second bar.
+        GelTone t = row == 0 ? WhiteGel(s) : BlueGel(s);
+        t.gloss = static_cast<std::uint8_t>(t.gloss / 2);
+        Face(cell, box, P(3), t, s != State::Disabled);
         const Rgba ink = s == State::Disabled ? kGlyphDisabled : kWhite;
         if (row == 1) Tick(cell, P(13, 2), P(6), P(3), P(4, 5), ink);
         if (row == 2) Minus(cell, P(13, 2), P(6), P(3), P(4, 5), ink);

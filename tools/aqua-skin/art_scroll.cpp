@@ -18,16 +18,6 @@ Pixels Transpose(const Pixels& p, int w, int h) {
     return out;
 }
 
-GelTone BlueGel(State s) {
-    switch (s) {
-    case State::Normal: return tone::Blue();
-    case State::Hot: return tone::BlueHot();
-    case State::Pressed: return tone::BluePressed();
-    case State::Disabled: return tone::Disabled();
-    }
-    return tone::Blue();
-}
-
 // A rounded groove with a grey rim and an inner shadow along its upper edge.
 void Groove(Canvas& c, Fx left, Fx top, Fx right, Fx bottom, Fx radius) {
     Fill(c, *RoundRect(left, top, right, bottom, radius), Vertical({{top, Grey(0x9A)}, {bottom, Grey(0xB8)}}));

@@ -29,6 +29,9 @@ void Cells(Canvas& sheet, int cols, int rows, int cellWidth, int cellHeight,
 // Four-state cells (normal, hot, pressed, disabled) of a gel tone family.
 enum class State { Normal, Hot, Pressed, Disabled };
 State StateOf(int index);
+// The white and the blue gel families by state.
+GelTone WhiteGel(State s);
+GelTone BlueGel(State s);
 
 // Painters, one per bitmap: each returns width x height pixels.
 Pixels PaintTopBar(int w, int h);

@@ -109,6 +109,28 @@ void Phone::schedule(const Reply& reply, Micros at) {
         outbox_.emplace_back(due, step.byte);
     }
     last_due_ = due;
+    scheduled_ += reply.size();
+}
+
+void Phone::forget_acknowledgement() {
+    acknowledgement_.reset();
+    acknowledgement_left_.reset();
+}
+
+void Phone::bytes_left(std::size_t count, Micros at) {
+    left_ += count;
+    if (acknowledgement_ && !acknowledgement_left_ && left_ >= *acknowledgement_) acknowledgement_left_ = at;
+}
+
+void Phone::line_read(Micros at) {
+    if (!acknowledgement_left_) return;
+    // Only a transfer still going on has a next block; bytes after a
+    // refusal are no turnaround of the updater's.
+    if (stats_.transfer && (state_ == State::TransferData || state_ == State::ChecksumBytes)) {
+        stats_.transfer->turnarounds.push_back(at - *acknowledgement_left_);
+        ++version_;
+    }
+    forget_acknowledgement();
 }
 
 std::vector<std::uint8_t> Phone::take_due(Micros now, std::size_t limit) {
@@ -296,6 +318,7 @@ void Phone::start_erase(Micros at) {
 
 void Phone::start_transfer(Micros at) {
     ++stats_.transfers;
+    forget_acknowledgement();
     stats_.end_after_transfer = false;
     TransferRecord& transfer = stats_.transfer.emplace();
     transfer.size = field_;
@@ -330,6 +353,7 @@ void Phone::block_done(Micros at) {
     const Judgement judgement = judge_reply(reply, kBlockTimeoutMs, acknowledgement(kSyncReply));
     schedule(reply, at);
     if (judgement.outcome != ReplyOutcome::Accepted) {
+        forget_acknowledgement();
         transfer.result = "refused at block " + std::to_string(index) + ": " + describe(judgement, reply);
         note(at, "block " + std::to_string(index) + " answered " + format_reply(reply) + ": " + transfer.result);
         state_ = State::Command;
@@ -337,6 +361,8 @@ void Phone::block_done(Micros at) {
     }
     ++transfer.blocks_acked;
     ++version_;
+    acknowledgement_ = scheduled_;
+    acknowledgement_left_.reset();
     if (transfer.data_bytes == transfer.size) state_ = State::ChecksumBytes;
 }
 

@@ -49,6 +49,10 @@ struct TransferRecord {
     Checksum data_checksum{};                     // of the bytes received
     std::optional<Checksum> checksum_received;
     std::string result = "receiving";
+    // The updater's turnaround after each acknowledged block: from the
+    // acknowledgement leaving the phone to the first byte of what follows
+    // (the next block, the rest or the checksum) being taken off the line.
+    std::vector<Micros> turnarounds;
 };
 
 struct PhoneStats {
@@ -88,6 +92,13 @@ public:
     std::vector<std::uint8_t> take_due(Micros now, std::size_t limit = SIZE_MAX);
     std::optional<Micros> next_due() const;
 
+    // When bytes really cross the cable, which on a busy machine is later
+    // than their time: `count` more of the taken bytes were written to the
+    // updater at `at`; bytes from the updater were taken off the line at
+    // `at` (before they are received).
+    void bytes_left(std::size_t count, Micros at);
+    void line_read(Micros at);
+
     // A command left half-received is dropped after the scenario's quiet time.
     std::optional<Micros> idle_deadline() const;
     void check_idle(Micros now);
@@ -111,6 +122,7 @@ private:
     void finish_transfer(Micros at);
     bool collect_field(std::uint8_t byte, std::size_t width);
     void schedule(const Reply& reply, Micros at);
+    void forget_acknowledgement();
     void note(Micros at, const std::string& text);
     static const char* state_name(State state);
 
@@ -127,6 +139,12 @@ private:
     std::deque<std::pair<Micros, std::uint8_t>> outbox_;
     Micros last_due_{0};
     Micros last_received_{0};
+    std::uint64_t scheduled_ = 0;  // bytes ever scheduled to go out
+    std::uint64_t left_ = 0;       // of those, bytes written to the updater
+    // The last block's acknowledgement: the number of its last byte among
+    // those scheduled, and once written, when.
+    std::optional<std::uint64_t> acknowledgement_;
+    std::optional<Micros> acknowledgement_left_;
     std::uint64_t version_ = 0;
 };
 

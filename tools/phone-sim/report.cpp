@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,36 @@ std::string or_none(const std::optional<T>& value, Show show) {
 }
 
 std::string number(std::uint64_t value) { return std::to_string(value); }
+
+std::string milliseconds(Micros time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(time.count()) / 1000.0);
+    return text;
+}
+
+struct TurnaroundFigures {
+    std::string total_ms = "0.000";
+    std::string median_ms = "none";
+    std::string max_ms = "none";
+    std::string each_us;  // in block order
+};
+
+TurnaroundFigures turnaround_figures(std::vector<Micros> turnarounds) {
+    TurnaroundFigures figures;
+    if (turnarounds.empty()) return figures;
+    Micros total{0};
+    for (const Micros time : turnarounds) {
+        total += time;
+        figures.each_us += (figures.each_us.empty() ? "" : " ") + number(static_cast<std::uint64_t>(time.count()));
+    }
+    figures.total_ms = milliseconds(total);
+    std::sort(turnarounds.begin(), turnarounds.end());
+    const std::size_t middle = turnarounds.size() / 2;
+    const Micros median = turnarounds.size() % 2 ? turnarounds[middle] : (turnarounds[middle - 1] + turnarounds[middle]) / 2;
+    figures.median_ms = milliseconds(median);
+    figures.max_ms = milliseconds(turnarounds.back());
+    return figures;
+}
 
 // What keeps the run from being a whole, correct update; empty when nothing.
 std::vector<std::string> problems(const PhoneStats& stats, const std::vector<std::uint8_t>& image) {
@@ -77,6 +108,7 @@ std::string format_report(const Phone& phone) {
     const TransferRecord none;
     const TransferRecord& transfer = stats.transfer ? *stats.transfer : none;
     auto if_transfer = [&](const std::string& text) { return stats.transfer ? text : "none"; };
+    const TurnaroundFigures turnarounds = turnaround_figures(transfer.turnarounds);
     const std::pair<const char*, std::string> lines[] = {
         {"mode", phone.silent() ? "silent" : "phone"},
         {"verdict", verdict},
@@ -107,6 +139,11 @@ std::string format_report(const Phone& phone) {
         {"transfer_checksum", or_none(transfer.checksum_received, checksum_text)},
         {"transfer_data_checksum", if_transfer(checksum_text(transfer.data_checksum))},
         {"transfer_result", if_transfer(transfer.result)},
+        {"transfer_turnarounds", if_transfer(number(transfer.turnarounds.size()))},
+        {"transfer_turnaround_total_ms", if_transfer(turnarounds.total_ms)},
+        {"transfer_turnaround_median_ms", if_transfer(turnarounds.median_ms)},
+        {"transfer_turnaround_max_ms", if_transfer(turnarounds.max_ms)},
+        {"transfer_turnarounds_us", if_transfer(turnarounds.each_us)},
         {"end_bytes", number(stats.end_bytes)},
         {"end_after_transfer", stats.end_after_transfer ? "yes" : "no"},
         {"ignored_bytes", number(stats.ignored_bytes)},

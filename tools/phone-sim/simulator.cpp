@@ -1,6 +1,7 @@
 #include "tools/phone-sim/simulator.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -71,6 +72,7 @@ void Simulator::flush_writes(Micros now) {
     const ssize_t written = write(link_.master(), unwritten_.data(), unwritten_.size());
     if (written <= 0) return;  // the client is not reading: wait for room
     const auto count = static_cast<std::size_t>(written);
+    phone_.bytes_left(count, now);
     transcript_.sent(now, std::span(unwritten_).first(count));
     unwritten_.erase(unwritten_.begin(), unwritten_.begin() + static_cast<std::ptrdiff_t>(count));
 }
@@ -84,9 +86,22 @@ std::size_t Simulator::read_bytes(Micros now) {
     const ssize_t length = read(link_.master(), buffer, room);
     if (length <= 0) return 0;
     const std::span bytes(buffer, static_cast<std::size_t>(length));
+    phone_.line_read(now);
+    // Bytes that were already waiting when the line fell free follow on it
+    // at once, however late this read came on a busy machine: the lateness
+    // is the simulator's, not a pause of the updater's.
+    const Micros line_start = line_.paced() ? waiting_since_.value_or(now) : now;
     std::vector<Micros> arrivals;
     arrivals.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) arrivals.push_back(line_.receive(now));
+    for (std::size_t i = 0; i < bytes.size(); ++i) arrivals.push_back(line_.receive(line_start));
+    // Nothing else takes bytes off the pty: when some are left, some have
+    // been waiting without a break since the earlier time.
+    int still_waiting = 0;
+    if (ioctl(link_.master(), FIONREAD, &still_waiting) == 0 && still_waiting > 0) {
+        if (!waiting_since_) waiting_since_ = now;
+    } else {
+        waiting_since_.reset();
+    }
     transcript_.received(arrivals.front(), bytes);
     for (std::size_t i = 0; i < bytes.size(); ++i) phone_.receive(bytes[i], arrivals[i]);
     return bytes.size();

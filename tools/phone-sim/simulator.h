@@ -40,6 +40,9 @@ private:
     int stop_signal_fd_;
     std::chrono::steady_clock::time_point start_;
     std::vector<std::uint8_t> unwritten_;
+    // Bytes from the updater were waiting in the pty at this time, and have
+    // waited since: the line has had them to carry from then on.
+    std::optional<Micros> waiting_since_;
     std::uint64_t reported_version_ = UINT64_MAX;
     Micros last_report_{0};
 };

@@ -1,0 +1,85 @@
+// Drawing of the base class: the fill, the text and the children.
+#include <string>
+
+#include "skin/skin_draw_util.h"
+#include "skin/skin_object.h"
+#include "skin/skin_platform.h"
+
+void TSeSkinObject::Draw(TteBitmap& canvas, const TRect& clip) {
+  if (!Visible || Width() <= 0 || Height() <= 0 || Kind == skRoundMask) return;
+  if (!IsEmptyRect(clip) && !Intersects(clip, bounds_)) return;
+  DrawBase(canvas, clip);
+}
+
+void TSeSkinObject::DrawBase(TteBitmap& canvas, const TRect& clip) {
+  if (Count() == 0 || DrawIfOwner) {
+    if (Color != clNone) {
+      if (const auto fill = ResolveSkinColor(Color)) canvas.FillRect(bounds_, *fill | 0xFF000000u);
+    }
+    DrawObjectText(canvas);
+  }
+  DrawChild(canvas, clip);
+}
+
+void TSeSkinObject::DrawChild(TteBitmap& canvas, const TRect& clip) {
+  for (int i = 0; i < Count(); ++i) {
+    TSeSkinObject* child = Child(i);
+    if (child == nullptr || !child->Visible || child->Width() <= 0 || child->Height() <= 0) continue;
+    if (IsEmptyRect(clip) || Intersects(clip, child->GetBoundsRect())) child->Draw(canvas, clip);
+  }
+}
+
+TColor TSeSkinObject::TextColor() { return Enabled ? Font->Color() : TColor{0x808080}; }
+
+namespace {
+
+// The longest prefix of text that fits width when followed by "...", and
+// the "..."; the text itself when it fits.
+std::wstring Shorten(TteBitmap& canvas, const TFont& font, const std::wstring& text, int width) {
+  if (SkinTextWidth(canvas, font, text) <= width) return text;
+  const std::wstring dots = L"...";
+  std::wstring fitted;
+  for (wchar_t ch : text) {
+    std::wstring longer = fitted + ch;
+    if (SkinTextWidth(canvas, font, longer + dots) > width) break;
+    fitted = std::move(longer);
+  }
+  return fitted + dots;
+}
+
+TSeTextAlign Mirrored(TSeTextAlign a) {
+  switch (a) {
+    case taTopLeft: return taTopRight;
+    case taTopRight: return taTopLeft;
+    case taLeft: return taRight;
+    case taRight: return taLeft;
+    case taBottomLeft: return taBottomRight;
+    case taBottomRight: return taBottomLeft;
+    default: return a;
+  }
+}
+
+}  // namespace
+
+void TSeSkinObject::DrawObjectText(TteBitmap& canvas) {
+  if (Text == L"-") {
+    // A separator: a one-pixel line across the middle, 3 pixels in.
+    TRect line{bounds_.Left + 3, bounds_.Top + Height() / 2 - 1, bounds_.Right - 3, 0};
+    line.Bottom = line.Top + 1;
+    if (const auto c = ResolveSkinColor(GetFont().Color())) canvas.FillRect(line, *c | 0xFF000000u);
+    return;
+  }
+  if (Text.empty()) return;
+  const TRect r{bounds_.Left + TextMarginLeft, bounds_.Top + TextMarginTop, bounds_.Right - TextMarginRight,
+                bounds_.Bottom};
+  const std::wstring text =
+      Kind == skTitle ? Shorten(canvas, *Font, Text, Width() - TextMarginLeft - TextMarginRight) : Text;
+  TSeTextPlacement placement{TextAlign, false};
+  if (SkinSystemIsRightToLeft() && BiDiMode != bdLeftToRight) placement.Align = Mirrored(TextAlign);
+  placement.RightToLeftReading = BiDiMode == bdRightToLeft;
+  if (TextEffect == TSeTextEffect::teShadow) {
+    const TRect shadow{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1};
+    SkinDrawText(canvas, *Font, TColor{0x808080}, text, shadow, placement);
+  }
+  SkinDrawText(canvas, *Font, TextColor(), text, r, placement);
+}

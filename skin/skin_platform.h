@@ -1,0 +1,39 @@
+#pragma once
+// What skin objects need from the platform: text in a font (measured and
+// drawn through GDI on Windows; the native build has no fonts, so there text
+// measures 0 and is not drawn, as with TteBitmap's own text calls), system
+// colours, and the application's message queue.
+#include <optional>
+#include <string>
+
+#include "bitmap/te_bitmap.h"
+#include "bitmap/te_color.h"
+#include "skin/skin_enums.h"
+#include "toolkit/core/graphics.h"
+
+// Width of one line of text in font, on the screen.
+int SkinTextWidth(const TFont& font, const std::wstring& text);
+// The same measured on canvas.
+int SkinTextWidth(TteBitmap& canvas, const TFont& font, const std::wstring& text);
+
+struct TSeTextPlacement {
+  TSeTextAlign Align = taLeft;
+  bool RightToLeftReading = false;
+};
+// Draws one line, no prefix processing, placed in r, in color.
+void SkinDrawText(TteBitmap& canvas, const TFont& font, TColor color, const std::wstring& text,
+                  const TRect& r, TSeTextPlacement placement);
+// Whether the system's locale reads right to left.
+bool SkinSystemIsRightToLeft();
+
+// The engine's colour for a toolkit colour; a system colour only where the
+// platform can resolve it (none natively).
+std::optional<TteColor> ResolveSkinColor(TColor color);
+
+class TWinControl;
+// The icon of the form control is (else the application's, else the
+// system's default application icon) at (x, y), at the small-icon size.
+void DrawSkinSystemIcon(TteBitmap& canvas, TWinControl* control, int x, int y);
+
+// Lets the application handle what is waiting in its queue (nothing natively).
+void ProcessPendingSkinMessages();

@@ -1,0 +1,92 @@
+#pragma once
+// TSeSkinSource: one loaded skin -- its header strings, its bitmaps, its
+// top-level skin objects (each the root of a tree) and the theme's colour,
+// system-colour and font tables. The source owns all of them.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bitmap/te_bitmap_list.h"
+#include "skin/skin_object.h"
+#include "toolkit/core/component.h"
+
+#ifdef _WIN32
+#include "theme/tables.h"
+#endif
+
+class TSeSkinSource : public TComponent {
+ public:
+  explicit TSeSkinSource(TComponent* owner = nullptr);
+  ~TSeSkinSource() override;
+
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+
+  // Header strings (published).
+  std::string SkinName = "Untitled";
+  std::string SkinVersion = "6.0";
+  std::string Author;
+  std::string AuthorEMail;
+  std::string AuthorURL;
+
+  TteBitmapList& Bitmaps() { return bitmaps_; }
+  const TteBitmapList& Bitmaps() const { return bitmaps_; }
+#ifdef _WIN32
+  TteThemeColors& Colors() { return *colors_; }
+  TteThemeSysColors& SysColors() { return *sysColors_; }
+  TteThemeFonts& Fonts() { return *fonts_; }
+#endif
+
+  // Destroys the bitmaps and every top-level object.
+  void Clear();
+
+  // --- top-level objects, in stored order ---
+  int GetCount() const { return static_cast<int>(objects_.size()); }
+  TSeSkinObject* GetObject(int index) const;  // null outside the range
+  // Takes ownership (an object owned by another component is taken from it).
+  void Add(std::unique_ptr<TSeSkinObject> object);
+  // Gives ownership back without destroying; null when it is not here.
+  std::unique_ptr<TSeSkinObject> Remove(TSeSkinObject* object);
+
+  // "head\tail" finds tail below the top-level object head; names compare
+  // without regard to ASCII case. Null when nothing matches.
+  TSeSkinObject* GetObjectByName(std::string_view name) const;
+  // Top level only.
+  TSeSkinObject* GetObjectByKind(TSeKind kind) const;
+  // "Form", else the first object of kind skForm.
+  TSeSkinObject* GetForm() const;
+
+  // From another source: strings, copies of the bitmaps, copies of the
+  // objects (resolved against this source's bitmaps) and the tables.
+  void Assign(const TPersistent& source) override;
+
+  // The client object of each tree (the first skClient, depth first) is
+  // drawn behind the controls, so it must not be masked.
+  void CheckingObject();
+  // Puts replacement at old's position under old's name, points every link
+  // at it, and destroys old. Nothing happens unless both are given and old
+  // is one of this source's bitmaps.
+  void ReplaceBitmap(const TteBitmap* old, std::unique_ptr<TteBitmap> replacement);
+  void ChangeSkinSourceHue(int delta);
+  void ChangeSkinSourceBrightness(int delta);
+#ifdef _WIN32
+  // Derives the colour and font tables from the objects, for content that
+  // carries no tables.
+  void FillColorsAndFonts();
+#endif
+
+ private:
+#ifdef _WIN32
+  void AssignTables(const TSeSkinSource& source);
+#endif
+  void ResolveAll();
+
+  TteBitmapList bitmaps_;
+  std::vector<std::unique_ptr<TSeSkinObject>> objects_;
+#ifdef _WIN32
+  std::unique_ptr<TteThemeColors> colors_;
+  std::unique_ptr<TteThemeSysColors> sysColors_;
+  std::unique_ptr<TteThemeFonts> fonts_;
+#endif
+};
