@@ -170,7 +170,7 @@ TEST_F(Reader, AnEmptyFontNameIsNotStoredAndReadsBackAsTheDefaultFace) {
   TTestForm form;
   auto* widget = new TTestWidget(&form);
   widget->SetName("W");
-  widget->Font.SetName("");
+  widget->Font.SetName(L"");
   const TObjectRecord record = WriteComponent(form);
   ASSERT_EQ(record.Children.size(), 1u);
   for (const TPropertyRecord& p : record.Children[0].Properties) EXPECT_NE(p.Name, "Font.Name");
