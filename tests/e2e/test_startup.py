@@ -37,6 +37,10 @@ class StartUpTest(unittest.TestCase):
     def test_empty_image_fails_the_check(self):
         self.assert_only_box_then_exit(b"", "BIN files Error")
 
+    def test_image_over_16_mib_is_refused_even_when_it_passes_the_check(self):
+        self.assert_only_box_then_exit(16 * 1024 * 1024 + 1,
+                                       "File:" + IMAGE_NAME + " is larger than 16 MB!")
+
     def check_window_then_exit(self, locale, screenshot):
         self.session = UpdaterSession(image="sample", locale=locale).start()
         window = self.session.main_window()

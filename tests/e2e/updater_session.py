@@ -24,9 +24,12 @@ DIALOG_CLASS = "#32770"
 # (code page 950), as the updater's users have, and a Western one (1252).
 CHINESE_LOCALE = "zh_TW.UTF-8"
 WESTERN_LOCALE = "en_US.UTF-8"
+# The locale of the runs that do not name one (ORVA_LOCALE runs the whole
+# suite under another).
+DEFAULT_LOCALE = os.environ.get("ORVA_LOCALE", CHINESE_LOCALE)
 
 
-def wine_env(locale=CHINESE_LOCALE):
+def wine_env(locale=DEFAULT_LOCALE):
     env = dict(os.environ)
     env.setdefault("WINEPREFIX", os.path.join(BUILD, "wine"))
     env.setdefault("WINEDEBUG", "-all")
@@ -66,7 +69,7 @@ def wait_for(condition, timeout, what, interval=0.2):
 class UpdaterSession:
     """One run of the updater in a fresh folder."""
 
-    def __init__(self, image=None, folder=None, locale=CHINESE_LOCALE):
+    def __init__(self, image=None, folder=None, locale=DEFAULT_LOCALE):
         self.locale = locale
         self.folder = folder or tempfile.mkdtemp(prefix="orva-e2e-")
         os.makedirs(self.folder, exist_ok=True)
@@ -76,6 +79,8 @@ class UpdaterSession:
             make_image(self.image_path)
         elif image == "failing":
             make_image(self.image_path, fail=True)
+        elif isinstance(image, int):
+            make_image(self.image_path, size=image)
         elif isinstance(image, (bytes, bytearray)):
             with open(self.image_path, "wb") as f:
                 f.write(image)
@@ -144,6 +149,17 @@ class UpdaterSession:
         left, top, right, bottom = control["rect"]
         x, y = (left + right) // 2, (top + bottom) // 2
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+    def key(self, keys):
+        """Keys to the window that has the focus, as "alt+F4"."""
+        subprocess.run(["xdotool", "key", keys], check=True)
+
+    def close_window(self, window):
+        """What the window's close box does: WM_CLOSE."""
+        self.probe("close", str(window["hwnd"]))
+
+    def progress_bar(self, window):
+        return next(c for c in self.children(window) if c["position"] >= 0)
 
     def press_ok(self, box):
         self.click(self.control(box, cls="Button"))
