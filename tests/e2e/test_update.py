@@ -81,15 +81,15 @@ class WesternSystem(UpdateTest):
 
 
 def slow_blocks(first, last):
-    """The phone takes 1.8 s (within the updater's 2 s) over each of these
+    """The phone takes 1.5 s (well within the updater's 2 s) over each of these
     blocks' acknowledgements."""
-    return {"block.%d" % k: "+1800,AA" for k in range(first, last + 1)}
+    return {"block.%d" % k: "+1500,AA" for k in range(first, last + 1)}
 
 
 class WhileUpdating(UpdateTest):
     def test_progress_bar_follows_the_erase_and_the_blocks(self):
         phone = self.ports.add_phone(7, self.image, dict(
-            {"erase": "00,+2500,19,+2500,32,+2500,4B,+2500,64,A5"}, **slow_blocks(3, 6)))
+            {"erase": "00,+2000,19,+2000,32,+2000,4B,+2000,64,A5"}, **slow_blocks(3, 8)))
         self.start()
         self.press(DOWNLOAD)
         seen = set()
@@ -99,7 +99,7 @@ class WhileUpdating(UpdateTest):
             bar = self.session.progress_bar(self.window)
             seen.add((bar["maximum"], bar["position"]))
             acked = phone.report().get("transfer_blocks_acked", "0")
-            return acked.isdigit() and int(acked) >= 6
+            return acked.isdigit() and int(acked) >= 8
 
         wait_for(sample, 120, "the slow blocks to be acknowledged", interval=0.1)
         for percent in (25, 50, 75):
@@ -145,17 +145,20 @@ class WhileUpdating(UpdateTest):
     def test_result_box_is_owned_by_the_main_window(self):
         # Another program takes the focus during the transfer; the box must
         # still belong to the updater's window, in front of it.
-        phone = self.ports.add_phone(7, self.image, slow_blocks(2, 10))
+        phone = self.ports.add_phone(7, self.image, slow_blocks(2, 14))
         self.start()
         self.press(DOWNLOAD)
         self.wait_for_blocks(phone, 3)
         other = self.prefix.start("notepad")
         self.addCleanup(other.kill)
-        wait_for(lambda: self.session.top_windows("Notepad"), 30, "another program's window")
+        notepad = wait_for(lambda: self.session.top_windows("Notepad"), 30, "another program's window")
         box = self.session.message_box(120)
         self.assertEqual(self.session.message_box_text(box), DONE)
         self.assertEqual(box["owner"], self.window["hwnd"])
         self.session.press_ok(box)
+        # Out of the way of the exit button.
+        self.session.close_window(notepad[0])
+        wait_for(lambda: not self.session.top_windows("Notepad"), 30, "the other program to close")
         self.assertEqual(phone.stop()["verdict"], "pass")
         self.exit_updater()
 
