@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Times the updater's start-up against a bare window of the same size.
 
-Puts orva-updater.exe, a passing sample image and bare_window.exe (a minimal
+Puts orva-updater.exe, a passing sample image, bare_window.exe (a minimal
 Win32 program that shows a window with the updater's frame and client size,
-and nothing else) in one folder, and has startup_bench.exe start them in
-turns under the same Wine, as a user's shell would, for --rounds rounds after
-one round that is not counted (it starts Wine's desktop and services).
-Reports, for each program, the median time from process start to the first
-visible window and to the first message the window answers (painted and
-taking input), and the ratio of the updater's medians to the bare window's:
-goal at most 1.1 for the window. Exit code 1 when the goal is missed.
+and nothing else) and bare_window_common_controls.exe (the same, loading the
+common controls first, as a window with a progress bar must) in one folder,
+and has startup_bench.exe start them in turns under the same Wine, as a
+user's shell would, for --rounds rounds after one round that is not counted
+(it starts Wine's desktop and services). Reports, for each program, the
+median time from process start to the first visible window and to the first
+message the window answers (painted and taking input), and the ratio of the
+updater's medians to the bare window's: goal at most 1.1 for the window;
+beside it the ratios to and of the bare window with the common controls,
+which show how much of the gap is Wine's loading of those. Exit code 1 when
+the goal is missed.
 
 Needs a display (scripts/bench starts a virtual one) and both trees built
 (scripts/build).
@@ -32,6 +36,7 @@ from harness.wine import WinePrefix  # noqa: E402
 
 UPDATER = "orva-updater.exe"
 BARE = "bare_window.exe"
+BARE_CONTROLS = "bare_window_common_controls.exe"
 CLIENT_SIZE = "377x394"
 GOAL = 1.1
 
@@ -56,7 +61,8 @@ def main() -> int:
     args = parser.parse_args()
 
     bench = build_dir() / "win" / "bench"
-    programs = {UPDATER: build_dir() / "win" / "updater" / UPDATER, BARE: bench / BARE}
+    programs = {UPDATER: build_dir() / "win" / "updater" / UPDATER, BARE: bench / BARE,
+                BARE_CONTROLS: bench / BARE_CONTROLS}
     launcher = bench / "startup_bench.exe"
     for path in [launcher, *programs.values()]:
         if not path.exists():
@@ -101,10 +107,16 @@ def main() -> int:
         print(f"{name}: window after {medians[name]['visible_ms']:.1f} ms, answering after "
               f"{medians[name]['answers_ms']:.1f} ms (medians of {len(mine)}; window "
               f"{spread[0]:.0f} to {spread[-1]:.0f} ms)")
-    ratio = medians[UPDATER]["visible_ms"] / medians[BARE]["visible_ms"]
-    answers_ratio = medians[UPDATER]["answers_ms"] / medians[BARE]["answers_ms"]
-    ok = ratio <= GOAL
-    print(f"ratio to the bare window: window {ratio:.2f} (goal <= {GOAL}), answering {answers_ratio:.2f}")
+    def ratio(of: str, to: str, key: str = "visible_ms") -> float:
+        return medians[of][key] / medians[to][key]
+
+    ok = ratio(UPDATER, BARE) <= GOAL
+    print(f"updater / bare window: window {ratio(UPDATER, BARE):.2f} (goal <= {GOAL}), "
+          f"answering {ratio(UPDATER, BARE, 'answers_ms'):.2f}")
+    print(f"updater / bare window with the common controls: window {ratio(UPDATER, BARE_CONTROLS):.2f}, "
+          f"answering {ratio(UPDATER, BARE_CONTROLS, 'answers_ms'):.2f}")
+    print(f"bare window with the common controls / bare window: window {ratio(BARE_CONTROLS, BARE):.2f}, "
+          f"answering {ratio(BARE_CONTROLS, BARE, 'answers_ms'):.2f}")
     print("goal met" if ok else "GOAL MISSED")
     return 0 if ok else 1
 
