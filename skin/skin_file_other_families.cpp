@@ -35,6 +35,10 @@ TSeState StateOf(bool hot, bool pressed, bool disabled, bool focused) {
   return ssNormal;
 }
 
+// Items of lists, trees and grids, whose draw states run normal, hot,
+// selected, focused, disabled.
+TSeState ItemState(int s) { return StateOf(s == 1, false, s == 4, s == 2 || s == 3); }
+
 }  // namespace
 
 bool TTeSkinFile::IsCheckDefined(TteCheckSubclass sc, Name objectName) { return Defined(objectName, CheckSlot(sc)); }
@@ -156,9 +160,7 @@ void TTeSkinFile::ListDraw(TteListSubclass, TCanvas& canvas, const TteListInfo& 
 }
 
 void TTeSkinFile::ListDrawItem(TteListSubclass, TCanvas& canvas, const TteListItemInfo& item, Name objectName) {
-  const TteListItemDrawState s = item.DrawState;
-  DrawPart(canvas, objectName, kListBox, {"Item"}, item.Rect,
-           StateOf(s == klidsHot, false, s == klidsDisabled, s == klidsSelected || s == klidsFocused));
+  DrawPart(canvas, objectName, kListBox, {"Item"}, item.Rect, ItemState(item.DrawState));
 }
 
 bool TTeSkinFile::IsTreeDefined(TteTreeSubclass, Name objectName) { return Defined(objectName, kListBox); }
@@ -168,9 +170,7 @@ void TTeSkinFile::TreeDraw(TteTreeSubclass, TCanvas& canvas, const TteTreeInfo& 
 }
 
 void TTeSkinFile::TreeDrawItem(TteTreeSubclass, TCanvas& canvas, const TteTreeItemInfo& item, Name objectName) {
-  const TteTreeItemDrawState s = item.DrawState;
-  DrawPart(canvas, objectName, kListBox, {"Item"}, item.Rect,
-           StateOf(s == kridsHot, false, s == kridsDisabled, s == kridsSelected || s == kridsFocused));
+  DrawPart(canvas, objectName, kListBox, {"Item"}, item.Rect, ItemState(item.DrawState));
 }
 
 bool TTeSkinFile::IsGridDefined(TteGridSubclass, Name objectName) { return Defined(objectName, kGrid); }
@@ -180,7 +180,6 @@ void TTeSkinFile::GridDraw(TteGridSubclass, TCanvas& canvas, const TteGridInfo& 
 }
 
 void TTeSkinFile::GridDrawItem(TteGridSubclass, TCanvas& canvas, const TteGridItemInfo& item, Name objectName) {
-  const TteGridItemDrawState s = item.DrawState;
   DrawPart(canvas, objectName, kGrid, {item.ButtonClass == kgicFixed ? "Fixed" : "Cell"}, item.Rect,
-           StateOf(s == kgidsHot, false, s == kgidsDisabled, s == kgidsSelected || s == kgidsFocused));
+           ItemState(item.DrawState));
 }
