@@ -27,10 +27,10 @@ void SkinTool::TearDown() {
     std::filesystem::remove_all(dir_, ec);
 }
 
-Run SkinTool::Tool(const std::vector<std::string>& args) const {
+ToolRun SkinTool::Tool(const std::vector<std::string>& args) const {
     std::ostringstream out;
     std::ostringstream err;
-    Run run;
+    ToolRun run;
     run.result = RunSkinTool(args, out, err);
     run.out = out.str();
     run.err = err.str();

@@ -9,7 +9,7 @@
 
 namespace orva::skintool::test {
 
-struct Run {
+struct ToolRun {
     int result = -1;
     std::string out;
     std::string err;
@@ -20,7 +20,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    Run Tool(const std::vector<std::string>& args) const;
+    ToolRun Tool(const std::vector<std::string>& args) const;
     // A path in the test's folder.
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     // The small test skin written through the filter of its extension.

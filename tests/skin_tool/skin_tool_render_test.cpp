@@ -38,7 +38,7 @@ protected:
     Picture Render(const std::string& skin, const std::string& path, const std::string& size,
                    const std::string& state = "normal") {
         const std::string out = Path(path.substr(0, path.find('\\')) + "-" + state + ".png");
-        const Run run = Tool({"render", skin, path, size, "--state", state, out});
+        const ToolRun run = Tool({"render", skin, path, size, "--state", state, out});
         EXPECT_EQ(run.result, 0) << run.err;
         EXPECT_EQ(run.err, "");
         return ReadPng(out);

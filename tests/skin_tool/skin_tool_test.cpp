@@ -45,7 +45,7 @@ std::vector<std::string> ChildrenOf(const std::string& info, const std::string& 
 using SkinToolInfo = SkinTool;
 
 TEST_F(SkinToolInfo, AquaItemShowsItsFilterHeaderBitmapsAndTree) {
-    const Run run = Tool({"info", Aqua()});
+    const ToolRun run = Tool({"info", Aqua()});
     ASSERT_EQ(run.result, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::string& info = run.out;
@@ -80,22 +80,57 @@ TEST_F(SkinToolInfo, AquaItemShowsItsFilterHeaderBitmapsAndTree) {
 struct FilterCase {
     std::string extension;
     std::string filterLine;
+    bool storesFlags;  // the max layout; the basic one computes them
 };
+
+bool Near(std::uint32_t pixel, std::uint32_t colour) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int a = static_cast<int>((pixel >> shift) & 0xFFu);
+        const int b = static_cast<int>((colour >> shift) & 0xFFu);
+        if (a - b >= 6 || b - a >= 6) return false;
+    }
+    return true;
+}
+
+// The info of a skin read back from the basic layout, which stores no bitmap
+// flags: the reader sets Transparent where a pixel is (near) magenta or the
+// key colour, AlphaBlend where an alpha is neither 0 nor 255.
+std::string WithFlagsFromPixels(std::string info, const TSeSkinSource& source) {
+    const TteBitmapList& list = source.Bitmaps();
+    for (int i = 0; i < list.Count(); ++i) {
+        const TteBitmap& b = *list.GetImage(i);
+        bool keyed = false;
+        bool blended = false;
+        for (int p = 0; p < b.Width() * b.Height(); ++p) {
+            const std::uint32_t pixel = b.Bits()[p];
+            keyed = keyed || Near(pixel, 0x00FF00FFu) || Near(pixel, 0x007F007Fu);
+            blended = blended || ((pixel >> 24) != 0 && (pixel >> 24) != 0xFFu);
+        }
+        const std::string head = "  " + std::to_string(i + 1) + ". \"" + b.Name + "\" " + std::to_string(b.Width()) +
+                                 "x" + std::to_string(b.Height()) + " ";
+        const auto at = info.find("\n" + head);
+        if (at == std::string::npos) continue;
+        const auto end = info.find('\n', at + 1);
+        info.replace(at + 1, end - at - 1,
+                     head + "transparent=" + (keyed ? "yes" : "no") + " alphablend=" + (blended ? "yes" : "no"));
+    }
+    return info;
+}
 
 class SkinToolFilters : public SkinTool, public ::testing::WithParamInterface<FilterCase> {};
 
 const FilterCase kFilters[] = {
-    {"uskn", "filter: Uncompressed Skin (TSeSkinFilterUncompressed, .uskn)"},
-    {"kskn", "filter: Compressed Skin (TSeSkinFilterCompressed, .kskn)"},
-    {"xskn", "filter: Ultra Compressed Skin (TSeSkinFilterUltraCompressed, .xskn)"},
-    {"mskn", "filter: Maximum Compressed (TSeSkinFilterMaxCompression, .mskn)"},
+    {"uskn", "filter: Uncompressed Skin (TSeSkinFilterUncompressed, .uskn)", false},
+    {"kskn", "filter: Compressed Skin (TSeSkinFilterCompressed, .kskn)", false},
+    {"xskn", "filter: Ultra Compressed Skin (TSeSkinFilterUltraCompressed, .xskn)", false},
+    {"mskn", "filter: Maximum Compressed (TSeSkinFilterMaxCompression, .mskn)", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachFilter, SkinToolFilters, ::testing::ValuesIn(kFilters),
-                         [](const auto& info) { return info.param.extension; });
+                         [](const auto& param) { return param.param.extension; });
 
 TEST_P(SkinToolFilters, InfoNamesTheFilterAndTheSmallSkin) {
-    const Run run = Tool({"info", TinySkin(GetParam().extension)});
+    const ToolRun run = Tool({"info", TinySkin(GetParam().extension)});
     ASSERT_EQ(run.result, 0) << run.err;
     EXPECT_EQ(Lines(run.out).at(0), GetParam().filterLine);
     EXPECT_TRUE(Has(run.out, "name: \"Tiny\""));
@@ -105,25 +140,26 @@ TEST_P(SkinToolFilters, InfoNamesTheFilterAndTheSmallSkin) {
 }
 
 TEST_P(SkinToolFilters, ConvertRoundTripKeepsTheInfo) {
-    const std::string before = Tool({"info", Aqua()}).out;
+    const std::string before = InfoBody(Tool({"info", Aqua()}).out);
+    const std::string expected = GetParam().storesFlags ? before : WithFlagsFromPixels(before, *LoadSkin(Aqua()).source);
     const std::string converted = Path("aqua." + GetParam().extension);
-    const Run convert = Tool({"convert", Aqua(), converted});
+    const ToolRun convert = Tool({"convert", Aqua(), converted});
     ASSERT_EQ(convert.result, 0) << convert.err;
-    const Run info = Tool({"info", converted});
+    const ToolRun info = Tool({"info", converted});
     ASSERT_EQ(info.result, 0) << info.err;
     EXPECT_EQ(Lines(info.out).at(0), GetParam().filterLine);
-    EXPECT_EQ(InfoBody(info.out), InfoBody(before));
+    EXPECT_EQ(InfoBody(info.out), expected);
     // And back into the max layout under another extension, by name.
-    const Run back = Tool({"convert", converted, Path("aqua.bin"), "--filter", "mskn"});
+    const ToolRun back = Tool({"convert", converted, Path("aqua.bin"), "--filter", "mskn"});
     ASSERT_EQ(back.result, 0) << back.err;
-    EXPECT_EQ(InfoBody(Tool({"info", Path("aqua.bin")}).out), InfoBody(before));
+    EXPECT_EQ(InfoBody(Tool({"info", Path("aqua.bin")}).out), expected);
     const auto bytes = ReadBytes(Path("aqua.bin"));
     ASSERT_GE(bytes.size(), 9u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 9), std::string("_MCT\0KSLZ", 9));
 }
 
 TEST_P(SkinToolFilters, ExtractWritesEveryBitmapOfTheSmallSkin) {
-    const Run run = Tool({"extract", TinySkin(GetParam().extension), Path("out")});
+    const ToolRun run = Tool({"extract", TinySkin(GetParam().extension), Path("out")});
     ASSERT_EQ(run.result, 0) << run.err;
     const Picture keyed = ReadPng(Path("out/Top.bmp.png"));
     ASSERT_EQ(keyed.width, 4);
@@ -138,7 +174,7 @@ TEST_P(SkinToolFilters, ExtractWritesEveryBitmapOfTheSmallSkin) {
 using SkinToolExtract = SkinTool;
 
 TEST_F(SkinToolExtract, AquaGivesOnePictureForEachBitmapWithItsPixels) {
-    const Run run = Tool({"extract", Aqua(), Path("aqua")});
+    const ToolRun run = Tool({"extract", Aqua(), Path("aqua")});
     ASSERT_EQ(run.result, 0) << run.err;
     EXPECT_EQ(Lines(run.out).size(), 43u);
     std::size_t files = 0;
@@ -168,7 +204,7 @@ TEST_F(SkinToolExtract, BitmapNamesCannotLeaveTheFolder) {
     form->SetName("Form");
     source.Add(std::move(form));
     ASSERT_TRUE(SaveSkinSourceToFile(source, Path("names.uskn")));
-    const Run run = Tool({"extract", Path("names.uskn"), Path("out")});
+    const ToolRun run = Tool({"extract", Path("names.uskn"), Path("out")});
     ASSERT_EQ(run.result, 0) << run.err;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(Path("out"))) names.push_back(entry.path().filename().string());
@@ -214,12 +250,12 @@ const ErrorCase kErrors[] = {
 class SkinToolErrors : public SkinTool, public ::testing::WithParamInterface<ErrorCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Input, SkinToolErrors, ::testing::ValuesIn(kErrors),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& param) { return param.param.name; });
 
 TEST_P(SkinToolErrors, GiveOneLineAndResultOne) {
     const std::string file = Path("input.bin");
     WriteBytes(file, GetParam().bytes(ReadBytes(Aqua())));
-    const Run run = Tool(GetParam().args(file, Path("")));
+    const ToolRun run = Tool(GetParam().args(file, Path("")));
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(run.out, "");
     ASSERT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -247,7 +283,7 @@ TEST_F(SkinToolUsage, MistakesInTheCommandLineGiveALineAndTheUsage) {
         {{"extract", "a", "b", "--fast"}, "skin-tool: unknown option --fast"},
     };
     for (const auto& c : cases) {
-        const Run run = Tool(c.args);
+        const ToolRun run = Tool(c.args);
         EXPECT_EQ(run.result, 1);
         const auto lines = Lines(run.err);
         ASSERT_GE(lines.size(), 2u);
@@ -258,7 +294,7 @@ TEST_F(SkinToolUsage, MistakesInTheCommandLineGiveALineAndTheUsage) {
 }
 
 TEST_F(SkinToolUsage, MissingFileIsAnInputError) {
-    const Run run = Tool({"info", Path("none.mskn")});
+    const ToolRun run = Tool({"info", Path("none.mskn")});
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(run.err, "skin-tool: " + Path("none.mskn") + ": cannot open the file\n");
 }

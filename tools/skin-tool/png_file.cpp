@@ -4,6 +4,7 @@
 #include <wincodec.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace orva::skintool {
 
@@ -14,8 +15,10 @@ template <typename T>
 class ComPtr {
 public:
     ComPtr() = default;
+    ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
     ComPtr(const ComPtr&) = delete;
     ComPtr& operator=(const ComPtr&) = delete;
+    ComPtr& operator=(ComPtr&&) = delete;
     ~ComPtr() {
         if (p_ != nullptr) p_->Release();
     }

@@ -30,6 +30,9 @@ void DrawAt(TSeSkinObject& object, TteBitmap& canvas, const RenderRequest& reque
     object.SetState(request.state);
     object.SetActive(request.active);
     object.SetBoundsRect({0, 0, request.width, request.height});
+    // A tree just read has not been laid out: when its stored bounds are
+    // the ones asked for, placing it lays out nothing.
+    object.AligningAll();
     object.Draw(canvas, {});
     object.SetBoundsRect(saved);
 }
