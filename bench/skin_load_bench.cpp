@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "skin/skin_file.h"
+#include "skin/skin_filter.h"
+#include "skin/skin_source_streams.h"
 #include "skin/skin_stream_buffer.h"
 #include "theme/theme_manager.h"
 #include "tools/aqua-skin/theme_item.h"
@@ -77,6 +79,46 @@ void LoadTwoCopies(const Bytes& theme) {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Where one copy's time goes: reading the skin (inflate, parse, objects,
+// links), and the theme's deep working copy of it.
+void PrintSteps(const Bytes& theme, double baseline) {
+    int loadedCount = 0;
+    std::vector<double> read, copy;
+    for (int round = 0; round < 15; ++round) {
+        TSeSkinSource loaded;
+        TSkinStreamBuffer stream(theme);
+        auto start = Clock::now();
+        LoadSkinSourceWith(TSeSkinFilterMaxCompression::Class(), loaded, stream);
+        read.push_back(Seconds(Clock::now() - start));
+        loadedCount = loaded.Bitmaps().Count();
+        TSeSkinSource working;
+        start = Clock::now();
+        working.Assign(loaded);
+        copy.push_back(Seconds(Clock::now() - start));
+    }
+    // The platform's part: a surface (DIB section and memory DC) for each
+    // of the skin's bitmaps, as every copy of the skin makes them.
+    std::vector<double> surfaces;
+    for (int round = 0; round < 15; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < loadedCount; ++i) {
+            TteBitmap b;
+            b.SetSize(32, 32);
+            KeepAlive(b.Bits());
+        }
+        surfaces.push_back(Seconds(Clock::now() - start));
+    }
+    std::printf("  %d bitmap surfaces made and freed: %.3f ms (%.2f x)\n", loadedCount, Median(surfaces) * 1e3,
+                Median(surfaces) / baseline);
+    std::printf("  one copy: skin read %.3f ms (%.2f x), working copy %.3f ms (%.2f x)\n", Median(read) * 1e3,
+                Median(read) / baseline, Median(copy) * 1e3, Median(copy) / baseline);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,14 +162,13 @@ int main(int argc, char** argv) {
             subject();
             load.push_back(Seconds(Clock::now() - start));
         }
-        std::sort(base.begin(), base.end());
-        std::sort(load.begin(), load.end());
-        const double baseMedian = base[base.size() / 2];
-        const double loadMedian = load[load.size() / 2];
+        const double baseMedian = Median(base);
+        const double loadMedian = Median(load);
         const double ratio = loadMedian / baseMedian;
         std::printf("aqua item: %zu bytes, %zu inflated, %zu bytes of pixels\n", theme.size(), content.size(), pixelBytes);
         std::printf("bare inflate + pixel memcpy: %.3f ms (median of %zu)\n", baseMedian * 1e3, base.size());
         std::printf("theme and link copies loaded: %.3f ms (median)\n", loadMedian * 1e3);
+        PrintSteps(theme, baseMedian);
         std::printf("ratio %.2f (goal <= 3.00): %s\n", ratio, ratio <= 3.0 ? "met" : "MISSED");
         return ratio <= 3.0 ? 0 : 1;
     } catch (const std::exception& e) {
