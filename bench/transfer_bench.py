@@ -147,6 +147,7 @@ def main() -> int:
         return 2
     prefix = WinePrefix()
     bound_ms = wire_bytes(args.size) * BITS_PER_BYTE / BAUD * 1000
+    load_before = os.getloadavg()[0]
     print("before: load average %.2f %.2f %.2f" % os.getloadavg())
     ok = True
     with tempfile.TemporaryDirectory(dir=build_dir()) as temp:
@@ -200,6 +201,9 @@ def main() -> int:
                   f"(discovery {float(result['find_ms']):.0f} ms less the handshake "
                   f"{result['handshake_ms']:.0f} ms)")
     print("after: load average %.2f %.2f %.2f" % os.getloadavg())
+    if max(os.getloadavg()[0], load_before) > (os.cpu_count() or 1):
+        print("note: the machine was loaded (more runnable work than cores); the turnarounds then hold the "
+              "phone's and the writer's waits for a processor")
     print("goals met" if ok else "GOAL MISSED")
     return 0 if ok else 1
 

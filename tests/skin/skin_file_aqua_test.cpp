@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 #include <initializer_list>
 
 #include "skin/skin_file.h"
@@ -114,6 +116,42 @@ TEST(AquaTheme, TheWindowsControlsFindTheirParts) {
   EXPECT_EQ(Painted([&](TCanvas& c) { th.WindowDrawClient(kwscStandard, c, {4, 24, 381, 296}, "default"); },
                     {4, 24, 381, 296}),
             377 * 272);
+}
+
+TEST(AquaTheme, OtherFamiliesDrawTheirNamedParts) {
+  TTeSkinFile& th = Aqua();
+  const SIZE check = th.CheckGetSize(kcscCheckBox, "default");
+  EXPECT_EQ(check.cx, 13);
+  EXPECT_EQ(check.cy, 13);
+  const RECT box{0, 0, 17, 17};
+  TteCheckInfo checked{};
+  checked.Rect = box;
+  checked.DrawState = kcdsCheckedNormal;
+  EXPECT_GT(Painted([&](TCanvas& c) { th.CheckDraw(kcscCheckBox, c, checked, "default"); }, {2, 2, 15, 15}), 0);
+  EXPECT_EQ(Painted([&](TCanvas& c) { th.CheckDraw(kcscCheckBox, c, checked, "default"); }, {0, 0, 17, 1}), 0);
+  const RECT item{0, 0, 100, 18};
+  TteListItemInfo selected{};
+  selected.Rect = item;
+  selected.DrawState = klidsSelected;
+  EXPECT_GT(Painted([&](TCanvas& c) { th.ListDrawItem(klscListBox, c, selected, "default"); }, item), 0);
+  EXPECT_TRUE(th.IsTrackDefined(ktscTrackBar, "default"));
+  EXPECT_FALSE(th.IsGroupDefined(kgscGroupBox, "default"));  // the skin has no "GroupBox"
+}
+
+TEST(AquaTheme, SpinButtonsCarryTheirArrows) {
+  TTeSkinFile& th = Aqua();
+  const RECT r{0, 0, 15, 15};
+  const auto pixels = [&](TteButtonSubclass sc) {
+    TteBitmap surface;
+    surface.SetSize(15, 15);
+    surface.Clear(0xFF123456);
+    th.ButtonDraw(sc, surface.GetCanvas(), ButtonInfo(r, kbdsNormal), "default");
+    GdiFlush();
+    return std::vector<TteColor>(surface.Bits(), surface.Bits() + 15 * 15);
+  };
+  const std::vector<TteColor> up = pixels(kbscSpinUp), down = pixels(kbscSpinDown);
+  EXPECT_NE(up, down);  // one face, two arrows
+  EXPECT_EQ(std::count(up.begin(), up.end(), 0xFF123456u), 0);
 }
 
 }  // namespace
