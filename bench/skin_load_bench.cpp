@@ -167,7 +167,8 @@ int main(int argc, char** argv) {
         const double ratio = loadMedian / baseMedian;
         std::printf("aqua item: %zu bytes, %zu inflated, %zu bytes of pixels\n", theme.size(), content.size(), pixelBytes);
         std::printf("bare inflate + pixel memcpy: %.3f ms (median of %zu)\n", baseMedian * 1e3, base.size());
-        std::printf("theme and link copies loaded: %.3f ms (median)\n", loadMedian * 1e3);
+        std::printf("theme and link copies loaded: %.3f ms (median); one copy %.2f x\n", loadMedian * 1e3,
+                    loadMedian / 2 / baseMedian);
         PrintSteps(theme, baseMedian);
         std::printf("ratio %.2f (goal <= 3.00): %s\n", ratio, ratio <= 3.0 ? "met" : "MISSED");
         return ratio <= 3.0 ? 0 : 1;
