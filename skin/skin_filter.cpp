@@ -1,9 +1,8 @@
 #include "skin/skin_filter.h"
 
-#include <algorithm>
-#include <cstring>
 
 #include "skin/skin_content.h"
+#include "skin/skin_stream_buffer.h"
 #include "toolkit/core/class_builder.h"
 
 namespace {
@@ -14,34 +13,6 @@ constexpr TSeSkinFilterSign MakeSign(char a, char b, char c, char d) {
   return {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
           static_cast<std::uint8_t>(d), 0};
 }
-
-template <typename Filter>
-TSeSkinFilterClass MakeFilterClass() {
-  return {&Filter::StaticClass, [] { return std::unique_ptr<TSeSkinFilter>(std::make_unique<Filter>()); },
-          &Filter::GetFileExtension, &Filter::GetFilterName};
-}
-
-// The inflated content, read back as a stream.
-class TContentStream final : public TteByteStream {
- public:
-  explicit TContentStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
-  std::size_t Read(void* buffer, std::size_t count) override {
-    const std::size_t n = std::min(count, bytes_.size() - position_);
-    if (n != 0) std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += n;
-    return n;
-  }
-  std::size_t Write(const void*, std::size_t) override { return 0; }
-  std::int64_t Position() const override { return static_cast<std::int64_t>(position_); }
-  void SetPosition(std::int64_t p) override {
-    position_ = static_cast<std::size_t>(std::clamp<std::int64_t>(p, 0, Size()));
-  }
-  std::int64_t Size() const override { return static_cast<std::int64_t>(bytes_.size()); }
-
- private:
-  std::vector<std::uint8_t> bytes_;
-  std::size_t position_ = 0;
-};
 
 }  // namespace
 
@@ -81,21 +52,11 @@ const TClassInfo& TSeSkinFilterUncompressed::StaticClass() {
   return info;
 }
 
-const TSeSkinFilterClass& TSeSkinFilterUncompressed::Class() {
-  static const TSeSkinFilterClass cls = MakeFilterClass<TSeSkinFilterUncompressed>();
-  return cls;
-}
-
 TSeSkinFilterUncompressed::TSeSkinFilterUncompressed() { Sign = MakeSign('_', 'U', 'C', 'T'); }
 
 const TClassInfo& TSeSkinFilterCompressed::StaticClass() {
   static const TClassInfo info = DeclareClass<TSeSkinFilterCompressed, TSeSkinFilter>("TSeSkinFilterCompressed");
   return info;
-}
-
-const TSeSkinFilterClass& TSeSkinFilterCompressed::Class() {
-  static const TSeSkinFilterClass cls = MakeFilterClass<TSeSkinFilterCompressed>();
-  return cls;
 }
 
 TSeSkinFilterCompressed::TSeSkinFilterCompressed() { Sign = MakeSign('_', 'D', 'C', 'T'); }
@@ -106,7 +67,7 @@ void TSeSkinFilterCompressed::ReadSkin(TteByteStream& stream) {
   // signature starts right here with it.
   std::array<std::uint8_t, CompressedMarker.size()> marker{};
   ReadBuffer(stream, marker.data(), marker.size());
-  TContentStream content(InflateAll(stream, MaxInflatedSkinSize));
+  TSkinStreamBuffer content(InflateAll(stream, MaxInflatedSkinSize));
   ReadSkinSource(content);
 }
 
@@ -124,22 +85,12 @@ const TClassInfo& TSeSkinFilterUltraCompressed::StaticClass() {
   return info;
 }
 
-const TSeSkinFilterClass& TSeSkinFilterUltraCompressed::Class() {
-  static const TSeSkinFilterClass cls = MakeFilterClass<TSeSkinFilterUltraCompressed>();
-  return cls;
-}
-
 TSeSkinFilterUltraCompressed::TSeSkinFilterUltraCompressed() { Sign = MakeSign('_', 'T', 'C', 'T'); }
 
 const TClassInfo& TSeSkinFilterMaxCompression::StaticClass() {
   static const TClassInfo info =
       DeclareClass<TSeSkinFilterMaxCompression, TSeSkinFilterUltraCompressed>("TSeSkinFilterMaxCompression");
   return info;
-}
-
-const TSeSkinFilterClass& TSeSkinFilterMaxCompression::Class() {
-  static const TSeSkinFilterClass cls = MakeFilterClass<TSeSkinFilterMaxCompression>();
-  return cls;
 }
 
 TSeSkinFilterMaxCompression::TSeSkinFilterMaxCompression() { Sign = MakeSign('_', 'M', 'C', 'T'); }

@@ -27,6 +27,15 @@ struct TSeSkinFilterClass {
   std::string (*GetFilterName)();
 };
 
+// The class reference of a filter class.
+template <typename Filter>
+const TSeSkinFilterClass& SkinFilterClass() {
+  static const TSeSkinFilterClass cls{&Filter::StaticClass,
+                                      [] { return std::unique_ptr<TSeSkinFilter>(std::make_unique<Filter>()); },
+                                      &Filter::GetFileExtension, &Filter::GetFilterName};
+  return cls;
+}
+
 class TSeSkinFilter : public TPersistent {
  public:
   static const TClassInfo& StaticClass();
@@ -63,7 +72,7 @@ class TSeSkinFilterUncompressed : public TSeSkinFilter {
  public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }
-  static const TSeSkinFilterClass& Class();
+  static const TSeSkinFilterClass& Class() { return SkinFilterClass<TSeSkinFilterUncompressed>(); }
   TSeSkinFilterUncompressed();
   static std::string GetFileExtension() { return "uskn"; }
   static std::string GetFilterName() { return "Uncompressed Skin"; }
@@ -73,7 +82,7 @@ class TSeSkinFilterCompressed : public TSeSkinFilter {
  public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }
-  static const TSeSkinFilterClass& Class();
+  static const TSeSkinFilterClass& Class() { return SkinFilterClass<TSeSkinFilterCompressed>(); }
   TSeSkinFilterCompressed();
   static std::string GetFileExtension() { return "kskn"; }
   static std::string GetFilterName() { return "Compressed Skin"; }
@@ -83,20 +92,20 @@ class TSeSkinFilterCompressed : public TSeSkinFilter {
   void WriteSkin(TteByteStream& stream) override;
 
  protected:
-  virtual TCompressionLevel Level() const { return clFastest; }
+  virtual TCompressionLevel Level() const { return TCompressionLevel::clFastest; }
 };
 
 class TSeSkinFilterUltraCompressed : public TSeSkinFilterCompressed {
  public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }
-  static const TSeSkinFilterClass& Class();
+  static const TSeSkinFilterClass& Class() { return SkinFilterClass<TSeSkinFilterUltraCompressed>(); }
   TSeSkinFilterUltraCompressed();
   static std::string GetFileExtension() { return "xskn"; }
   static std::string GetFilterName() { return "Ultra Compressed Skin"; }
 
  protected:
-  TCompressionLevel Level() const override { return clDefault; }
+  TCompressionLevel Level() const override { return TCompressionLevel::clDefault; }
 };
 
 // The ultra-compressed framing around the max layout of the content.
@@ -104,7 +113,7 @@ class TSeSkinFilterMaxCompression : public TSeSkinFilterUltraCompressed {
  public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }
-  static const TSeSkinFilterClass& Class();
+  static const TSeSkinFilterClass& Class() { return SkinFilterClass<TSeSkinFilterMaxCompression>(); }
   TSeSkinFilterMaxCompression();
   static std::string GetFileExtension() { return "mskn"; }
   static std::string GetFilterName() { return "Maximum Compressed"; }

@@ -23,10 +23,10 @@ int Check(int code) {
 
 int ZlibLevel(TCompressionLevel level) {
   switch (level) {
-    case clNone: return Z_NO_COMPRESSION;
-    case clFastest: return Z_BEST_SPEED;
-    case clDefault: return Z_DEFAULT_COMPRESSION;
-    case clMax: return Z_BEST_COMPRESSION;
+    case TCompressionLevel::clNone: return Z_NO_COMPRESSION;
+    case TCompressionLevel::clFastest: return Z_BEST_SPEED;
+    case TCompressionLevel::clDefault: return Z_DEFAULT_COMPRESSION;
+    case TCompressionLevel::clMax: return Z_BEST_COMPRESSION;
   }
   return Z_DEFAULT_COMPRESSION;
 }

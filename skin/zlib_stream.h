@@ -17,7 +17,8 @@
 inline constexpr std::size_t ZlibBufferSize = 8192;
 
 // zlib levels 0, 1, -1 (which zlib takes as 6) and 9, in that order.
-enum TCompressionLevel { clNone, clFastest, clDefault, clMax };
+// Scoped: clNone and clDefault are colour names too.
+enum class TCompressionLevel { clNone, clFastest, clDefault, clMax };
 
 class ECompressionError : public Exception {
  public:

@@ -69,14 +69,14 @@ struct LevelCase {
 
 TEST(ZlibStreams, EachLevelWritesWhatZlibWritesAndReadsBack) {
   const Bytes data = Sample(100000);
-  for (const LevelCase& c : {LevelCase{clNone, 0, 0x01}, LevelCase{clFastest, 1, 0x01},
-                             LevelCase{clDefault, -1, 0x9C}, LevelCase{clMax, 9, 0xDA}}) {
+  for (const LevelCase& c : {LevelCase{TCompressionLevel::clNone, 0, 0x01}, LevelCase{TCompressionLevel::clFastest, 1, 0x01},
+                             LevelCase{TCompressionLevel::clDefault, -1, 0x9C}, LevelCase{TCompressionLevel::clMax, 9, 0xDA}}) {
     SCOPED_TRACE(c.zlibLevel);
     // Writes of every size, down to single bytes, make the same stream.
     // Stored blocks (level 0) are cut where the buffers happen to end, so
     // only the compressing levels can be compared byte for byte.
     for (std::size_t writeSize : {std::size_t{1}, std::size_t{13}, std::size_t{8192}, data.size()}) {
-      if (c.level == clNone) break;
+      if (c.level == TCompressionLevel::clNone) break;
       const Bytes stream = Deflate(data, c.level, writeSize);
       EXPECT_EQ(stream, ZlibCompress(data, c.zlibLevel)) << "writes of " << writeSize;
     }
@@ -89,14 +89,14 @@ TEST(ZlibStreams, EachLevelWritesWhatZlibWritesAndReadsBack) {
 }
 
 TEST(ZlibStreams, EmptyInputMakesAWholeStream) {
-  const Bytes stream = Deflate({}, clDefault, 1);
+  const Bytes stream = Deflate({}, TCompressionLevel::clDefault, 1);
   EXPECT_EQ(stream, ZlibCompress({}, -1));
   EXPECT_TRUE(InflateEverything(stream).empty());
 }
 
 TEST(ZlibStreams, CompressionStreamOnlyMovesForward) {
   MemoryStream out;
-  TCompressionStream z(clDefault, out);
+  TCompressionStream z(TCompressionLevel::clDefault, out);
   const Bytes data = Sample(300);
   z.Write(data.data(), data.size());
   EXPECT_EQ(z.Position(), 300);

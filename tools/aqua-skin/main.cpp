@@ -1,6 +1,8 @@
-// make-aqua-skin: draws the "Aqua" skin's bitmaps and writes PNG previews
-// of them for review.
+// make-aqua-skin: builds the "Aqua" skin from its artwork and object tree.
+// The Windows build writes the stored theme item (the skin's tables live on
+// the Windows side); both builds write pictures for review.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +12,9 @@
 #include "tools/aqua-skin/aqua_render.h"
 #include "tools/aqua-skin/aqua_source.h"
 #include "tools/aqua-skin/png_writer.h"
+#ifdef _WIN32
+#include "tools/aqua-skin/aqua_item.h"
+#endif
 
 namespace {
 
@@ -18,7 +23,8 @@ using namespace orva::aqua;
 
 void print_usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: make-aqua-skin --previews DIR | --render DIR\n"
+                 "usage: make-aqua-skin --out FILE | --previews DIR | --render DIR\n"
+                 "--out writes the stored theme item (Windows build only).\n"
                  "--previews writes every bitmap of the skin into DIR as NAME.png (its own pixels)\n"
                  "and NAME.preview.png (enlarged over a checkerboard, for review).\n"
                  "--render draws the window frame, the push button in each state and other parts\n"
@@ -31,43 +37,65 @@ bool write_file(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     return static_cast<bool>(out);
 }
 
+bool write_png(const fs::path& path, const Pixels& pixels, int width, int height) {
+    return write_file(path, EncodePng(pixels, width, height));
+}
+
+// Each picture as it is and enlarged for review.
+bool write_pictures(const fs::path& dir, const std::string& name, const Pixels& pixels, int width, int height,
+                    bool keyed) {
+    const int scale = width * height <= 4096 ? 8 : width * height <= 16384 ? 4 : 2;
+    return write_png(dir / (name + ".png"), pixels, width, height) &&
+           write_png(dir / (name + ".x" + std::to_string(scale) + ".png"),
+                     Preview(pixels, width, height, scale, keyed), width * scale, height * scale);
+}
+
 int write_previews(const fs::path& dir) {
-    std::error_code error;
-    fs::create_directories(dir, error);
+    fs::create_directories(dir);
     for (const AquaBitmap& b : DrawAquaBitmaps()) {
-        const int scale = b.width * b.height <= 2048 ? 8 : 4;
-        if (!write_file(dir / (b.name + ".png"), EncodePng(b.pixels, b.width, b.height)) ||
-            !write_file(dir / (b.name + ".preview.png"),
-                        EncodePng(Preview(b.pixels, b.width, b.height, scale, b.transparent), b.width * scale,
-                                  b.height * scale))) {
-            std::fprintf(stderr, "make-aqua-skin: cannot write into %s\n", dir.string().c_str());
-            return 1;
-        }
+        if (!write_pictures(dir, b.name, b.pixels, b.width, b.height, b.transparent)) return 1;
     }
     return 0;
 }
 
 int write_renderings(const fs::path& dir) {
-    std::error_code error;
-    fs::create_directories(dir, error);
+    fs::create_directories(dir);
     const auto source = MakeAquaSource();
     for (const Rendering& r : RenderReviewSet(*source)) {
-        const int scale = r.width * r.height <= 4096 ? 4 : 2;
-        if (!write_file(dir / (r.name + ".png"), EncodePng(r.pixels, r.width, r.height)) ||
-            !write_file(dir / (r.name + ".x" + std::to_string(scale) + ".png"),
-                        EncodePng(Preview(r.pixels, r.width, r.height, scale, false), r.width * scale, r.height * scale))) {
-            std::fprintf(stderr, "make-aqua-skin: cannot write into %s\n", dir.string().c_str());
-            return 1;
-        }
+        if (!write_pictures(dir, r.name, r.pixels, r.width, r.height, false)) return 1;
     }
     return 0;
+}
+
+int write_item(const fs::path& file) {
+#ifdef _WIN32
+    const fs::path part = fs::path(file) += ".part";
+    if (!write_file(part, MakeAquaThemeItem())) return 1;
+    fs::rename(part, file);
+    return 0;
+#else
+    (void)file;
+    std::fprintf(stderr, "make-aqua-skin: the theme item is written by the Windows build\n");
+    return 2;
+#endif
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string_view(argv[1]) == "--previews") return write_previews(argv[2]);
-    if (argc == 3 && std::string_view(argv[1]) == "--render") return write_renderings(argv[2]);
-    print_usage(argc == 2 && std::string_view(argv[1]) == "--help" ? stdout : stderr);
-    return argc == 2 && std::string_view(argv[1]) == "--help" ? 0 : 2;
+    const std::string_view option = argc == 3 ? argv[1] : "";
+    try {
+        int result = -1;
+        if (option == "--out") result = write_item(argv[2]);
+        if (option == "--previews") result = write_previews(argv[2]);
+        if (option == "--render") result = write_renderings(argv[2]);
+        if (result == 1) std::fprintf(stderr, "make-aqua-skin: cannot write %s\n", argv[2]);
+        if (result >= 0) return result;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make-aqua-skin: %s\n", e.what());
+        return 1;
+    }
+    const bool help = argc == 2 && std::string_view(argv[1]) == "--help";
+    print_usage(help ? stdout : stderr);
+    return help ? 0 : 2;
 }

@@ -1,0 +1,132 @@
+#pragma once
+// TTeSkinFile: the theme that draws from a skin. It keeps the skin as loaded
+// and a working copy shifted by the theme's hue and brightness, looks up the
+// object tree of each kind of control once into a cache of slots, and
+// answers each drawing request by placing the cached tree (or the tree the
+// request names) at the requested rectangle, setting its state, and letting
+// it lay itself out and draw.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "skin/skin_source.h"
+#include "theme/theme.h"
+
+class TTeSkinFile : public TteTheme {
+ public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+  static const TteThemeClassRec& StaticThemeClass();
+  TteThemeClass ThemeClass() const override { return &StaticThemeClass(); }
+
+  TTeSkinFile();
+  ~TTeSkinFile() override;
+
+  static constexpr int kSlotCount = 50;
+  // Slots the window families use.
+  enum Slot : int {
+    kForm = 0, kFormClient = 1, kFormButtons = 2, kFormButtonPaint = 3, kFormClientCopy = 4,
+    kButton = 5, kCheckBox = 6, kRadioButton = 7, kGroupBox = 8, kScrollBar = 9, kProgressBar = 10,
+    kEdit = 11, kComboBox = 12, kTrackBar = 13, kMenuBar = 14, kPopupMenu = 15, kHeader = 16,
+    kStatusBar = 17, kTabs = 18, kContainer = 19, kFrame = 20, kScrollBox = 21, kSplitter = 22,
+    kSpinButton = 23, kControlBar = 24, kGrid = 25, kListBox = 26, kHint = 27, kSpeedButton = 28,
+    kToolBar = 29, kToolWindow = 30, kToolClient = 31, kToolButtons = 32, kToolButtonPaint = 33,
+    kToolClientCopy = 34, kPanel = 35, kBarDock = 36
+  };
+
+  TSeSkinSource& LoadedSource() { return *loaded_; }
+  TSeSkinSource& WorkingSource() { return *working_; }
+  // The cached object of a slot; null when empty or out of range.
+  TSeSkinObject* CachedObject(int slot) const;
+
+  static std::string GetThemeName() { return "Skin file"; }
+
+  void Assign(const TPersistent& source) override;
+  void ResetTheme() override;
+  void ResetThemeColors() override;
+  void ResetThemeFonts() override;
+  // Rebuilds the cache from the working copy (shifting it by hue and
+  // brightness first).
+  virtual void ResetObjects();
+  // Destroys the owned copies and empties every slot.
+  void FreeObjects();
+
+  // --- Window ---
+  bool IsWindowDefined(TteWindowSubclass sc, Name objectName) override;
+  HRGN WindowGetRegion(TteWindowSubclass sc, const RECT& rect, Name objectName) override;
+  TteWindowHitTest WindowGetHitTest(TteWindowSubclass sc, const TteWindowInfo& info, int x, int y,
+                                    Name objectName) override;
+  RECT WindowGetClientRect(TteWindowSubclass sc, const RECT& rect, Name objectName) override;
+  RECT WindowGetTitleRect(TteWindowSubclass sc, const TteWindowInfo& info, Name objectName) override;
+  RECT WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& info, TteWindowButtonClass button,
+                           Name objectName) override;
+  void WindowDraw(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, Name objectName) override;
+  void WindowDrawClient(TteWindowSubclass sc, TCanvas& canvas, const RECT& rect, Name objectName) override;
+  void WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, const RECT& rect,
+                      Name objectName) override;
+  void WindowDrawButton(TteWindowSubclass sc, TCanvas& canvas, const TteWindowButtonInfo& button,
+                        Name objectName) override;
+  void WindowDrawGripper(TteWindowSubclass sc, TCanvas& canvas, const TteWindowGripperInfo& gripper,
+                         Name objectName) override;
+  // --- Button ---
+  bool IsButtonDefined(TteButtonSubclass sc, Name objectName) override;
+  bool IsButtonTransparent(TteButtonSubclass sc, Name objectName) override;
+  void ButtonDraw(TteButtonSubclass sc, TCanvas& canvas, const TteButtonInfo& info, Name objectName) override;
+  void ButtonDrawText(TteButtonSubclass sc, TCanvas& canvas, const TteButtonInfo& info, const TteTextInfo& text,
+                      Name objectName) override;
+  // --- Memo and edit ---
+  bool IsMemoDefined(TteMemoSubclass sc, Name objectName) override;
+  RECT MemoGetClientRect(TteMemoSubclass sc, TCanvas& canvas, const TteMemoInfo& info, Name objectName) override;
+  void MemoDraw(TteMemoSubclass sc, TCanvas& canvas, const TteMemoInfo& info, Name objectName) override;
+  bool IsEditDefined(TteEditSubclass sc, Name objectName) override;
+  RECT EditGetClientRect(TteEditSubclass sc, TCanvas& canvas, const TteEditInfo& info, Name objectName) override;
+  void EditDraw(TteEditSubclass sc, TCanvas& canvas, const TteEditInfo& info, Name objectName) override;
+  void EditDrawButton(TteEditSubclass sc, TCanvas& canvas, const TteEditButtonInfo& button,
+                      Name objectName) override;
+  // --- Scroll ---
+  bool IsScrollDefined(TteScrollSubclass sc, Name objectName) override;
+  bool IsScrollTransparent(TteScrollSubclass sc, Name objectName) override;
+  void ScrollDraw(TteScrollSubclass sc, TCanvas& canvas, const TteScrollInfo& info, Name objectName) override;
+  void ScrollDrawButton(TteScrollSubclass sc, TCanvas& canvas, const TteScrollButtonInfo& button,
+                        Name objectName) override;
+  void ScrollDrawArea(TteScrollSubclass sc, TCanvas& canvas, const TteScrollAreaInfo& area,
+                      Name objectName) override;
+  // --- Progress ---
+  bool IsProgressDefined(TteProgressSubclass sc, Name objectName) override;
+  bool IsProgressTransparent(TteProgressSubclass sc, Name objectName) override;
+  void ProgressDraw(TteProgressSubclass sc, TCanvas& canvas, const TteProgressInfo& info, Name objectName) override;
+  // --- Hint, label, panel ---
+  bool IsHintDefined(TteHintSubclass sc, Name objectName) override;
+  RECT HintGetClientRect(TteHintSubclass sc, TCanvas& canvas, const TteHintInfo& info, Name objectName) override;
+  void HintDraw(TteHintSubclass sc, TCanvas& canvas, const TteHintInfo& info, Name objectName) override;
+  bool IsLabelDefined(TteLabelSubclass sc, Name objectName) override;
+  bool IsPanelDefined(TtePanelSubclass sc, Name objectName) override;
+  RECT PanelGetClientRect(TtePanelSubclass sc, const TtePanelInfo& info, Name objectName) override;
+  void PanelDraw(TtePanelSubclass sc, TCanvas& canvas, const TtePanelInfo& info, Name objectName) override;
+  // --- Menu ---
+  bool IsMenuDefined(TteMenuSubclass sc, Name objectName) override;
+  void MenuDraw(TteMenuSubclass sc, TCanvas& canvas, const TteMenuInfo& info, Name objectName) override;
+  void MenuDrawItem(TteMenuSubclass sc, TCanvas& canvas, const TteMenuItemInfo& item, Name objectName) override;
+
+  RECT GetBounds(Name objectName) override;
+  TColor CustomColor(Name objectName) override;
+
+ private:
+  // The object a request names, or null for "default" and for names that
+  // find nothing.
+  TSeSkinObject* Named(const std::string& objectName) const;
+  // The named object, else the cached one of slot.
+  TSeSkinObject* NamedOr(const std::string& objectName, int slot) const;
+  // The window tree slot of a subclass (form or tool window), or -1.
+  static int WindowSlot(TteWindowSubclass sc);
+  // Steps common to the button rectangles and hit tests: window state,
+  // buttons, placement and layout.
+  void PrepareButtonTree(TSeSkinObject& tree, const TteWindowInfo& info);
+  void ResetWindowSlots(const char* name, int tree);
+
+  std::unique_ptr<TSeSkinSource> loaded_;
+  std::unique_ptr<TSeSkinSource> working_;
+  std::array<TSeSkinObject*, kSlotCount> cache_{};
+  // The copies slots 2, 3, 4, 32, 33 and 34 own.
+  std::array<std::unique_ptr<TSeSkinObject>, kSlotCount> owned_;
+};

@@ -1,0 +1,298 @@
+// The control families of the skin-file theme: buttons, memo and edit,
+// scroll bars, progress bars, hints, labels, panels and menus. Each finds
+// its object (the named one, else the cached tree, or a child of it), sets
+// the state, places it at the requested rectangle and draws it.
+#include <initializer_list>
+
+#include "skin/skin_file.h"
+#include "skin/skin_file_canvas.h"
+#include "skin/skin_object_classes.h"
+#include "theme/theme_paint.h"
+#include "toolkit/win/canvas.h"
+
+namespace {
+
+// A descendant of parent by name (not parent itself); null without parent.
+TSeSkinObject* Part(TSeSkinObject* parent, std::string_view name) {
+  if (parent == nullptr) return nullptr;
+  TSeSkinObject* found = parent->FindObjectByName(name);
+  return found != parent ? found : nullptr;
+}
+
+// The first of names found below parent.
+TSeSkinObject* FirstPart(TSeSkinObject* parent, std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names)
+    if (TSeSkinObject* found = Part(parent, name)) return found;
+  return nullptr;
+}
+
+void Place(TCanvas& canvas, TSeSkinObject* object, const RECT& rect, TSeState state) {
+  if (object == nullptr) return;
+  object->SetState(state);
+  object->SetBoundsRect(ToTRect(rect));
+  DrawOnCanvas(canvas, *object, TRect{});
+}
+
+RECT Inset(const RECT& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right - dx, r.bottom - dy}; }
+
+TSeState ButtonState(TteButtonDrawState s) {
+  switch (s) {
+    case kbdsDisabled: return ssDisabled;
+    case kbdsPressed:
+    case kbdsChecked: return ssPressed;
+    case kbdsHot:
+    case kbdsFocusedHot:
+    case kbdsDefaultHot: return ssHot;
+    case kbdsFocused:
+    case kbdsDefault: return ssFocused;
+    default: return ssNormal;
+  }
+}
+
+TSeState ScrollState(int s) {
+  // ksads/ksbds: normal, pressed, hot, disabled.
+  switch (s) {
+    case 1: return ssPressed;
+    case 2: return ssHot;
+    case 3: return ssDisabled;
+    default: return ssNormal;
+  }
+}
+
+}  // namespace
+
+// --- buttons ------------------------------------------------------------------------
+
+bool TTeSkinFile::IsButtonDefined(TteButtonSubclass sc, Name objectName) {
+  if (Named(objectName) != nullptr) return true;
+  if (sc == kbscButton) return CachedObject(kButton) != nullptr;
+  if (sc == kbscSpinUp || sc == kbscSpinDown) return CachedObject(kSpinButton) != nullptr;
+  return false;
+}
+
+bool TTeSkinFile::IsButtonTransparent(TteButtonSubclass sc, Name objectName) {
+  TSeSkinObject* tree = Named(objectName);
+  if (tree == nullptr) {
+    if (sc == kbscButton) tree = CachedObject(kButton);
+    else if (sc == kbscSpinUp || sc == kbscSpinDown) tree = CachedObject(kSpinButton);
+  }
+  const TSeSkinObject* face = Part(tree, "Face");
+  return face != nullptr && face->Masked;
+}
+
+void TTeSkinFile::ButtonDraw(TteButtonSubclass sc, TCanvas& canvas, const TteButtonInfo& info, Name objectName) {
+  TSeSkinObject* tree = Named(objectName);
+  if (tree == nullptr) {
+    switch (sc) {
+      case kbscButton: tree = CachedObject(kButton); break;
+      case kbscSpinUp:
+      case kbscSpinDown: tree = CachedObject(kSpinButton); break;
+      case kbscSpinLeft:
+      case kbscSpinRight: tree = CachedObject(kScrollBar); break;
+      default: break;
+    }
+  }
+  if (tree == nullptr) return;
+  if (sc == kbscSpinLeft || sc == kbscSpinRight) {
+    // Sideways spins borrow the scroll bar's arrow buttons.
+    tree = Part(tree, sc == kbscSpinLeft ? "LeftButton" : "RightButton");
+  } else if (TSeSkinObject* face = Part(tree, "Face")) {
+    tree = face;
+  }
+  Place(canvas, tree, info.Rect, ButtonState(info.DrawState));
+}
+
+void TTeSkinFile::ButtonDrawText(TteButtonSubclass sc, TCanvas& canvas, const TteButtonInfo& info,
+                                 const TteTextInfo& text, Name objectName) {
+  TSeSkinObject* named = Named(objectName);
+  if (named == nullptr) {
+    TteTheme::ButtonDrawText(sc, canvas, info, text, objectName);
+    return;
+  }
+  TteTextInfo placed = text;
+  if (const auto* t = dynamic_cast<const TSeTextObject*>(named)) {
+    static constexpr TteTextAlign kAlign[] = {ktxaTopLeft,    ktxaTopCenter,    ktxaTopRight,
+                                              ktxaMiddleLeft, ktxaMiddleCenter, ktxaMiddleRight,
+                                              ktxaBottomLeft, ktxaBottomCenter, ktxaBottomRight};
+    placed.Align = kAlign[t->TextAlign];
+  }
+  DrawThemeText(canvas, placed);
+}
+
+// --- memo and edit ----------------------------------------------------------------------
+
+bool TTeSkinFile::IsMemoDefined(TteMemoSubclass sc, Name) { return sc == kmscMemo && CachedObject(kEdit) != nullptr; }
+
+RECT TTeSkinFile::MemoGetClientRect(TteMemoSubclass, TCanvas&, const TteMemoInfo& info, Name) {
+  return Inset(info.Rect, 4, 4);
+}
+
+void TTeSkinFile::MemoDraw(TteMemoSubclass, TCanvas& canvas, const TteMemoInfo& info, Name) {
+  Place(canvas, Part(CachedObject(kEdit), "Frame"), info.Rect, info.DrawState == kmdsDisabled ? ssDisabled : ssNormal);
+}
+
+bool TTeSkinFile::IsEditDefined(TteEditSubclass sc, Name) {
+  if (sc == kescEdit) return CachedObject(kEdit) != nullptr;
+  if (sc == kescComboBoxLeft || sc == kescComboBoxRight) return CachedObject(kComboBox) != nullptr;
+  return false;
+}
+
+RECT TTeSkinFile::EditGetClientRect(TteEditSubclass, TCanvas&, const TteEditInfo& info, Name) {
+  return Inset(info.Rect, 4, 4);
+}
+
+void TTeSkinFile::EditDraw(TteEditSubclass, TCanvas& canvas, const TteEditInfo& info, Name) {
+  if (info.DrawState == kedsSelection) {
+    theme_paint::Fill(canvas, info.Rect, Colors().GetColor(ktcEditSelection));
+    return;
+  }
+  const TSeState state = info.DrawState == kedsDisabled ? ssDisabled : info.DrawState == kedsHot ? ssHot : ssNormal;
+  Place(canvas, Part(CachedObject(kEdit), "Frame"), info.Rect, state);
+}
+
+void TTeSkinFile::EditDrawButton(TteEditSubclass, TCanvas& canvas, const TteEditButtonInfo& button, Name) {
+  TSeSkinObject* owner = nullptr;
+  if (button.ButtonClass == kebcDropDown) owner = CachedObject(kComboBox);
+  else if (button.ButtonClass != kebcUpDown) owner = CachedObject(kEdit);
+  TSeState state = ssNormal;
+  if (button.DrawState == kebdsDisabled) state = ssDisabled;
+  else if (button.DrawState == kebdsPressed) state = ssPressed;
+  else if (button.DrawState == kebdsHot) state = ssHot;
+  Place(canvas, Part(owner, "Button"), button.Rect, state);
+}
+
+// --- scroll bars ------------------------------------------------------------------------
+
+bool TTeSkinFile::IsScrollDefined(TteScrollSubclass sc, Name objectName) {
+  if (Named(objectName) != nullptr) return true;
+  return sc == ksscScrollBar && CachedObject(kScrollBar) != nullptr;
+}
+
+bool TTeSkinFile::IsScrollTransparent(TteScrollSubclass sc, Name) {
+  const TSeSkinObject* bar = CachedObject(kScrollBar);
+  return sc == ksscScrollBar && bar != nullptr && bar->Masked;
+}
+
+void TTeSkinFile::ScrollDraw(TteScrollSubclass, TCanvas& canvas, const TteScrollInfo& info, Name objectName) {
+  TSeSkinObject* frame = Part(Named(objectName), "Frame");
+  if (frame == nullptr) frame = Part(CachedObject(kScrollBox), "Frame");
+  Place(canvas, frame, info.Rect, ssNormal);
+}
+
+void TTeSkinFile::ScrollDrawArea(TteScrollSubclass, TCanvas& canvas, const TteScrollAreaInfo& area, Name objectName) {
+  TSeSkinObject* bar = NamedOr(objectName, kScrollBar);
+  Place(canvas, Part(bar, area.ButtonClass == ksacHorizontal ? "HorzFrame" : "VertFrame"), area.Rect,
+        ScrollState(area.DrawState));
+}
+
+void TTeSkinFile::ScrollDrawButton(TteScrollSubclass, TCanvas& canvas, const TteScrollButtonInfo& button,
+                                   Name objectName) {
+  const char* name = nullptr;
+  switch (button.ButtonClass) {
+    case ksbcUp: name = "TopButton"; break;
+    case ksbcDown: name = "BottomButton"; break;
+    case ksbcLeft: name = "LeftButton"; break;
+    case ksbcRight: name = "RightButton"; break;
+    case ksbcHorzSlider: name = "HorzSlider"; break;
+    case ksbcVertSlider: name = "VertSlider"; break;
+    default: return;
+  }
+  Place(canvas, Part(NamedOr(objectName, kScrollBar), name), button.Rect, ScrollState(button.DrawState));
+}
+
+// --- progress bars --------------------------------------------------------------------------
+
+bool TTeSkinFile::IsProgressDefined(TteProgressSubclass sc, Name objectName) {
+  if (Named(objectName) != nullptr) return true;
+  return sc == kpscProgressBar && CachedObject(kProgressBar) != nullptr;
+}
+
+bool TTeSkinFile::IsProgressTransparent(TteProgressSubclass sc, Name objectName) {
+  if (sc != kpscProgressBar) return false;
+  const TSeSkinObject* frame = Part(NamedOr(objectName, kProgressBar), "Frame");
+  return frame != nullptr && frame->Masked;
+}
+
+void TTeSkinFile::ProgressDraw(TteProgressSubclass, TCanvas& canvas, const TteProgressInfo& info, Name objectName) {
+  TSeSkinObject* bar = NamedOr(objectName, kProgressBar);
+  TSeSkinObject* part = nullptr;
+  switch (info.Part) {
+    case kppBarVert: part = FirstPart(bar, {"FrameVert", "Frame"}); break;
+    case kppBarHorz: part = FirstPart(bar, {"FrameHorz", "Frame"}); break;
+    case kppChunkVert: part = FirstPart(bar, {"BarVert", "Bar"}); break;
+    case kppChunkHorz: part = FirstPart(bar, {"BarHorz", "Bar"}); break;
+    case kppSolidVert: part = FirstPart(bar, {"SolidVert", "Solid", "BarVert", "Bar"}); break;
+    case kppSolidHorz: part = FirstPart(bar, {"SolidHorz", "Solid", "BarHorz", "Bar"}); break;
+  }
+  if (part == nullptr) return;
+  part->SetBoundsRect(ToTRect(info.Rect));
+  DrawOnCanvas(canvas, *part, TRect{});
+}
+
+// --- hints, labels, panels ----------------------------------------------------------------------
+
+bool TTeSkinFile::IsHintDefined(TteHintSubclass, Name) { return true; }
+
+RECT TTeSkinFile::HintGetClientRect(TteHintSubclass, TCanvas&, const TteHintInfo& info, Name) {
+  return Inset(info.Rect, 4, 3);
+}
+
+void TTeSkinFile::HintDraw(TteHintSubclass, TCanvas& canvas, const TteHintInfo& info, Name) {
+  if (TSeSkinObject* hint = CachedObject(kHint)) {
+    Place(canvas, hint, info.Rect, ssNormal);
+    return;
+  }
+  theme_paint::FillAndFrame(canvas, info.Rect, clInfoBk, TColor{0x808080});
+}
+
+bool TTeSkinFile::IsLabelDefined(TteLabelSubclass, Name) { return true; }
+
+bool TTeSkinFile::IsPanelDefined(TtePanelSubclass sc, Name objectName) {
+  if (Named(objectName) != nullptr) return true;
+  return sc == kpscPanel && CachedObject(kContainer) != nullptr;
+}
+
+RECT TTeSkinFile::PanelGetClientRect(TtePanelSubclass sc, const TtePanelInfo& info, Name objectName) {
+  TSeSkinObject* panel = Part(NamedOr(objectName, kContainer), "Panel");
+  if (panel == nullptr) return TteTheme::PanelGetClientRect(sc, info, objectName);
+  panel->SetBoundsRect(ToTRect(info.Rect));
+  return {info.Rect.left + panel->MarginLeft, info.Rect.top + panel->MarginTop, info.Rect.right - panel->MarginRight,
+          info.Rect.bottom - panel->MarginBottom};
+}
+
+void TTeSkinFile::PanelDraw(TtePanelSubclass, TCanvas& canvas, const TtePanelInfo& info, Name objectName) {
+  Place(canvas, Part(NamedOr(objectName, kContainer), "Panel"), info.Rect, ssNormal);
+}
+
+// --- menus ------------------------------------------------------------------------------------
+
+bool TTeSkinFile::IsMenuDefined(TteMenuSubclass sc, Name objectName) {
+  if (Named(objectName) != nullptr) return true;
+  return CachedObject(sc == kmscPopupMenu ? kPopupMenu : kMenuBar) != nullptr;
+}
+
+void TTeSkinFile::MenuDraw(TteMenuSubclass sc, TCanvas& canvas, const TteMenuInfo& info, Name objectName) {
+  Place(canvas, Part(NamedOr(objectName, sc == kmscPopupMenu ? kPopupMenu : kMenuBar), "Frame"), info.Rect, ssNormal);
+}
+
+void TTeSkinFile::MenuDrawItem(TteMenuSubclass sc, TCanvas& canvas, const TteMenuItemInfo& item, Name objectName) {
+  const char* name = nullptr;
+  switch (item.ButtonClass) {
+    case kmicNormal: name = "Item"; break;
+    case kmicSeparator: name = "Separator"; break;
+    case kmicHomeButton: name = "upbutton"; break;
+    case kmicEndButton: name = "downbutton"; break;
+    case kmicMin: name = "Min"; break;
+    case kmicRestore: name = "Restore"; break;
+    case kmicClose: name = "Close"; break;
+    default: return;
+  }
+  TSeState state = ssNormal;
+  switch (item.DrawState) {
+    case kmidsHot: state = ssHot; break;
+    case kmidsSelected: state = ssFocused; break;
+    case kmidsDisabled: state = ssDisabled; break;
+    default: break;
+  }
+  Place(canvas, Part(NamedOr(objectName, sc == kmscPopupMenu ? kPopupMenu : kMenuBar), name), item.Rect, state);
+}

@@ -1,0 +1,29 @@
+#include "skin/skin_source_streams.h"
+
+#include "skin/skin_filter_registry.h"
+#include "skin/skin_source.h"
+
+void LoadSkinSourceWith(const TSeSkinFilterClass& filterClass, TSeSkinSource& source, TteByteStream& stream) {
+  TSeSkinSource fresh;
+  std::unique_ptr<TSeSkinFilter> filter = filterClass.Create();
+  filter->SetSkinSource(&fresh);
+  filter->ReadSkin(stream);
+  // Only a skin read to its end replaces what the source held.
+  source.Assign(fresh);
+  source.CheckingObject();
+}
+
+void SaveSkinSourceWith(const TSeSkinFilterClass& filterClass, TSeSkinSource& source, TteByteStream& stream) {
+  std::unique_ptr<TSeSkinFilter> filter = filterClass.Create();
+  filter->SetSkinSource(&source);
+  filter->WriteSkin(stream);
+}
+
+void LoadSkinSourceFromStream(TSeSkinSource& source, TteByteStream& stream) {
+  const TSeSkinFilterClass* filterClass = GetThemeFilterBySign(stream);
+  LoadSkinSourceWith(filterClass != nullptr ? *filterClass : DefaultSkinFilter(), source, stream);
+}
+
+void SaveSkinSourceToStream(TSeSkinSource& source, TteByteStream& stream) {
+  SaveSkinSourceWith(DefaultSkinFilter(), source, stream);
+}

@@ -1,0 +1,388 @@
+// The skin-file theme on a skin shaped like our window's: a 300 x 250 Form
+// whose caption strip "Top" (24 high) holds the title and the caption
+// buttons, 4-pixel borders and a client; a Button with its Face, an Edit
+// with its Frame, a ScrollBar, a ProgressBar and a PopupMenu. Every picture
+// is one solid colour, so a pixel tells which object painted it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "skin/skin_file.h"
+#include "skin/skin_object_classes.h"
+#include "toolkit/win/canvas.h"
+
+namespace {
+
+// Colours of the pictures, by column of the "parts.bmp" strip (8 x 8 each).
+enum Part { kTop, kBorder, kClient, kClose, kCloseHot, kFace, kFaceFocused, kFrame, kFrameDisabled, kBar, kItem,
+            kItemHot, kPartCount };
+TteColor PartColor(int part) { return 0xFF000000u | (0x10u * TteColor(part + 1)) << 8 | 0x40u; }
+
+template <typename T>
+T* Make(TComponent* owner, const char* name, TSeKind kind, TSeAlign align, TRect bounds) {
+  auto* o = new T(owner);
+  o->SetName(name);
+  o->Kind = kind;
+  o->Align = align;
+  o->SetBoundsRect(bounds);
+  return o;
+}
+
+void Link(TSeLink& link, int part) {
+  link->Name = "parts.bmp";
+  link->SetRect({8 * part, 0, 8 * part + 8, 8});
+}
+
+std::unique_ptr<TSeSkinObject> Top(const char* name) {
+  auto o = std::make_unique<TSeSkinObject>(nullptr);
+  o->SetName(name);
+  return o;
+}
+
+void FillSkin(TSeSkinSource& s) {
+  s.SkinName = "Aqua";
+  auto parts = std::make_unique<TteBitmap>();
+  parts->Name = "parts.bmp";
+  parts->SetSize(8 * kPartCount, 8);
+  for (int p = 0; p < kPartCount; ++p) parts->FillRect({8 * p, 0, 8 * p + 8, 8}, PartColor(p));
+  s.Bitmaps().Add(std::move(parts));
+
+  auto form = Top("Form");
+  form->Kind = skForm;
+  form->Color = 0x00E8E8E8;
+  form->SetBoundsRect({0, 0, 300, 250});
+  auto* top = Make<TSeBitmapObject>(form.get(), "Top", skCaption, saTop, {0, 0, 300, 24});
+  top->DrawIfOwner = true;
+  top->TileStyle = tsStretch;
+  Link(top->Bitmap, kTop);
+  auto* title = Make<TSeSkinObject>(top, "Title", skTitle, saClient, {0, 0, 300, 24});
+  title->Color = clNone;
+  title->TextMarginRightStretch = true;
+  title->TextAlign = taCenter;
+  auto* sys = Make<TSeSysButtonSkinObject>(top, "SysMenu", skSysButton, saLeft, {0, 0, 22, 24});
+  sys->Action = sbaSysMenu;
+  const struct {
+    const char* name;
+    TSeAction action;
+    int left;
+  } buttons[] = {{"Tray", sbaTray, 196},          {"RollUp", sbaRollUp, 215},   {"RollDown", sbaRollDown, 215},
+                 {"Minimize", sbaMinimize, 234}, {"Maximize", sbaMaximize, 253}, {"Restore", sbaRestore, 253},
+                 {"Close", sbaClose, 272}};
+  for (const auto& b : buttons) {
+    auto* button = Make<TSeSystemButton>(top, b.name, skSysButton, saTopRight, {b.left, 0, b.left + 17, 24});
+    button->Action = b.action;
+    button->TileStyle = tsStretch;
+    Link(button->Bitmap, kClose);
+    Link(button->ActiveBitmap, kClose);
+    Link(button->BitmapHot, kCloseHot);
+  }
+  auto* bottom = Make<TSeBitmapSkinObject>(form.get(), "Bottom", skBottom, saBottom, {0, 246, 300, 250});
+  auto* left = Make<TSeBitmapSkinObject>(form.get(), "Left", skLeft, saLeft, {0, 24, 4, 246});
+  auto* right = Make<TSeBitmapSkinObject>(form.get(), "Right", skRight, saRight, {296, 24, 300, 246});
+  for (auto* b : {bottom, left, right}) Link(b->Bitmap, kBorder);
+  auto* client = Make<TSeBitmapSkinObject>(form.get(), "Client", skClient, saClient, {4, 24, 296, 246});
+  Link(client->Bitmap, kClient);
+  s.Add(std::move(form));
+
+  auto button = Top("Button");
+  auto* face = Make<TSeButtonObject>(button.get(), "Face", skNone, saClient, {});
+  face->TileStyle = tsStretch;
+  Link(face->Bitmap, kFace);
+  Link(face->BitmapFocused, kFaceFocused);
+  s.Add(std::move(button));
+
+  auto edit = Top("Edit");
+  auto* frame = Make<TSeButtonObject>(edit.get(), "Frame", skNone, saClient, {});
+  frame->TileStyle = tsStretch;
+  Link(frame->Bitmap, kFrame);
+  Link(frame->BitmapDisabled, kFrameDisabled);
+  s.Add(std::move(edit));
+
+  auto progress = Top("ProgressBar");
+  auto* barHorz = Make<TSeBitmapSkinObject>(progress.get(), "BarHorz", skNone, saNone, {});
+  barHorz->TileStyle = tsStretch;
+  Link(barHorz->Bitmap, kBar);
+  s.Add(std::move(progress));
+
+  auto scroll = Top("ScrollBar");
+  scroll->Masked = false;
+  auto* thumb = Make<TSeButtonObject>(scroll.get(), "VertSlider", skNone, saNone, {});
+  thumb->TileStyle = tsStretch;
+  Link(thumb->Bitmap, kFace);
+  Link(thumb->BitmapHot, kFaceFocused);
+  s.Add(std::move(scroll));
+
+  auto popup = Top("PopupMenu");
+  auto* item = Make<TSeButtonObject>(popup.get(), "Item", skNone, saNone, {});
+  item->TileStyle = tsStretch;
+  Link(item->Bitmap, kItem);
+  Link(item->BitmapHot, kItemHot);
+  s.Add(std::move(popup));
+
+  for (int i = 0; i < s.GetCount(); ++i) {
+    s.GetObject(i)->SetBitmaps(&s.Bitmaps());
+    s.GetObject(i)->AfterLoad();
+  }
+  s.CheckingObject();
+}
+
+struct SkinTheme {
+  TTeSkinFile theme;
+  SkinTheme() {
+    FillSkin(theme.LoadedSource());
+    theme.ResetTheme();
+  }
+};
+
+TteWindowInfo Window(int width, int height, TteWindowButtons buttons = {kwbSysMenu, kwbClose, kwbMin, kwbMax,
+                                                                        kwbRoll, kwbTray}) {
+  TteWindowInfo info;
+  info.Rect = {0, 0, width, height};
+  info.Buttons = buttons;
+  info.DrawState = {kwdsActive};
+  return info;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+#define EXPECT_RECT(actual, l, t, r, b)                                                              \
+  do {                                                                                               \
+    const RECT got_ = (actual);                                                                      \
+    EXPECT_TRUE(SameRect(got_, RECT{l, t, r, b}))                                                    \
+        << got_.left << "," << got_.top << "," << got_.right << "," << got_.bottom;                  \
+  } while (0)
+
+TEST(SkinFileTheme, CacheSlotsAfterAReset) {
+  SkinTheme t;
+  TTeSkinFile& th = t.theme;
+  EXPECT_EQ(th.ThemeName(), "Aqua");
+  TSeSkinObject* form = th.CachedObject(TTeSkinFile::kForm);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form, th.WorkingSource().GetObjectByName("Form"));
+  TSeSkinObject* placeholder = th.CachedObject(TTeSkinFile::kFormClient);
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_EQ(placeholder->Kind, skClient);
+  EXPECT_EQ(placeholder->Color, clNone);
+  EXPECT_EQ(placeholder->Align, saClient);
+  EXPECT_EQ(placeholder->Owner(), form);
+  EXPECT_EQ(form->FindObjectByName("Client"), nullptr);  // replaced by the placeholder
+  TSeSkinObject* clientCopy = th.CachedObject(TTeSkinFile::kFormClientCopy);
+  ASSERT_NE(clientCopy, nullptr);
+  EXPECT_EQ(clientCopy->Name(), "Client");
+  EXPECT_FALSE(clientCopy->Masked);
+  for (int slot : std::initializer_list<int>{TTeSkinFile::kFormButtons, TTeSkinFile::kFormButtonPaint}) {
+    TSeSkinObject* copy = th.CachedObject(slot);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, form);
+    EXPECT_TRUE(copy->FindObjectByName("Close")->Visible) << slot;
+  }
+  EXPECT_FALSE(form->FindObjectByName("Close")->Visible);
+  EXPECT_FALSE(form->FindObjectByName("SysMenu")->Visible);
+  EXPECT_EQ(th.CachedObject(TTeSkinFile::kButton), th.WorkingSource().GetObjectByName("Button"));
+  for (int slot : std::initializer_list<int>{TTeSkinFile::kToolWindow, TTeSkinFile::kFrame, TTeSkinFile::kScrollBox,
+                                            TTeSkinFile::kHint, 37, 49})
+    EXPECT_EQ(th.CachedObject(slot), nullptr) << slot;
+  EXPECT_EQ(th.CachedObject(50), nullptr);
+  // The loaded skin is left as it was.
+  EXPECT_NE(th.LoadedSource().GetObjectByName("Form\\Client"), nullptr);
+  th.FreeObjects();
+  EXPECT_EQ(th.CachedObject(TTeSkinFile::kForm), nullptr);
+}
+
+TEST(SkinFileTheme, WindowGeometry) {
+  SkinTheme t;
+  TTeSkinFile& th = t.theme;
+  EXPECT_RECT(th.WindowGetClientRect(kwscStandard, {0, 0, 400, 300}, "default"), 4, 24, 396, 296);
+  EXPECT_RECT(th.WindowGetButtonRect(kwscStandard, Window(300, 250), kwbClose, "default"), 272, 0, 289, 24);
+  EXPECT_RECT(th.WindowGetButtonRect(kwscStandard, Window(400, 300), kwbClose, "default"), 372, 0, 389, 24);
+  EXPECT_RECT(th.WindowGetButtonRect(kwscStandard, Window(385, 300), kwbTray, "default"), 281, 0, 298, 24);
+  EXPECT_RECT(th.WindowGetButtonRect(kwscStandard, Window(385, 300), kwbSysMenu, "default"), 0, 0, 22, 24);
+  // The window lacks the maximize button: no rectangle, though the skin has one.
+  EXPECT_RECT(th.WindowGetButtonRect(kwscStandard, Window(400, 300, {kwbClose}), kwbMax, "default"), 0, 0, 0, 0);
+  // Maximized: the restore button stands where maximize was.
+  EXPECT_RECT(th.WindowGetButtonRect(kwscStandard, Window(400, 300, {kwbClose, kwbMaxRestore}), kwbMaxRestore,
+                                     "default"),
+              353, 0, 370, 24);
+  EXPECT_RECT(th.WindowGetButtonRect(kwscTextured, Window(400, 300), kwbClose, "default"), 0, 0, 0, 0);
+
+  EXPECT_TRUE(th.IsWindowDefined(kwscStandard, "default"));
+  EXPECT_TRUE(th.IsWindowDefined(kwscDialog, "default"));
+  EXPECT_FALSE(th.IsWindowDefined(kwscBorder, "default"));
+  EXPECT_FALSE(th.IsWindowDefined(kwscToolWindow, "default"));
+  EXPECT_TRUE(th.IsWindowDefined(kwscBorder, "Form"));
+
+  TteWindowInfo info = Window(400, 300);
+  info.Caption = L"Orva";
+  // The system button is hidden in the frame's tree, so the title starts at 0.
+  EXPECT_RECT(th.WindowGetTitleRect(kwscStandard, info, "default"), 0, 0, 400, 24);
+}
+
+TEST(SkinFileTheme, HitTests) {
+  SkinTheme t;
+  TTeSkinFile& th = t.theme;
+  TteWindowInfo info = Window(400, 300);
+  EXPECT_EQ(th.WindowGetHitTest(kwscStandard, info, 380, 10, "default"), kwhtCloseButton);
+  EXPECT_EQ(th.WindowGetHitTest(kwscStandard, info, 360, 10, "default"), kwhtMaxButton);
+  EXPECT_EQ(th.WindowGetHitTest(kwscStandard, info, 200, 10, "default"), kwhtCaption);
+  EXPECT_EQ(th.WindowGetHitTest(kwscStandard, info, 200, 150, "default"), kwhtClient);
+  info.DisabledNCArea = true;
+  EXPECT_EQ(th.WindowGetHitTest(kwscStandard, info, 1, 150, "default"), kwhtLeft);
+  EXPECT_EQ(th.WindowGetHitTest(kwscStandard, info, 398, 150, "default"), kwhtRight);
+  EXPECT_EQ(th.WindowGetHitTest(kwscStandard, info, 200, 298, "default"), kwhtBottom);
+  EXPECT_EQ(th.WindowGetHitTest(kwscStandard, info, 380, 10, "default"), kwhtCloseButton);
+}
+
+struct Surface {
+  TteBitmap bitmap;
+  static constexpr TteColor kSentinel = 0xFF123456;
+  Surface(int w, int h) {
+    bitmap.SetSize(w, h);
+    bitmap.Clear(kSentinel);
+  }
+  TCanvas& Canvas() { return bitmap.GetCanvas(); }
+  TteColor operator()(int x, int y) {
+    GdiFlush();
+    return bitmap.GetPixel(x, y);
+  }
+};
+
+TEST(SkinFileTheme, FrameIsPaintedWithoutButtonsAndClient) {
+  SkinTheme t;
+  Surface s(400, 300);
+  TteWindowInfo info = Window(400, 300);
+  t.theme.WindowDraw(kwscStandard, s.Canvas(), info, "default");
+  EXPECT_EQ(s(380, 10), PartColor(kTop));  // no close button here
+  EXPECT_EQ(s(200, 10), PartColor(kTop));
+  EXPECT_EQ(s(1, 150), PartColor(kBorder));
+  EXPECT_EQ(s(200, 298), PartColor(kBorder));
+  EXPECT_EQ(s(200, 150), Surface::kSentinel);  // the client is left alone
+
+  t.theme.WindowDrawClient(kwscStandard, s.Canvas(), {4, 24, 396, 296}, "default");
+  EXPECT_EQ(s(200, 150), PartColor(kClient));
+
+  TteWindowButtonInfo button;
+  button.Rect = {372, 0, 389, 24};
+  button.ButtonClass = kwbClose;
+  button.DrawState = kwbdsHot;
+  t.theme.WindowDrawButton(kwscStandard, s.Canvas(), button, "default");
+  EXPECT_EQ(s(380, 10), PartColor(kCloseHot));
+  button.DrawState = kwbdsNormal;
+  t.theme.WindowDrawButton(kwscStandard, s.Canvas(), button, "default");
+  EXPECT_EQ(s(380, 10), PartColor(kClose));
+}
+
+TEST(SkinFileTheme, CaptionTextTakesTheThemesCaptionFonts) {
+  SkinTheme t;
+  t.theme.Fonts().GetFont(ktfCaptionTextNormal).SetColor(0x000000FF);    // red when active
+  t.theme.Fonts().GetFont(ktfCaptionTextInactive).SetColor(0x00FF0000);  // blue when not
+  const auto inked = [&](bool active, TteColor colour) {
+    Surface s(400, 24);
+    s.bitmap.Clear(0xFFFFFFFF);
+    TteWindowInfo info = Window(400, 300);
+    info.Caption = L"Orva V562";
+    info.DrawState = active ? TteWindowDrawStates{kwdsActive} : TteWindowDrawStates{};
+    t.theme.WindowDrawText(kwscStandard, s.Canvas(), info, {22, 0, 400, 24}, "default");
+    int count = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 400; ++x) count += (s(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return count;
+  };
+  EXPECT_GT(inked(true, 0xFFFF0000), 10);
+  EXPECT_EQ(inked(true, 0xFF0000FF), 0);
+  EXPECT_GT(inked(false, 0xFF0000FF), 10);
+  // The title's text is cleared after the draw.
+  EXPECT_TRUE(t.theme.CachedObject(TTeSkinFile::kForm)->FindObjectByKind(skTitle)->Text.empty());
+}
+
+TEST(SkinFileTheme, ControlsDrawTheirParts) {
+  SkinTheme t;
+  TTeSkinFile& th = t.theme;
+  Surface s(100, 40);
+  EXPECT_TRUE(th.IsButtonDefined(kbscButton, "default"));
+  EXPECT_FALSE(th.IsButtonDefined(kbscSpinUp, "default"));
+  EXPECT_TRUE(th.IsButtonTransparent(kbscButton, "default"));
+  th.ButtonDraw(kbscButton, s.Canvas(), ButtonInfo({0, 0, 75, 25}, kbdsNormal), "default");
+  EXPECT_EQ(s(30, 10), PartColor(kFace));
+  th.ButtonDraw(kbscButton, s.Canvas(), ButtonInfo({0, 0, 75, 25}, kbdsDefault), "default");
+  EXPECT_EQ(s(30, 10), PartColor(kFaceFocused));
+  th.ButtonDraw(kbscButton, s.Canvas(), ButtonInfo({0, 0, 75, 25}, kbdsHot), "default");
+  EXPECT_EQ(s(30, 10), PartColor(kFace));  // no hot picture: the normal one
+
+  EXPECT_TRUE(th.IsMemoDefined(kmscMemo, "anything"));
+  th.MemoDraw(kmscMemo, s.Canvas(), MemoInfo({0, 0, 100, 40}, kmdsNormal), "Nothing by this name");
+  EXPECT_EQ(s(50, 20), PartColor(kFrame));
+  th.MemoDraw(kmscMemo, s.Canvas(), MemoInfo({0, 0, 100, 40}, kmdsDisabled), "default");
+  EXPECT_EQ(s(50, 20), PartColor(kFrameDisabled));
+  EXPECT_RECT(th.MemoGetClientRect(kmscMemo, s.Canvas(), MemoInfo({0, 0, 100, 40}, kmdsNormal), "default"), 4, 4,
+              96, 36);
+
+  th.ProgressDraw(kpscProgressBar, s.Canvas(), ProgressInfo({0, 0, 60, 16}, kppChunkHorz, kpdsNormal), "default");
+  EXPECT_EQ(s(30, 8), PartColor(kBar));
+
+  EXPECT_TRUE(th.IsScrollDefined(ksscScrollBar, "default"));
+  EXPECT_FALSE(th.IsScrollTransparent(ksscScrollBar, "default"));
+  th.ScrollDrawButton(ksscScrollBar, s.Canvas(), ScrollButtonInfo({80, 0, 97, 32}, ksbdsHot, ksbcVertSlider),
+                      "default");
+  EXPECT_EQ(s(88, 16), PartColor(kFaceFocused));
+
+  EXPECT_TRUE(th.IsMenuDefined(kmscPopupMenu, "default"));
+  TteMenuItemInfo item{};
+  item.Rect = {0, 30, 100, 40};
+  item.ButtonClass = kmicNormal;
+  item.DrawState = kmidsHot;
+  th.MenuDrawItem(kmscPopupMenu, s.Canvas(), item, "default");
+  EXPECT_EQ(s(50, 35), PartColor(kItemHot));
+}
+
+TEST(SkinFileTheme, FallbackCanvasKeepsWhatIsNotPainted) {
+  // A canvas on a device that is not a skin bitmap.
+  SkinTheme t;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 100, 40);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  RECT all{0, 0, 100, 40};
+  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  FillRect(dc, &all, white);
+  DeleteObject(white);
+  {
+    TCanvas canvas(dc);
+    t.theme.ButtonDraw(kbscButton, canvas, ButtonInfo({10, 5, 60, 30}, kbdsNormal), "default");
+  }
+  const TteColor face = PartColor(kFace);
+  EXPECT_EQ(GetPixel(dc, 30, 15), RGB(RedOf(face), GreenOf(face), BlueOf(face)));
+  EXPECT_EQ(GetPixel(dc, 5, 5), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 70, 35), RGB(255, 255, 255));
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+}
+
+TEST(SkinFileTheme, HueShiftsTheWorkingCopyOnly) {
+  SkinTheme t;
+  t.theme.ChangeThemeHue(120);
+  const TteBitmap* working = t.theme.WorkingSource().Bitmaps().GetImage(0);
+  const TteBitmap* loaded = t.theme.LoadedSource().Bitmaps().GetImage(0);
+  EXPECT_EQ(loaded->GetPixel(8 * kFace + 1, 1), PartColor(kFace));
+  EXPECT_EQ(working->GetPixel(8 * kFace + 1, 1), ChangeHue(PartColor(kFace), 120));
+  EXPECT_EQ(t.theme.CachedObject(TTeSkinFile::kForm)->Color, teColorToColor(ChangeHue(FromRGB(0xE8E8E8), 120)));
+
+  TTeSkinFile copy;
+  copy.Assign(t.theme);
+  EXPECT_EQ(copy.ThemeName(), "Aqua");
+  // The copy takes the skin as loaded and keeps its own hue.
+  EXPECT_EQ(copy.Hue(), 0);
+  ASSERT_NE(copy.CachedObject(TTeSkinFile::kForm), nullptr);
+  EXPECT_NE(copy.CachedObject(TTeSkinFile::kForm), t.theme.CachedObject(TTeSkinFile::kForm));
+  EXPECT_EQ(copy.WorkingSource().Bitmaps().GetImage(0)->GetPixel(8 * kFace + 1, 1), PartColor(kFace));
+  copy.ChangeThemeHue(120);
+  EXPECT_EQ(copy.WorkingSource().Bitmaps().GetImage(0)->GetPixel(8 * kFace + 1, 1),
+            ChangeHue(PartColor(kFace), 120));
+}
+
+}  // namespace

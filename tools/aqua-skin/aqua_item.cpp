@@ -1,0 +1,25 @@
+#include "tools/aqua-skin/aqua_item.h"
+
+#include "skin/skin_filter.h"
+#include "skin/skin_source.h"
+#include "tools/aqua-skin/aqua_source.h"
+#include "tools/aqua-skin/aqua_tree.h"
+#include "tools/aqua-skin/byte_buffer.h"
+#include "tools/aqua-skin/theme_item.h"
+
+namespace orva::aqua {
+
+std::vector<std::uint8_t> SaveMaxCompressed(TSeSkinSource& source) {
+    TSeSkinFilterMaxCompression filter;
+    filter.SetSkinSource(&source);
+    ByteBuffer out;
+    filter.WriteSkin(out);
+    return out.bytes();
+}
+
+std::vector<std::uint8_t> MakeAquaThemeItem() {
+    const auto source = MakeAquaSource();
+    return MakeThemeItem(kSkinName, SaveMaxCompressed(*source));
+}
+
+}  // namespace orva::aqua
