@@ -1,7 +1,13 @@
 // The floor of the start-up benchmark: a minimal Win32 program that shows a
 // window with the updater's frame style and client size, and nothing else.
+// Built a second time with BARE_WINDOW_COMMON_CONTROLS, it first loads the
+// common controls, version 6 as the updater's manifest asks, as any window
+// with a progress bar must: the floor of such a window.
 // Usage: bare_window [CLIENT_WIDTH CLIENT_HEIGHT]   (377 394 by default)
 #include <windows.h>
+#ifdef BARE_WINDOW_COMMON_CONTROLS
+#include <commctrl.h>
+#endif
 
 #include <cstdlib>
 #include <cwchar>
@@ -28,6 +34,10 @@ int Argument(int index, int fallback) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+#ifdef BARE_WINDOW_COMMON_CONTROLS
+  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
+  if (!InitCommonControlsEx(&controls)) return 1;
+#endif
   RECT frame{0, 0, Argument(1, 377), Argument(2, 394)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
 

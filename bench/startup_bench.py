@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
 """Times the updater's start-up against a bare window of the same size.
 
-Puts orva-updater.exe, a passing sample image and bare_window.exe (a minimal
+Puts orva-updater.exe, a passing sample image, bare_window.exe (a minimal
 Win32 program that shows a window with the updater's frame and client size,
-and nothing else) in one folder, and has startup_bench.exe start them in
-turns under the same Wine, as a user's shell would, for --rounds rounds after
-one round that is not counted (it starts Wine's desktop and services).
-Reports, for each program, the median time from process start to the first
-visible window and to the first message the window answers (painted and
-taking input), and the ratio of the updater's medians to the bare window's:
-goal at most 1.1 for the window. Exit code 1 when the goal is missed.
+and nothing else) and bare_window_common_controls.exe (the same, loading the
+common controls first, as a window with a progress bar must) in one folder,
+and has startup_bench.exe start them in turns under the same Wine, as a
+user's shell would, for --rounds rounds after one round that is not counted
+(it starts Wine's desktop and services). Reports, for each program, the
+median time from process start to the first visible window and to the first
+message the window answers (painted and taking input), and the ratio of the
+updater's medians to the bare window's: goal at most 1.1 for the window;
+beside it the ratios to and of the bare window with the common controls,
+which show how much of the gap is Wine's loading of those. Exit code 1 when
+the goal is missed, or when the machine had more runnable work than cores
+(then each start waits its turn for a processor and nothing is measured).
 
 Needs a display (scripts/bench starts a virtual one) and both trees built
 (scripts/build).
@@ -32,6 +37,7 @@ from harness.wine import WinePrefix  # noqa: E402
 
 UPDATER = "orva-updater.exe"
 BARE = "bare_window.exe"
+BARE_CONTROLS = "bare_window_common_controls.exe"
 CLIENT_SIZE = "377x394"
 GOAL = 1.1
 
@@ -49,6 +55,17 @@ def load_text() -> str:
     return "load average %.2f %.2f %.2f on %d cores" % (*os.getloadavg(), os.cpu_count() or 0)
 
 
+def loaded() -> bool:
+    """More runnable work than cores: each start then waits its turn for
+    the processor, and the figures say more about the machine than about the
+    programs."""
+    return os.getloadavg()[0] > (os.cpu_count() or 1)
+
+
+def first_quartile(values: list) -> float:
+    return statistics.quantiles(values, n=4)[0] if len(values) > 1 else values[0]
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--rounds", type=int, default=11, help="counted rounds (each starts both programs once)")
@@ -56,7 +73,8 @@ def main() -> int:
     args = parser.parse_args()
 
     bench = build_dir() / "win" / "bench"
-    programs = {UPDATER: build_dir() / "win" / "updater" / UPDATER, BARE: bench / BARE}
+    programs = {UPDATER: build_dir() / "win" / "updater" / UPDATER, BARE: bench / BARE,
+                BARE_CONTROLS: bench / BARE_CONTROLS}
     launcher = bench / "startup_bench.exe"
     for path in [launcher, *programs.values()]:
         if not path.exists():
@@ -69,6 +87,7 @@ def main() -> int:
     prefix = WinePrefix()
     prefix.env["LC_ALL"] = args.locale
     print(f"before: {load_text()}")
+    was_loaded = loaded()
     with tempfile.TemporaryDirectory(dir=build_dir()) as temp:
         folder = Path(temp)
         for name, path in programs.items():
@@ -80,6 +99,7 @@ def main() -> int:
                               *(windows_folder + "\\" + name for name in programs),
                               check=False, timeout=60 * (args.rounds + 1) * len(programs))
     print(f"after: {load_text()}")
+    was_loaded |= loaded()
 
     starts = parse_starts(done.stdout)
     failed = [start for start in starts if "error" in start]
@@ -93,18 +113,31 @@ def main() -> int:
         return 2
 
     medians = {}
+    quartiles = {}
     for name in programs:
         mine = [start for start in counted if start["program"] == name]
         medians[name] = {key: statistics.median(float(start[key]) for start in mine)
                          for key in ("visible_ms", "answers_ms")}
         spread = sorted(float(start["visible_ms"]) for start in mine)
+        quartiles[name] = first_quartile(spread)
         print(f"{name}: window after {medians[name]['visible_ms']:.1f} ms, answering after "
               f"{medians[name]['answers_ms']:.1f} ms (medians of {len(mine)}; window "
-              f"{spread[0]:.0f} to {spread[-1]:.0f} ms)")
-    ratio = medians[UPDATER]["visible_ms"] / medians[BARE]["visible_ms"]
-    answers_ratio = medians[UPDATER]["answers_ms"] / medians[BARE]["answers_ms"]
-    ok = ratio <= GOAL
-    print(f"ratio to the bare window: window {ratio:.2f} (goal <= {GOAL}), answering {answers_ratio:.2f}")
+              f"{spread[0]:.0f} to {spread[-1]:.0f} ms, fastest quarter up to {quartiles[name]:.0f} ms)")
+    def ratio(of: str, to: str, key: str = "visible_ms") -> float:
+        return medians[of][key] / medians[to][key]
+
+    ok = ratio(UPDATER, BARE) <= GOAL
+    print(f"updater / bare window: window {ratio(UPDATER, BARE):.2f} (goal <= {GOAL}), "
+          f"answering {ratio(UPDATER, BARE, 'answers_ms'):.2f}")
+    print(f"updater / bare window with the common controls: window {ratio(UPDATER, BARE_CONTROLS):.2f}, "
+          f"answering {ratio(UPDATER, BARE_CONTROLS, 'answers_ms'):.2f}")
+    print(f"bare window with the common controls / bare window: window {ratio(BARE_CONTROLS, BARE):.2f}, "
+          f"answering {ratio(BARE_CONTROLS, BARE, 'answers_ms'):.2f}")
+    print(f"first quartiles of the window: updater / bare window {quartiles[UPDATER] / quartiles[BARE]:.2f}, "
+          f"updater / with the common controls {quartiles[UPDATER] / quartiles[BARE_CONTROLS]:.2f}")
+    if was_loaded:
+        print("NOT MEASURED: the machine was loaded (more runnable work than cores); run again when it is quiet")
+        return 1
     print("goal met" if ok else "GOAL MISSED")
     return 0 if ok else 1
 

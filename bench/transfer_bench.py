@@ -10,9 +10,11 @@ image is --size bytes (1 MiB by default). Reports:
   line-rate bound (bytes on the wire x 10 bits / 115200): goal at most 1.03
   times it. That ratio holds the simulated phone's and the pty's delays too,
   so beside it:
-- the updater's own share: its turnaround after each acknowledged block, as
-  the phone timed it (from the 0xAA leaving to the next block's first byte
+- the updater's own share, as the phone timed it: its turnaround after each
+  acknowledged block (from the 0xAA leaving to the next block's first byte
   arriving), summed over the transfer: goal at most 1 % of the line time;
+  beside it the spells in which the line stood free within a block with
+  nothing from the updater to carry (none when it writes whole blocks);
 - the updater's time against the plain writer's in the same run: goal at
   most 1.01 (the median of the rounds' ratios);
 - the unpaced transfer rate: goal at least 1 MB/s;
@@ -79,6 +81,8 @@ def phone_figures(report: Report) -> dict:
     """The phone's timing of the writer's turnarounds."""
     return {"turnarounds": int(report["transfer_turnarounds"]),
             "turnaround_ms": float(report["transfer_turnaround_total_ms"]),
+            "stalls": int(report["transfer_stalls"]),
+            "stall_ms": float(report["transfer_stall_total_ms"]),
             "turnaround_median_ms": float(report["transfer_turnaround_median_ms"]),
             "turnaround_max_ms": float(report["transfer_turnaround_max_ms"])}
 
@@ -126,7 +130,8 @@ def describe(name: str, result: dict, bound_ms: float) -> str:
     return (f"  {name}: {result['transfer_ms']:.0f} ms, {result['transfer_ms'] / bound_ms:.4f} x the bound; "
             f"turnaround {result['turnaround_ms']:.0f} ms in {result['turnarounds']} blocks "
             f"({result['turnaround_ms'] / bound_ms:.2%} of the line time; median "
-            f"{result['turnaround_median_ms']:.2f} ms, largest {result['turnaround_max_ms']:.1f} ms)")
+            f"{result['turnaround_median_ms']:.2f} ms, largest {result['turnaround_max_ms']:.1f} ms); "
+            f"line idle within blocks {result['stall_ms']:.0f} ms in {result['stalls']} spells")
 
 
 def main() -> int:
@@ -142,6 +147,7 @@ def main() -> int:
         return 2
     prefix = WinePrefix()
     bound_ms = wire_bytes(args.size) * BITS_PER_BYTE / BAUD * 1000
+    load_before = os.getloadavg()[0]
     print("before: load average %.2f %.2f %.2f" % os.getloadavg())
     ok = True
     with tempfile.TemporaryDirectory(dir=build_dir()) as temp:
@@ -170,6 +176,7 @@ def main() -> int:
         ratio = median(updater_runs, "transfer_ms") / bound_ms
         overhead_ms = median(updater_runs, "transfer_ms") - bound_ms
         turnaround_ms = median(updater_runs, "turnaround_ms")
+        stall_ms = median(updater_runs, "stall_ms")
         share = turnaround_ms / bound_ms
         plain_ratio = median(plain_runs, "transfer_ms") / bound_ms
         updater_to_plain = statistics.median(to_plain)
@@ -177,8 +184,8 @@ def main() -> int:
         print(f"paced, medians of {args.rounds}: updater {ratio:.4f} x the line-rate bound "
               f"(goal <= {GOAL_LINE_RATIO}; the plain writer {plain_ratio:.4f})")
         print(f"  overhead {overhead_ms:.0f} ms, of which the updater's turnaround {turnaround_ms:.0f} ms = "
-              f"{share:.2%} of the line time (goal <= {GOAL_TURNAROUND_SHARE:.0%}); the rest is the phone's "
-              f"and the pty's")
+              f"{share:.2%} of the line time (goal <= {GOAL_TURNAROUND_SHARE:.0%}) and the line idle within its "
+              f"blocks {stall_ms:.0f} ms; the rest is the phone's and the pty's")
         print(f"  updater / plain writer: {updater_to_plain:.4f} (goal <= {GOAL_TO_PLAIN})")
 
         unpaced = run_updater(prefix, exe, image, workdir / "unpaced", 0)
@@ -194,6 +201,9 @@ def main() -> int:
                   f"(discovery {float(result['find_ms']):.0f} ms less the handshake "
                   f"{result['handshake_ms']:.0f} ms)")
     print("after: load average %.2f %.2f %.2f" % os.getloadavg())
+    if max(os.getloadavg()[0], load_before) > (os.cpu_count() or 1):
+        print("note: the machine was loaded (more runnable work than cores); the turnarounds then hold the "
+              "phone's and the writer's waits for a processor")
     print("goals met" if ok else "GOAL MISSED")
     return 0 if ok else 1
 

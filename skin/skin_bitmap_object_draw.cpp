@@ -38,9 +38,10 @@ void TSeBitmapObject::DrawRect(TteBitmap& canvas, const TRect& s, bool flag, Tsc
 
 void TSeBitmapObject::DrawNinePart(TteBitmap& canvas, const TRect& clip) {
   const TteBitmapLink& link = *Bitmap;
-  const TRect l = link.Rect();
+  const TRect l = ClampRect(link.Rect());
   const TRect f = Frame(TileStyle, Width(), Height(), RectWidth(l), RectHeight(l));
-  const int ml = MarginLeft, mt = MarginTop, mr = MarginRight, mb = MarginBottom;
+  const int ml = ClampCoordinate(MarginLeft), mt = ClampCoordinate(MarginTop);
+  const int mr = ClampCoordinate(MarginRight), mb = ClampCoordinate(MarginBottom);
   DrawRect(canvas, {l.Left + ml, l.Top + mt, l.Right - mr, l.Bottom - mb}, link.Masked, TileStyle,
            {f.Left + ml, f.Top + mt, f.Right - mr, f.Bottom - mb});
   const struct {
@@ -77,33 +78,27 @@ void TSeBitmapObject::DrawPlain(TteBitmap& canvas, const TRect& clip) {
   }
   const TteBitmapLink& link = *Bitmap;
   TteBitmap& image = *link.Image;
-  const TRect l = link.Rect();
+  const TRect l = ClampRect(link.Rect());
   const TRect b = GetBoundsRect();
   const int lw = RectWidth(l), lh = RectHeight(l);
   {
     TSeSwap<bool> flag(image.Transparent, link.Masked);
     switch (TileStyle) {
-      case tsTile:
-        if (IsEmptyRect(clip)) {
-          image.Tile(canvas, b, l);
-        } else {
-          image.TileClip(canvas, b, l, clip);
-        }
-        break;
+      case tsTile: TileOnto(canvas, image, b, l, clip); break;
       case tsStretch: image.Draw(canvas, b, l); break;
       case tsCenter: image.Draw(canvas, b.Left + (Width() - lw) / 2, b.Top + (Height() - lh) / 2, l); break;
       case tsVertCenterStretch:
       case tsVertCenterTile: {
         const int x = b.Left + (Width() - lw) / 2;
         const TRect column{x, b.Top, x + lw, b.Bottom};
-        if (TileStyle == tsVertCenterTile) image.Tile(canvas, column, l); else image.Draw(canvas, column, l);
+        if (TileStyle == tsVertCenterTile) TileOnto(canvas, image, column, l, TRect{}); else image.Draw(canvas, column, l);
         break;
       }
       case tsHorzCenterStretch:
       case tsHorzCenterTile: {
         const int y = b.Top + (Height() - lh) / 2;
         const TRect row{b.Left, y, b.Right, y + lh};
-        if (TileStyle == tsHorzCenterTile) image.Tile(canvas, row, l); else image.Draw(canvas, row, l);
+        if (TileStyle == tsHorzCenterTile) TileOnto(canvas, image, row, l, TRect{}); else image.Draw(canvas, row, l);
         break;
       }
     }

@@ -15,19 +15,20 @@ void TSeBitmapSkinObject::DrawPiece(TteBitmap& canvas, const TRect& s, bool flag
 
 void TSeBitmapSkinObject::Draw(TteBitmap& canvas, const TRect&) {
   if (!Visible || !Assigned(Bitmap) || Width() <= 0 || Height() <= 0) return;
-  DrawPiece(canvas, Bitmap->Rect(), Bitmap->Masked, TileStyle, {0, 0, Width(), Height()});
+  DrawPiece(canvas, ClampRect(Bitmap->Rect()), Bitmap->Masked, TileStyle, {0, 0, Width(), Height()});
   DrawObjectText(canvas);
 }
 
 void TSeBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
   if (!Visible || !Assigned(Bitmap) || Width() <= 0 || Height() <= 0) return;
-  const int ml = MarginLeft, mt = MarginTop, mr = MarginRight, mb = MarginBottom;
+  const int ml = ClampCoordinate(MarginLeft), mt = ClampCoordinate(MarginTop);
+  const int mr = ClampCoordinate(MarginRight), mb = ClampCoordinate(MarginBottom);
   if (ml == 0 && mt == 0 && mr == 0 && mb == 0) {
     TSeBitmapSkinObject::Draw(canvas, clip);
     return;
   }
   const TteBitmapLink& link = *Bitmap;
-  const TRect l = link.Rect();
+  const TRect l = ClampRect(link.Rect());
   const int w = Width(), h = Height();
   DrawPiece(canvas, {l.Left + ml, l.Top + mt, l.Right - mr, l.Bottom - mb}, link.Masked, TileStyle,
             {ml, mt, w - mr, h - mb});

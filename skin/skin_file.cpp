@@ -2,6 +2,8 @@
 // resets.
 #include "skin/skin_file.h"
 
+#include "skin/skin_filter.h"
+#include "skin/skin_filter_registry.h"
 #include "skin/skin_object_classes.h"
 #include "toolkit/core/class_builder.h"
 
@@ -38,6 +40,8 @@ void TTeSkinFile::Assign(const TPersistent& source) {
 }
 
 void TTeSkinFile::ResetTheme() {
+  // Copies of the skin go through the plain filter from here on.
+  SetDefaultSkinFilter(TSeSkinFilterUncompressed::Class());
   working_->Assign(*loaded_);
   ResetObjects();
   SetThemeName(loaded_->SkinName);

@@ -6,8 +6,10 @@
 // request names) at the requested rectangle, setting its state, and letting
 // it lay itself out and draw.
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "skin/skin_source.h"
 #include "theme/theme.h"
@@ -40,6 +42,19 @@ class TTeSkinFile : public TteTheme {
   TSeSkinObject* CachedObject(int slot) const;
 
   static std::string GetThemeName() { return "Skin file"; }
+  static TteThemeConfig GetThemeConfig();
+  // A stream a skin filter recognises by its signature, or one that begins
+  // with the compressed-content marker "KSLZ". The position is left where
+  // the stream was given.
+  static bool CheckStream(TteByteStream& stream);
+  // False when the stream held no skin objects (the theme is then left
+  // without objects) or, for a file, when there is no file to read; that
+  // and a damaged skin, which throws the reader's error, leave the theme as
+  // it was.
+  bool LoadFromStream(TteByteStream& stream) override;
+  bool SaveToStream(TteByteStream& stream) override;
+  bool LoadFromFile(const std::string& fileName) override;
+  bool SaveToFile(const std::string& fileName) override;
 
   void Assign(const TPersistent& source) override;
   void ResetTheme() override;
@@ -108,6 +123,38 @@ class TTeSkinFile : public TteTheme {
   void MenuDraw(TteMenuSubclass sc, TCanvas& canvas, const TteMenuInfo& info, Name objectName) override;
   void MenuDrawItem(TteMenuSubclass sc, TCanvas& canvas, const TteMenuItemInfo& item, Name objectName) override;
 
+  // --- Families no control of the updater reaches ---
+  bool IsCheckDefined(TteCheckSubclass sc, Name objectName) override;
+  void CheckDraw(TteCheckSubclass sc, TCanvas& canvas, const TteCheckInfo& info, Name objectName) override;
+  SIZE CheckGetSize(TteCheckSubclass sc, Name objectName) override;
+  bool IsSplitterDefined(TteSplitterSubclass sc, Name objectName) override;
+  void SplitterDraw(TteSplitterSubclass sc, TCanvas& canvas, const TteSplitterInfo& info, Name objectName) override;
+  bool IsGroupDefined(TteGroupSubclass sc, Name objectName) override;
+  void GroupDraw(TteGroupSubclass sc, TCanvas& canvas, const TteGroupInfo& info, Name objectName) override;
+  bool IsHeaderDefined(TteHeaderSubclass sc, Name objectName) override;
+  void HeaderDraw(TteHeaderSubclass sc, TCanvas& canvas, const TteHeaderInfo& info, Name objectName) override;
+  void HeaderDrawSection(TteHeaderSubclass sc, TCanvas& canvas, const TteHeaderSectionInfo& section,
+                         Name objectName) override;
+  bool IsStatusDefined(TteStatusSubclass sc, Name objectName) override;
+  void StatusDraw(TteStatusSubclass sc, TCanvas& canvas, const TteStatusInfo& info, Name objectName) override;
+  void StatusDrawPanel(TteStatusSubclass sc, TCanvas& canvas, const TteStatusPanelInfo& panel,
+                       Name objectName) override;
+  bool IsTrackDefined(TteTrackSubclass sc, Name objectName) override;
+  void TrackBarDraw(TteTrackSubclass sc, TCanvas& canvas, const TteTrackBarInfo& bar, Name objectName) override;
+  void TrackDrawThumb(TteTrackSubclass sc, TCanvas& canvas, const TteTrackThumbInfo& thumb, Name objectName) override;
+  bool IsTabDefined(TteTabSubclass sc, Name objectName) override;
+  void TabDraw(TteTabSubclass sc, TCanvas& canvas, const TteTabInfo& info, Name objectName) override;
+  void TabDrawItem(TteTabSubclass sc, TCanvas& canvas, const TteTabItemInfo& item, Name objectName) override;
+  bool IsListDefined(TteListSubclass sc, Name objectName) override;
+  void ListDraw(TteListSubclass sc, TCanvas& canvas, const TteListInfo& info, Name objectName) override;
+  void ListDrawItem(TteListSubclass sc, TCanvas& canvas, const TteListItemInfo& item, Name objectName) override;
+  bool IsTreeDefined(TteTreeSubclass sc, Name objectName) override;
+  void TreeDraw(TteTreeSubclass sc, TCanvas& canvas, const TteTreeInfo& info, Name objectName) override;
+  void TreeDrawItem(TteTreeSubclass sc, TCanvas& canvas, const TteTreeItemInfo& item, Name objectName) override;
+  bool IsGridDefined(TteGridSubclass sc, Name objectName) override;
+  void GridDraw(TteGridSubclass sc, TCanvas& canvas, const TteGridInfo& info, Name objectName) override;
+  void GridDrawItem(TteGridSubclass sc, TCanvas& canvas, const TteGridItemInfo& item, Name objectName) override;
+
   RECT GetBounds(Name objectName) override;
   TColor CustomColor(Name objectName) override;
 
@@ -117,6 +164,12 @@ class TTeSkinFile : public TteTheme {
   TSeSkinObject* Named(const std::string& objectName) const;
   // The named object, else the cached one of slot.
   TSeSkinObject* NamedOr(const std::string& objectName, int slot) const;
+  // Whether the named object or the cached one of slot exists.
+  bool Defined(const std::string& objectName, int slot) const { return NamedOr(objectName, slot) != nullptr; }
+  // The first of names found below the named object (else slot's), placed
+  // at rect in state and drawn; nothing when none is there.
+  void DrawPart(TCanvas& canvas, const std::string& objectName, int slot, std::initializer_list<std::string_view> names,
+                const RECT& rect, TSeState state);
   // The window tree slot of a subclass (form or tool window), or -1.
   static int WindowSlot(TteWindowSubclass sc);
   // Steps common to the button rectangles and hit tests: window state,
@@ -124,9 +177,16 @@ class TTeSkinFile : public TteTheme {
   void PrepareButtonTree(TSeSkinObject& tree, const TteWindowInfo& info);
   void ResetWindowSlots(const char* name, int tree);
 
+  // The loaded skin takes the theme's current fonts and colours before a save.
+  void StoreTablesInSkin();
+
   std::unique_ptr<TSeSkinSource> loaded_;
   std::unique_ptr<TSeSkinSource> working_;
   std::array<TSeSkinObject*, kSlotCount> cache_{};
   // The copies slots 2, 3, 4, 32, 33 and 34 own.
   std::array<std::unique_ptr<TSeSkinObject>, kSlotCount> owned_;
 };
+
+// Makes the skin-file theme known to the theme manager, so that the stored
+// skin of a theme list is offered to it (done once at start-up).
+void RegisterSkinFileTheme();

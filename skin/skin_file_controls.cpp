@@ -2,6 +2,7 @@
 // scroll bars, progress bars, hints, labels, panels and menus. Each finds
 // its object (the named one, else the cached tree, or a child of it), sets
 // the state, places it at the requested rectangle and draws it.
+#include <algorithm>
 #include <initializer_list>
 
 #include "skin/skin_file.h"
@@ -59,6 +60,30 @@ TSeState ScrollState(int s) {
   }
 }
 
+// The arrow of a spin button, as the platform draws frame-control glyphs
+// (the Marlett font), in color; one pixel right and down when pressed.
+void DrawSpinArrow(TCanvas& canvas, TteButtonSubclass sc, const TteButtonInfo& info, TColor color) {
+  const wchar_t* glyph = nullptr;
+  switch (sc) {
+    case kbscSpinUp: glyph = L"5"; break;
+    case kbscSpinDown: glyph = L"6"; break;
+    case kbscSpinLeft: glyph = L"3"; break;
+    case kbscSpinRight: glyph = L"4"; break;
+    default: return;
+  }
+  RECT r = info.Rect;
+  if (info.DrawState == kbdsPressed) OffsetRect(&r, 1, 1);
+  const int size = std::min(r.right - r.left, r.bottom - r.top);
+  if (size <= 0) return;
+  TFont font;
+  font.SetName("Marlett");
+  font.SetHeight(-size);
+  font.SetColor(color);
+  canvas.Font().Assign(font);
+  canvas.Brush().SetStyle(bsClear);
+  canvas.DrawText(glyph, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
 }  // namespace
 
 // --- buttons ------------------------------------------------------------------------
@@ -100,6 +125,7 @@ void TTeSkinFile::ButtonDraw(TteButtonSubclass sc, TCanvas& canvas, const TteBut
     tree = face;
   }
   Place(canvas, tree, info.Rect, ButtonState(info.DrawState));
+  DrawSpinArrow(canvas, sc, info, Colors().GetColor(ktcBorder));
 }
 
 void TTeSkinFile::ButtonDrawText(TteButtonSubclass sc, TCanvas& canvas, const TteButtonInfo& info,

@@ -1,5 +1,6 @@
 #include "skin/skin_object.h"
 
+#include <algorithm>
 #include <span>
 
 #include "skin/skin_object_classes.h"
@@ -54,29 +55,47 @@ const TClassInfo& TSeSkinObject::StaticClass() {
 
 // --- bounds ------------------------------------------------------------------
 
-void TSeSkinObject::SetLeft(int left) {
-  SetBoundsRect({left, Top(), left + Width(), Top() + Height()});
-}
-void TSeSkinObject::SetTop(int top) {
-  SetBoundsRect({Left(), top, Left() + Width(), top + Height()});
-}
-void TSeSkinObject::SetWidth(int width) {
-  SetBoundsRect({Left(), Top(), Left() + width, Top() + Height()});
-}
-void TSeSkinObject::SetHeight(int height) {
-  SetBoundsRect({Left(), Top(), Left() + Width(), Top() + height});
+int ClampCoordinate(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, -kMaxSkinCoordinate, kMaxSkinCoordinate));
 }
 
-void TSeSkinObject::SetBoundsFields(const TRect& r) {
-  bounds_ = r;
-  if (bounds_.Right < bounds_.Left) bounds_.Right = bounds_.Left;
-  if (bounds_.Bottom < bounds_.Top) bounds_.Bottom = bounds_.Top;
+TRect ClampRect(const TRect& r) {
+  return {ClampCoordinate(r.Left), ClampCoordinate(r.Top), ClampCoordinate(r.Right), ClampCoordinate(r.Bottom)};
 }
+
+namespace {
+
+TRect RectOf(long long left, long long top, long long width, long long height) {
+  const int l = ClampCoordinate(left), t = ClampCoordinate(top);
+  return {l, t, ClampCoordinate(l + width), ClampCoordinate(t + height)};
+}
+
+}  // namespace
+
+void TSeSkinObject::SetLeft(int left) { SetBoundsRect(RectOf(left, Top(), Width(), Height())); }
+void TSeSkinObject::SetTop(int top) { SetBoundsRect(RectOf(Left(), top, Width(), Height())); }
+void TSeSkinObject::SetWidth(int width) { SetBoundsRect(RectOf(Left(), Top(), width, Height())); }
+void TSeSkinObject::SetHeight(int height) { SetBoundsRect(RectOf(Left(), Top(), Width(), height)); }
+
+namespace {
+
+// Within range, a negative width or height made 0.
+TRect Normalised(const TRect& r) {
+  TRect n = ClampRect(r);
+  if (n.Right < n.Left) n.Right = n.Left;
+  if (n.Bottom < n.Top) n.Bottom = n.Top;
+  return n;
+}
+
+}  // namespace
+
+void TSeSkinObject::SetBoundsFields(const TRect& r) { bounds_ = Normalised(r); }
 
 void TSeSkinObject::SetBoundsRect(const TRect& r) {
-  if (r == bounds_) return;
+  const TRect n = Normalised(r);
+  if (n == bounds_) return;
   PrevBounds = bounds_;
-  SetBoundsFields(r);
+  bounds_ = n;
   Aligning();
   PrevBounds = bounds_;
 }

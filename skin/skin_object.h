@@ -26,6 +26,12 @@
 
 class TWinControl;
 
+// Coordinates and sizes are kept within this range, whatever a skin stores,
+// so that no sum of a few of them overflows.
+inline constexpr int kMaxSkinCoordinate = 1 << 24;
+int ClampCoordinate(long long value);
+TRect ClampRect(const TRect& r);
+
 class TSeSkinObject : public TComponent {
  public:
   explicit TSeSkinObject(TComponent* owner);

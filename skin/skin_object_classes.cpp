@@ -85,11 +85,24 @@ void Resolve(TSeLink& link, const TteBitmapList* bitmaps) {
   if (TSeLink made = bitmaps->GetBitmapLink(link->Name, link->Rect())) link = std::move(made);
 }
 
+// A rectangle that reaches past its image takes the pixels beyond as not
+// opaque; its flags are set so without visiting them (a stored rectangle may
+// be of any size).
+bool FlagsWithoutPixels(TteBitmapLink& link) {
+  const TteBitmap* image = link.Image;
+  if (image == nullptr || (link.Left >= 0 && link.Top >= 0 && link.Right <= image->Width() &&
+                           link.Bottom <= image->Height()))
+    return false;
+  link.Masked = link.MaskedBorder = link.MaskedAngles = true;
+  return true;
+}
+
 }  // namespace
 
 void TSeBitmapObject::ResolveLink(TSeLink& link) {
   Resolve(link, Bitmaps);
-  link->CheckingMasked(TRect{MarginLeft, MarginTop, MarginRight, MarginBottom});
+  if (!FlagsWithoutPixels(*link))
+    link->CheckingMasked(ClampRect(TRect{MarginLeft, MarginTop, MarginRight, MarginBottom}));
 }
 
 void TSeBitmapObject::AfterLoad() {
@@ -294,7 +307,7 @@ const TClassInfo& TSeBitmapSkinObject::StaticClass() {
 
 void TSeBitmapSkinObject::ResolveLink(TSeLink& link) {
   Resolve(link, Bitmaps);
-  link->CheckingMasked();
+  if (!FlagsWithoutPixels(*link)) link->CheckingMasked();
 }
 
 void TSeBitmapSkinObject::AfterLoad() {

@@ -70,10 +70,9 @@ void TSeSkinObject::DrawObjectText(TteBitmap& canvas) {
     return;
   }
   if (Text.empty()) return;
-  const TRect r{bounds_.Left + TextMarginLeft, bounds_.Top + TextMarginTop, bounds_.Right - TextMarginRight,
-                bounds_.Bottom};
-  const std::wstring text =
-      Kind == skTitle ? Shorten(canvas, *Font, Text, Width() - TextMarginLeft - TextMarginRight) : Text;
+  const int ml = ClampCoordinate(TextMarginLeft), mr = ClampCoordinate(TextMarginRight);
+  const TRect r{bounds_.Left + ml, bounds_.Top + ClampCoordinate(TextMarginTop), bounds_.Right - mr, bounds_.Bottom};
+  const std::wstring text = Kind == skTitle ? Shorten(canvas, *Font, Text, Width() - ml - mr) : Text;
   TSeTextPlacement placement{TextAlign, false};
   if (SkinSystemIsRightToLeft() && BiDiMode != bdLeftToRight) placement.Align = Mirrored(TextAlign);
   placement.RightToLeftReading = BiDiMode == bdRightToLeft;

@@ -9,15 +9,17 @@ namespace {
 
 using Visit = void (*)(TSeSkinObject& parent, TSeSkinObject& child, TRect& r);
 
+// Every coordinate is within range (ClampCoordinate), so a sum of two is
+// safe; what is left of the parent is kept within range as well.
 void PlaceBands(TSeSkinObject& child, TRect& r, TSeAlign top, TSeAlign bottom) {
   if (child.Align == top) {
     const int h = child.Height();
     child.SetBoundsRect({r.Left, r.Top, r.Right, r.Top + h});
-    r.Top += h;
+    r.Top = ClampCoordinate(static_cast<long long>(r.Top) + h);
   } else if (child.Align == bottom) {
     const int h = child.Height();
     child.SetBoundsRect({r.Left, r.Bottom - h, r.Right, r.Bottom});
-    r.Bottom -= h;
+    r.Bottom = ClampCoordinate(static_cast<long long>(r.Bottom) - h);
   }
 }
 
@@ -25,11 +27,11 @@ void PlaceColumns(TSeSkinObject& child, TRect& r, TSeAlign left, TSeAlign right)
   if (child.Align == left) {
     const int w = child.Width();
     child.SetBoundsRect({r.Left, r.Top, r.Left + w, r.Bottom});
-    r.Left += w;
+    r.Left = ClampCoordinate(static_cast<long long>(r.Left) + w);
   } else if (child.Align == right) {
     const int w = child.Width();
     child.SetBoundsRect({r.Right - w, r.Top, r.Right, r.Bottom});
-    r.Right -= w;
+    r.Right = ClampCoordinate(static_cast<long long>(r.Right) - w);
   }
 }
 
@@ -40,7 +42,8 @@ void Columns(TSeSkinObject&, TSeSkinObject& c, TRect& r) { PlaceColumns(c, r, sa
 
 void TextWidth(TSeSkinObject&, TSeSkinObject& c, TRect&) {
   if (c.Align != saText) return;
-  c.SetWidth(SkinTextWidth(c.GetFont(), c.Text) + c.TextMarginLeft + c.TextMarginRight);
+  c.SetWidth(ClampCoordinate(static_cast<long long>(SkinTextWidth(c.GetFont(), c.Text)) + c.TextMarginLeft +
+                             c.TextMarginRight));
 }
 
 void Centre(TSeSkinObject&, TSeSkinObject& c, TRect& r) {

@@ -17,8 +17,12 @@
 inline constexpr std::size_t ZlibBufferSize = 8192;
 
 // zlib levels 0, 1, -1 (which zlib takes as 6) and 9, in that order.
-// Scoped: clNone and clDefault are colour names too.
+// Scoped: clNone and clDefault are colour names too, and the scope keeps
+// them apart, so the shadowing warning says nothing here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class TCompressionLevel { clNone, clFastest, clDefault, clMax };
+#pragma GCC diagnostic pop
 
 class ECompressionError : public Exception {
  public:

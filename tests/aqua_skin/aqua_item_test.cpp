@@ -13,10 +13,10 @@
 #include "skin/skin_object_classes.h"
 #include "skin/skin_source.h"
 #include "skin/skin_source_streams.h"
+#include "skin/skin_stream_buffer.h"
 #include "theme/tables_ids.h"
 #include "tools/aqua-skin/aqua_art.h"
 #include "tools/aqua-skin/aqua_item.h"
-#include "tools/aqua-skin/byte_buffer.h"
 #include "tools/aqua-skin/theme_item.h"
 
 namespace orva::aqua {
@@ -175,7 +175,7 @@ TEST(AquaItem, ContentLayout) {
 TSeSkinSource& Loaded() {
     static TSeSkinSource source;
     static const bool loaded = [] {
-        ByteBuffer theme(ReadThemeItem(Item())->theme);
+        TSkinStreamBuffer theme(ReadThemeItem(Item())->theme);
         LoadSkinSourceFromStream(source, theme);
         return true;
     }();

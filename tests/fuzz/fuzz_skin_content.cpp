@@ -23,7 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   TSkinStreamBuffer written;
-  WriteSkinContent(written, source, layout);
+  // The reader takes string bytes of 0x80 and above as they are; the
+  // writer, which knows only ASCII here, refuses them.
+  try {
+    WriteSkinContent(written, source, layout);
+  } catch (const EWriteError&) {
+    return 0;
+  }
   written.SetPosition(0);
   TSeSkinSource again;
   ReadSkinContent(written, again, layout);

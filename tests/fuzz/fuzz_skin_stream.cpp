@@ -28,7 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   SetDefaultSkinFilter(TSeSkinFilterMaxCompression::Class());
   TSkinStreamBuffer written;
-  SaveSkinSourceToStream(source, written);
+  // The reader takes string bytes of 0x80 and above as they are; the
+  // writer, which knows only ASCII here, refuses them.
+  try {
+    SaveSkinSourceToStream(source, written);
+  } catch (const EWriteError&) {
+    return 0;
+  }
   written.SetPosition(0);
   TSeSkinSource again;
   LoadSkinSourceFromStream(again, written);

@@ -171,6 +171,24 @@ TEST(SkinDraw, PlainBitmapObjectTilesStretchesAndCentres) {
   }
 }
 
+TEST(SkinDraw, HugeObjectsCostNoMoreThanTheCanvas) {
+  // Stored sizes may be anything: tiling one small cell over an object far
+  // larger than the canvas draws only what shows, in phase.
+  Skin skin(Pattern(4, 4));
+  Canvas c(10, 10);
+  TSeBitmapObject o(nullptr);
+  skin.Link(o.Bitmap, {0, 0, 3, 3});
+  skin.Load(o);
+  o.SetBoundsRect({-3000001, -3000000, 2000000000, 2000000000});
+  EXPECT_EQ(o.GetBoundsRect().Right, kMaxSkinCoordinate);  // kept within range
+  o.Draw(c.bitmap, {});
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) ASSERT_EQ(c(x, y), At((x + 3000001) % 3, y % 3)) << x << "," << y;
+  o.MarginLeft = o.MarginTop = 1;
+  o.MarginRight = o.MarginBottom = 0x7FFFFFFF;  // margins of any size do not overflow
+  o.Draw(c.bitmap, {});
+}
+
 TEST(SkinDraw, NinePartBoxKeepsCornersUnscaled) {
   Skin skin(Pattern(9, 9));
   Canvas c(40, 30);

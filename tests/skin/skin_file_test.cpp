@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "skin/skin_file.h"
+#include "tests/bitmap/memory_stream.h"
 #include "skin/skin_object_classes.h"
 #include "toolkit/win/canvas.h"
 
@@ -383,6 +384,49 @@ TEST(SkinFileTheme, HueShiftsTheWorkingCopyOnly) {
   copy.ChangeThemeHue(120);
   EXPECT_EQ(copy.WorkingSource().Bitmaps().GetImage(0)->GetPixel(8 * kFace + 1, 1),
             ChangeHue(PartColor(kFace), 120));
+}
+
+TEST(SkinFileTheme, SavedSkinLoadsBackThroughStreamsAndFiles) {
+  SkinTheme t;
+  t.theme.Fonts().GetFont(ktfCaptionTextNormal).SetSize(10);  // the theme's tables go with the skin
+  MemoryStream stream;
+  ASSERT_TRUE(t.theme.SaveToStream(stream));
+  ASSERT_GT(stream.Size(), 5);
+  stream.SetPosition(0);
+  EXPECT_TRUE(TTeSkinFile::CheckStream(stream));
+  EXPECT_EQ(stream.Position(), 0);
+
+  TTeSkinFile loaded;
+  ASSERT_TRUE(loaded.LoadFromStream(stream));
+  EXPECT_EQ(loaded.ThemeName(), "Aqua");
+  EXPECT_EQ(loaded.Fonts().GetFont(ktfCaptionTextNormal).Size(), 10);
+  EXPECT_EQ(loaded.LoadedSource().GetCount(), t.theme.LoadedSource().GetCount());
+  EXPECT_RECT(loaded.WindowGetButtonRect(kwscStandard, Window(400, 300), kwbClose, "default"), 372, 0, 389, 24);
+
+  MemoryStream junk(std::vector<std::uint8_t>{'J', 'U', 'N', 'K', '!', 0, 0, 0});
+  EXPECT_FALSE(TTeSkinFile::CheckStream(junk));
+  MemoryStream marked(std::vector<std::uint8_t>{'K', 'S', 'L', 'Z', 0x78, 0x9C});
+  EXPECT_TRUE(TTeSkinFile::CheckStream(marked));
+  MemoryStream empty;
+  EXPECT_FALSE(TTeSkinFile::CheckStream(empty));
+
+  char dir[MAX_PATH];
+  ASSERT_GT(GetTempPathA(MAX_PATH, dir), 0u);
+  const std::string file = std::string(dir) + "orva_skin_file_test.mskn";
+  ASSERT_TRUE(t.theme.SaveToFile(file));
+  TTeSkinFile fromFile;
+  ASSERT_TRUE(fromFile.LoadFromFile(file));
+  EXPECT_EQ(fromFile.ThemeName(), "Aqua");
+  ASSERT_NE(fromFile.CachedObject(TTeSkinFile::kButton), nullptr);
+  DeleteFileA(file.c_str());
+  // No file: false, and the theme keeps the skin it had.
+  EXPECT_FALSE(fromFile.LoadFromFile(std::string(dir) + "orva_no_such_skin.mskn"));
+  EXPECT_NE(fromFile.CachedObject(TTeSkinFile::kButton), nullptr);
+  // A damaged skin throws and leaves the theme as it was too.
+  MemoryStream damaged(std::vector<std::uint8_t>{'K', 'S', 'L', 'Z', 1, 2, 3});
+  EXPECT_ANY_THROW(fromFile.LoadFromStream(damaged));
+  EXPECT_NE(fromFile.CachedObject(TTeSkinFile::kButton), nullptr);
+  EXPECT_EQ(fromFile.LoadedSource().GetCount(), t.theme.LoadedSource().GetCount());
 }
 
 }  // namespace

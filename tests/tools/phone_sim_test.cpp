@@ -41,6 +41,13 @@ Bytes patterned_image(std::size_t size) {
     return image;
 }
 
+// The steps before a transfer's data: the handshake, the erase and the size.
+bool begin_transfer(SerialClient& port, Updater& updater, std::uint32_t size) {
+    if (!updater.sync() || !updater.erase(size)) return false;
+    port.write(little_endian(size));
+    return true;
+}
+
 // A simulator for the test, sessions of the updater's side against it (each
 // one opening of the port), and its report once stopped.
 class PhoneSimTest : public testing::Test {
@@ -322,9 +329,7 @@ TEST_F(PhoneSimTest, TakesNoBlockFasterThanTheLine) {
     const Bytes image = patterned_image(4000);
     start(image, "baud=115200");
     session([&](SerialClient& port, Updater& updater) {
-        ASSERT_TRUE(updater.sync());
-        ASSERT_TRUE(updater.erase(4000));
-        port.write(little_endian(4000));
+        ASSERT_TRUE(begin_transfer(port, updater, 4000));
         const auto started = Clock::now();
         port.write(image);
         ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
@@ -337,9 +342,7 @@ TEST_F(PhoneSimTest, RecordsHowLongTheClientTookAfterEachAcknowledgement) {
     const Bytes image = patterned_image(8005);
     start(image, "");
     session([&](SerialClient& port, Updater& updater) {
-        ASSERT_TRUE(updater.sync());
-        ASSERT_TRUE(updater.erase(8005));
-        port.write(little_endian(8005));
+        ASSERT_TRUE(begin_transfer(port, updater, 8005));
         for (std::size_t block = 0; block < 2; ++block) {
             port.write(std::span(image).subspan(block * 4000, 4000));
             ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
@@ -375,15 +378,14 @@ TEST_F(PhoneSimTest, BytesWaitingWhileTheSimulatorIsHeldUpStillCrossTheLineAtIts
     const Bytes image = patterned_image(4000);
     start(image, "baud=115200");
     session([&](SerialClient& port, Updater& updater) {
-        ASSERT_TRUE(updater.sync());
-        ASSERT_TRUE(updater.erase(4000));
-        port.write(little_endian(4000));
+        ASSERT_TRUE(begin_transfer(port, updater, 4000));
         port.write(image);
         std::this_thread::sleep_for(milliseconds(100));
         sim().freeze_for(milliseconds(400));
         ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
     });
-    finish();
+    // Nor is the phone's lateness the client's.
+    EXPECT_EQ(finish()["transfer_stall_total_ms"], "0.000");
     // The block was in the pty all along: 4000 byte times from its first
     // byte to its last, not those and the 400 ms the phone stood still.
     const std::vector<double> times = received_times(sim().transcript(), "transfer of 4000 bytes", " tx AA");
@@ -391,13 +393,27 @@ TEST_F(PhoneSimTest, BytesWaitingWhileTheSimulatorIsHeldUpStillCrossTheLineAtIts
     EXPECT_LT(times.back() - times.front(), 347.3);
 }
 
+TEST_F(PhoneSimTest, CountsTheLineStandingIdleWhileTheClientHoldsBackHalfABlock) {
+    const Bytes image = patterned_image(4000);
+    start(image, "baud=115200");
+    session([&](SerialClient& port, Updater& updater) {
+        ASSERT_TRUE(begin_transfer(port, updater, 4000));
+        port.write(std::span(image).first(2000));
+        // The line carries those 2000 bytes in 174 ms, then stands idle.
+        std::this_thread::sleep_for(milliseconds(300));
+        port.write(std::span(image).subspan(2000));
+        ASSERT_EQ(port.read_byte(milliseconds(2000)), 0xAA);
+    });
+    auto report = finish();
+    EXPECT_GE(std::stoi(report["transfer_stalls"]), 1);
+    EXPECT_GE(std::stod(report["transfer_stall_total_ms"]), 100.0);
+}
+
 TEST_F(PhoneSimTest, DropsAHalfReceivedTransferAfterTheQuietTime) {
     const Bytes image = patterned_image(6000);
     start(image, "idle_reset_ms=200");
     session([&](SerialClient& port, Updater& updater) {
-        ASSERT_TRUE(updater.sync());
-        ASSERT_TRUE(updater.erase(6000));
-        port.write(little_endian(6000));
+        ASSERT_TRUE(begin_transfer(port, updater, 6000));
         port.write(std::span(image).first(100));
     });
     std::this_thread::sleep_for(milliseconds(400));

@@ -158,15 +158,18 @@ std::size_t write_out(Phone& phone, Micros at) {
     return count;
 }
 
-TEST_F(PhoneTest, TimesTheUpdaterFromEachAcknowledgementLeavingToWhatFollowsIt) {
+TEST_F(PhoneTest, TimesTheUpdatersTurnaroundsAndTheLinesIdleSpellsInMidTransfer) {
     make("block.1=55*2,AA", Bytes(8003, 0x11));
     feed({0x56, 0x43, 0x1F, 0, 0}, ms(0));
     feed({0x43, 0x1F, 0, 0}, ms(1));
     write_out(*phone_, ms(2));  // the erase's progress
 
-    feed(Bytes(4000, 0x11), ms(10));
+    phone_->line_read(ms(9), ms(5));  // after the size the updater pauses: no stall
+    feed(Bytes(2000, 0x11), ms(10));
+    phone_->line_read(ms(11), ms(2));  // the line stood free in mid-block
+    feed(Bytes(2000, 0x11), ms(11));
     ASSERT_EQ(write_out(*phone_, ms(12)), 1U);
-    phone_->line_read(ms(15));
+    phone_->line_read(ms(15), ms(3));
     feed(Bytes(4000, 0x11), ms(15));
 
     // The fillers leave first: the turnaround starts with the 0xAA.
@@ -174,9 +177,9 @@ TEST_F(PhoneTest, TimesTheUpdaterFromEachAcknowledgementLeavingToWhatFollowsIt) 
         ASSERT_EQ(phone_->take_due(ms(100), 1), Bytes{0x55});
         phone_->bytes_left(1, ms(20 + i));
     }
-    phone_->line_read(ms(22));  // before the 0xAA left: no turnaround
+    phone_->line_read(ms(22), Micros{0});  // before the 0xAA left: no turnaround
     ASSERT_EQ(write_out(*phone_, ms(30)), 1U);
-    phone_->line_read(Micros{30'500});  // the rest, then the checksum
+    phone_->line_read(Micros{30'500}, Micros{0});  // the rest, then the checksum
     feed({0x11, 0x11, 0x11, 0x00, 0x11}, Micros{30'500});
 
     EXPECT_EQ(phone_->stats().transfer->turnarounds, (std::vector<Micros>{ms(3), Micros{500}}));
@@ -186,24 +189,27 @@ TEST_F(PhoneTest, TimesTheUpdaterFromEachAcknowledgementLeavingToWhatFollowsIt) 
     EXPECT_EQ(report_line("transfer_turnaround_median_ms"), "1.750");
     EXPECT_EQ(report_line("transfer_turnaround_max_ms"), "3.000");
     EXPECT_EQ(report_line("transfer_turnarounds_us"), "3000 500");
+    EXPECT_EQ(report_line("transfer_stalls"), "1");
+    EXPECT_EQ(report_line("transfer_stall_total_ms"), "2.000");
 }
 
-TEST_F(PhoneTest, TimesNoTurnaroundAfterARefusedBlockNorBeforeATransfer) {
+TEST_F(PhoneTest, TimesNothingAfterARefusedBlockNorBeforeATransfer) {
     make("block.0=BB", Bytes(8000, 0x11));
     feed({0x56, 0x40, 0x1F, 0, 0}, ms(0));
     write_out(*phone_, ms(1));
-    phone_->line_read(ms(2));
+    phone_->line_read(ms(2), ms(1));
     feed({0x40, 0x1F, 0, 0}, ms(2));
     EXPECT_EQ(report_line("transfer_turnarounds"), "0");
     EXPECT_EQ(report_line("transfer_turnaround_median_ms"), "none");
 
     feed(Bytes(4000, 0x11), ms(10));
     write_out(*phone_, ms(11));
-    phone_->line_read(ms(50));  // the updater gave up and ends
+    phone_->line_read(ms(50), ms(30));  // the updater gave up and ends
     feed({0x60}, ms(50));
     EXPECT_TRUE(phone_->stats().transfer->turnarounds.empty());
     EXPECT_EQ(report_line("transfer_turnaround_total_ms"), "0.000");
     EXPECT_EQ(report_line("transfer_turnarounds_us"), "");
+    EXPECT_EQ(report_line("transfer_stalls"), "0");
 }
 
 TEST_F(PhoneTest, ReportsASilentPortAndARunThatNeverErased) {

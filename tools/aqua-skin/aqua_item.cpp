@@ -2,9 +2,9 @@
 
 #include "skin/skin_filter.h"
 #include "skin/skin_source.h"
+#include "skin/skin_stream_buffer.h"
 #include "tools/aqua-skin/aqua_source.h"
 #include "tools/aqua-skin/aqua_tree.h"
-#include "tools/aqua-skin/byte_buffer.h"
 #include "tools/aqua-skin/theme_item.h"
 
 namespace orva::aqua {
@@ -12,9 +12,9 @@ namespace orva::aqua {
 std::vector<std::uint8_t> SaveMaxCompressed(TSeSkinSource& source) {
     TSeSkinFilterMaxCompression filter;
     filter.SetSkinSource(&source);
-    ByteBuffer out;
+    TSkinStreamBuffer out;
     filter.WriteSkin(out);
-    return out.bytes();
+    return out.Bytes();
 }
 
 std::vector<std::uint8_t> MakeAquaThemeItem() {

@@ -122,15 +122,25 @@ void Phone::bytes_left(std::size_t count, Micros at) {
     if (acknowledgement_ && !acknowledgement_left_ && left_ >= *acknowledgement_) acknowledgement_left_ = at;
 }
 
-void Phone::line_read(Micros at) {
-    if (!acknowledgement_left_) return;
+void Phone::line_read(Micros at, Micros line_idle) {
     // Only a transfer still going on has a next block; bytes after a
     // refusal are no turnaround of the updater's.
-    if (stats_.transfer && (state_ == State::TransferData || state_ == State::ChecksumBytes)) {
-        stats_.transfer->turnarounds.push_back(at - *acknowledgement_left_);
+    const bool transferring = stats_.transfer && (state_ == State::TransferData || state_ == State::ChecksumBytes);
+    if (acknowledgement_left_) {
+        if (transferring) {
+            stats_.transfer->turnarounds.push_back(at - *acknowledgement_left_);
+            ++version_;
+        }
+        forget_acknowledgement();
+        return;
+    }
+    // The first byte after the size is no stall: the updater pauses there.
+    const bool started = transferring && (stats_.transfer->data_bytes > 0 || state_ == State::ChecksumBytes);
+    if (started && line_idle > Micros{0}) {
+        ++stats_.transfer->stalls;
+        stats_.transfer->stalled += line_idle;
         ++version_;
     }
-    forget_acknowledgement();
 }
 
 std::vector<std::uint8_t> Phone::take_due(Micros now, std::size_t limit) {

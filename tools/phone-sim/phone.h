@@ -53,6 +53,10 @@ struct TransferRecord {
     // acknowledgement leaving the phone to the first byte of what follows
     // (the next block, the rest or the checksum) being taken off the line.
     std::vector<Micros> turnarounds;
+    // Within a block, or between the rest and the checksum: how long the
+    // line stood free with nothing from the updater to carry, all told.
+    std::uint32_t stalls = 0;
+    Micros stalled{0};
 };
 
 struct PhoneStats {
@@ -95,9 +99,10 @@ public:
     // When bytes really cross the cable, which on a busy machine is later
     // than their time: `count` more of the taken bytes were written to the
     // updater at `at`; bytes from the updater were taken off the line at
-    // `at` (before they are received).
+    // `at` (before they are received), after the line had stood free for
+    // `line_idle` with nothing to carry.
     void bytes_left(std::size_t count, Micros at);
-    void line_read(Micros at);
+    void line_read(Micros at, Micros line_idle);
 
     // A command left half-received is dropped after the scenario's quiet time.
     std::optional<Micros> idle_deadline() const;

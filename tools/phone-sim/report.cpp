@@ -144,6 +144,8 @@ std::string format_report(const Phone& phone) {
         {"transfer_turnaround_median_ms", if_transfer(turnarounds.median_ms)},
         {"transfer_turnaround_max_ms", if_transfer(turnarounds.max_ms)},
         {"transfer_turnarounds_us", if_transfer(turnarounds.each_us)},
+        {"transfer_stalls", if_transfer(number(transfer.stalls))},
+        {"transfer_stall_total_ms", if_transfer(milliseconds(transfer.stalled))},
         {"end_bytes", number(stats.end_bytes)},
         {"end_after_transfer", stats.end_after_transfer ? "yes" : "no"},
         {"ignored_bytes", number(stats.ignored_bytes)},

@@ -86,7 +86,11 @@ std::size_t Simulator::read_bytes(Micros now) {
     const ssize_t length = read(link_.master(), buffer, room);
     if (length <= 0) return 0;
     const std::span bytes(buffer, static_cast<std::size_t>(length));
-    phone_.line_read(now);
+    // With nothing waiting at the last read, a line that fell free before
+    // this one stood idle for the updater's next bytes.
+    const Micros line_free = line_.receive_busy_until();
+    const bool idle = line_.paced() && !waiting_since_ && now > line_free;
+    phone_.line_read(now, idle ? now - line_free : Micros{0});
     // Bytes that were already waiting when the line fell free follow on it
     // at once, however late this read came on a busy machine: the lateness
     // is the simulator's, not a pause of the updater's.
