@@ -3,6 +3,7 @@
 // time-limited reads, queue handling, the phone protocol and port discovery,
 // and the progress bar that the long operations advance.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,15 @@ class CComport {
   // destruction (the process normally ends before that).
   tk::WinHandle Com_Handle;
   TProgressBar* Progress_Bar = nullptr;
+
+ private:
+  // Sets the port's time-outs, unless they are set so already.
+  bool Apply_Timeouts(std::uint32_t read_ms, std::uint32_t write_ms);
+  // What a write of count bytes may take on this line.
+  std::uint32_t Write_Timeout(std::uint32_t count) const;
+
+  std::uint32_t line_baud_ = 0;
+  std::optional<COMMTIMEOUTS> timeouts_;  // as last set on the open port
 };
 
 // Device name of a port number: "\\.\COM" and the number in decimal.

@@ -129,7 +129,11 @@ bool CComport::Find_Port(std::uint16_t& number) {
       return false;
     }
     for (std::uint32_t i = 0; i < count; ++i) {
-      if (!Open_Port(Com_Device_Name(ports[i]))) continue;
+      if (!Open_Port(Com_Device_Name(ports[i]))) {
+        // A port that opened but refused its settings is not held on to.
+        Close_Port();
+        continue;
+      }
       if (Sync_Phone()) {
         number = ports[i];
         return true;

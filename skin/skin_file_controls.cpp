@@ -76,7 +76,7 @@ void DrawSpinArrow(TCanvas& canvas, TteButtonSubclass sc, const TteButtonInfo& i
   const int size = std::min(r.right - r.left, r.bottom - r.top);
   if (size <= 0) return;
   TFont font;
-  font.SetName("Marlett");
+  font.SetName(L"Marlett");
   font.SetHeight(-size);
   font.SetColor(color);
   canvas.Font().Assign(font);

@@ -11,7 +11,7 @@
 #include "toolkit/core/text_utils.h"
 
 void SetSkinDefaultFont(TFont& font) {
-  font.SetName("Tahoma");
+  font.SetName(L"Tahoma");
   font.SetHeight(-11);  // 8 points at 96 dots per inch
 }
 

@@ -60,7 +60,7 @@ void TSeLinkSkinObject::Draw(TteBitmap& canvas, const TRect&) {
                             TRect{b.Left, b.Top, b.Left + 1, b.Bottom}, TRect{b.Right - 1, b.Top, b.Right, b.Bottom}})
     canvas.FillRect(edge, teBlack);
   TFont font;
-  font.SetName("Arial");
+  font.SetName(L"Arial");
   font.SetStyle({fsItalic});
   std::wstring name(LinkControl.begin(), LinkControl.end());
   SkinDrawText(canvas, font, clBlack, name, b, {taCenter, false});

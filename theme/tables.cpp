@@ -107,7 +107,7 @@ const TClassInfo& TteThemeFonts::StaticClass() {
 TteThemeFonts::TteThemeFonts(TPersistent* owner) : TteThemeTable(owner) {
   for (auto& font : fonts_) {
     font = std::make_unique<TFont>();
-    font->SetName("Tahoma");
+    font->SetName(L"Tahoma");
   }
 }
 
@@ -135,7 +135,7 @@ void TteThemeFonts::ChangeFontsBrightness(int brightness) {
 void TteThemeFonts::LoadDefaults() {
   const auto set = [this](TteThemeFont index, int size, TColor color, TFontStyles style) {
     TFont& f = GetFont(index);
-    f.SetName("Tahoma");
+    f.SetName(L"Tahoma");
     f.SetSize(size);
     f.SetColor(color);
     f.SetStyle(style);

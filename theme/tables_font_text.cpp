@@ -6,6 +6,7 @@
 
 #include "bitmap/te_utils.h"
 #include "toolkit/core/exception.h"
+#include "toolkit/core/text_utils.h"
 
 namespace {
 
@@ -34,6 +35,21 @@ FontTokens Split(std::string_view text) {
     t.fields[i] = NextToken(text, i < 3 ? kListSeparators : kNumberSeparators);
   while (!text.empty()) t.styles.push_back(NextToken(text, kListSeparators));
   return t;
+}
+
+// Stored font texts are byte strings; a face name beyond ASCII is kept in
+// them as UTF-8, so it reads back the same whatever the system's code page.
+std::wstring FaceFromText(std::string_view name) {
+  const auto utf16 = tk::Utf8ToUtf16(name);
+  if (!utf16) throw EConvertError("'" + std::string(name) + "' is not a valid font name");
+  return tk::ToWString(*utf16);
+}
+
+std::string FaceToText(const std::wstring& face) {
+  const auto utf16 = tk::ToUtf16(face);
+  const auto utf8 = utf16 ? tk::Utf16ToUtf8(*utf16) : std::nullopt;
+  if (!utf8) throw EConvertError("The font name is not valid text");
+  return *utf8;
 }
 
 int ToInt(std::string_view token) {
@@ -69,7 +85,7 @@ TFontStyles StringToFontStyle(const std::string& text) {
 
 std::string FontToString(const TFont& font) {
   const auto c = static_cast<std::uint32_t>(font.Color());
-  std::string text = font.Name() + "," + std::to_string(font.Size()) + "," +
+  std::string text = FaceToText(font.Name()) + "," + std::to_string(font.Size()) + "," +
                      std::to_string(font.Charset()) + "," + std::to_string(c & 0xFFu) + "," +
                      std::to_string((c >> 8) & 0xFFu) + "," + std::to_string((c >> 16) & 0xFFu);
   const TFontStyles style = font.Style();
@@ -82,7 +98,7 @@ std::string FontToString(const TFont& font) {
 
 void StringToFont(const std::string& text, TFont& font) {
   // Parse everything before changing anything: a bad number leaves the font.
-  const std::string name = StringToFontName(text);
+  const std::wstring name = FaceFromText(StringToFontName(text));
   const int size = StringToFontSize(text);
   const TColor color = StringToFontColor(text);
   const TFontStyles style = StringToFontStyle(text);

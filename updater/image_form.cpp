@@ -1,5 +1,6 @@
 // The form's side of the image file: the start-up check and the reading at
 // every press, with their message boxes.
+#include <span>
 #include <string>
 
 #include "toolkit/win/message_box.h"
@@ -11,9 +12,19 @@ namespace {
 
 std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
+std::wstring TooLargeText(const std::string& name) {
+  return L"File:" + Widen(name) + L" is larger than 16 MB!";
+}
+
 }  // namespace
 
 void TForm1::Checksum(const std::string& name) {
+  // An image that can never be flashed stops the program here, rather
+  // than at the first press.
+  if (File_Size(name) > kImageCapacity) {
+    tk::ShowMessage(TooLargeText(name));
+    End_Process();
+  }
   const std::optional<std::uint32_t> value = Image_Check_Value(name);
   if (!value) {
     tk::ShowMessage(L"Read " + Widen(name) + L" Failed");
@@ -25,11 +36,17 @@ void TForm1::Checksum(const std::string& name) {
   }
 }
 
+// Reads the image for this press and checks what was read as at start-up:
+// the file may have been emptied, cut short or replaced since, and an image
+// that is not the right one must not reach the phone.
 bool TForm1::Parse_File() {
   Bin_File.File_Name = texts::kImageFileName;
   if (File_Extension(Bin_File.File_Name) == ".bin" &&
-      Initial_Array(Bin_File.Data, Bin_File.File_Name, Bin_File.Size))
-    return true;
+      Initial_Array(Bin_File.Data, Bin_File.File_Name, Bin_File.Size)) {
+    const std::span<const std::uint8_t> read(Bin_File.Data, Bin_File.Size);
+    if (Image_Check_Value(read) == kExpectedCheckValue) return true;
+    tk::ShowMessage(texts::kBinFilesError);
+  }
   Clean_Memo();
   Print_Str_to_Memo(texts::kOpenImageFailed);
   return false;
@@ -43,7 +60,7 @@ bool TForm1::Initial_Array(std::uint8_t* destination, const std::string& name,
   const std::uint64_t file_size = File_Size(name);
   if (file_size > kImageCapacity) {
     size = 0;
-    tk::ShowMessage(L"File:" + Widen(name) + L" is larger than 16 MB!");
+    tk::ShowMessage(TooLargeText(name));
     return false;
   }
   size = static_cast<std::uint32_t>(file_size);

@@ -21,7 +21,11 @@ void TForm1::Button_DownloadClick(TObject*) {
   // sequence cannot start twice.
   Button_Control(false);
   Clean_Memo();
-  if (!Parse_File()) return;
+  if (!Parse_File()) {
+    // Nothing was touched: the user may put the right image back and press again.
+    Button_Control(true);
+    return;
+  }
   Print_Str_to_Memo(texts::kImageOpened);
   Print_Str_to_Memo(texts::kSearchingPort);
   std::uint16_t port = 0;

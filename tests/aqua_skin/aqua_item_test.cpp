@@ -201,7 +201,7 @@ TEST(AquaItem, LoadsThroughTheSkinReaders) {
     EXPECT_EQ(s.Colors().GetColor(ktcWindow), TColor(0x00E8E8E8));
     EXPECT_EQ(s.Colors().GetColor(ktcEditSelection), TColor(0x00FFD5B5));
     EXPECT_EQ(s.SysColors().Entry(10), TColor(0x80000002));
-    EXPECT_EQ(s.Fonts().GetFont(ktfCaptionTextNormal).Name(), "Tahoma");
+    EXPECT_EQ(s.Fonts().GetFont(ktfCaptionTextNormal).Name(), L"Tahoma");
     EXPECT_EQ(s.Fonts().GetFont(ktfCaptionTextNormal).Size(), 9);
 }
 

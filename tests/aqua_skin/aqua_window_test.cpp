@@ -56,7 +56,7 @@ TEST(AquaWindow, TablesHoldTheSkinsColoursAndFonts) {
     EXPECT_EQ(s.SysColors().Entry(10), TColor(0x80000002));
     EXPECT_EQ(s.SysColors().Entry(25), TColor(0x80000006));
     TFont& caption = s.Fonts().GetFont(ktfCaptionTextNormal);
-    EXPECT_EQ(caption.Name(), "Tahoma");
+    EXPECT_EQ(caption.Name(), L"Tahoma");
     EXPECT_EQ(caption.Size(), 9);
     EXPECT_EQ(caption.Charset(), 1);
     EXPECT_EQ(s.Fonts().GetFont(ktfButtonTextDisabled).Color(), TColor(0x00808080));

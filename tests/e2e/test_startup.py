@@ -2,7 +2,7 @@
 import os
 import unittest
 
-from updater_session import IMAGE_NAME, UpdaterSession
+from updater_session import CHINESE_LOCALE, IMAGE_NAME, WESTERN_LOCALE, UpdaterSession
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -37,8 +37,12 @@ class StartUpTest(unittest.TestCase):
     def test_empty_image_fails_the_check(self):
         self.assert_only_box_then_exit(b"", "BIN files Error")
 
-    def test_window_shows_instructions_and_exit_ends_the_process(self):
-        self.session = UpdaterSession(image="sample").start()
+    def test_image_over_16_mib_is_refused_even_when_it_passes_the_check(self):
+        self.assert_only_box_then_exit(16 * 1024 * 1024 + 1,
+                                       "File:" + IMAGE_NAME + " is larger than 16 MB!")
+
+    def check_window_then_exit(self, locale, screenshot):
+        self.session = UpdaterSession(image="sample", locale=locale).start()
         window = self.session.main_window()
         self.assertEqual(window["text"], "Orva V562 軟體更新程式")
         left, top, right, bottom = window["client"]
@@ -51,10 +55,17 @@ class StartUpTest(unittest.TestCase):
         self.assertTrue(download["enabled"])
         self.assertEqual(download["rect"][2] - download["rect"][0], 169)
         self.assertEqual(exit_button["rect"][2] - exit_button["rect"][0], 170)
-        self.session.screenshot("main-window")
+        self.session.screenshot(screenshot)
         self.session.click(exit_button)
         self.assertEqual(self.session.exit_code(), 0)
 
+    def test_window_shows_instructions_and_exit_ends_the_process(self):
+        self.check_window_then_exit(CHINESE_LOCALE, "main-window")
+
+    def test_western_system_shows_the_same_chinese_window(self):
+        # Code page 1252 has none of the window's Chinese texts: they must
+        # reach the window without passing through it.
+        self.check_window_then_exit(WESTERN_LOCALE, "main-window-western")
 
 if __name__ == "__main__":
     unittest.main()

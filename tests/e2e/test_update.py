@@ -8,6 +8,7 @@ from harness.ports import delete_serialcomm
 
 from update_fixture import (DONE, DOWNLOAD, ERASE_FAILED, EXIT, FAILED, UpdateTest,
                             full_run_lines)
+from updater_session import WESTERN_LOCALE, wait_for
 
 
 class SuccessfulUpdates(UpdateTest):
@@ -61,6 +62,104 @@ class SuccessfulUpdates(UpdateTest):
             self.assertEqual(phone.report().number("set_national_commands"), press - 1)
         report = phone.stop()
         self.assertEqual(report.number("transfers_accepted"), 3)
+        self.exit_updater()
+
+
+class WesternSystem(UpdateTest):
+    locale = WESTERN_LOCALE
+
+    def test_full_update_under_code_page_1252(self):
+        phone = self.ports.add_phone(7, self.image)
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), DONE)
+        self.assert_memo_lines(full_run_lines(7))
+        self.session.screenshot("update-done-western")
+        self.dismiss_box()
+        self.assertEqual(phone.stop()["verdict"], "pass")
+        self.exit_updater()
+
+
+def slow_blocks(first, last):
+    """The phone takes 1.5 s (well within the updater's 2 s) over each of these
+    blocks' acknowledgements."""
+    return {"block.%d" % k: "+1500,AA" for k in range(first, last + 1)}
+
+
+class WhileUpdating(UpdateTest):
+    def test_progress_bar_follows_the_erase_and_the_blocks(self):
+        phone = self.ports.add_phone(7, self.image, dict(
+            {"erase": "00,+2000,19,+2000,32,+2000,4B,+2000,64,A5"}, **slow_blocks(3, 8)))
+        self.start()
+        self.press(DOWNLOAD)
+        seen = set()
+        size = self.image.stat().st_size
+
+        def sample():
+            bar = self.session.progress_bar(self.window)
+            seen.add((bar["maximum"], bar["position"]))
+            acked = phone.report().get("transfer_blocks_acked", "0")
+            return acked.isdigit() and int(acked) >= 8
+
+        wait_for(sample, 120, "the slow blocks to be acknowledged", interval=0.1)
+        for percent in (25, 50, 75):
+            self.assertIn((100, percent), seen)
+        # Blocks go one at a time: the bar stands at whole blocks while the
+        # phone takes its time over one.
+        self.assertTrue(any(m == size and 0 < p < size and p % 4000 == 0 for m, p in seen), seen)
+        self.assertEqual(self.box_text(), DONE)
+        bar = self.session.progress_bar(self.window)
+        self.assertEqual((bar["maximum"], bar["position"]), (size, 0))
+        self.dismiss_box()
+        self.assertEqual(phone.stop()["verdict"], "pass")
+        self.exit_updater()
+
+    def test_second_click_during_an_update_starts_nothing(self):
+        phone = self.ports.add_phone(7, self.image, slow_blocks(2, 4))
+        self.start()
+        self.press(DOWNLOAD)
+        self.wait_for_blocks(phone, 3)
+        self.assertFalse(self.button_enabled(DOWNLOAD))
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), DONE)
+        self.dismiss_box()
+        # No second run follows the first one's box.
+        with self.assertRaises(AssertionError):
+            self.session.message_box(timeout=5)
+        report = phone.stop()
+        self.assertEqual(report["verdict"], "pass", report["verdict_text"])
+        for key in ("national_requests", "erase_commands", "transfers"):
+            self.assertEqual(report.number(key), 1, key)
+        self.exit_updater()
+
+    def test_national_code_flag_is_cleared_between_presses(self):
+        phone = self.ports.add_phone(7, self.image, {"national.1": "FE", "national.2": "00"})
+        self.start()
+        self.update_and_expect_pass(phone, keep_phone=True)
+        self.assertEqual(phone.report().number("set_national_commands"), 1)
+        report = self.update_and_expect_pass(phone)
+        self.assertEqual(report.number("set_national_commands"), 1)
+        self.assertEqual(report.number("transfers_accepted"), 2)
+        self.exit_updater()
+
+    def test_result_box_is_owned_by_the_main_window(self):
+        # Another program takes the focus during the transfer; the box must
+        # still belong to the updater's window, in front of it.
+        phone = self.ports.add_phone(7, self.image, slow_blocks(2, 14))
+        self.start()
+        self.press(DOWNLOAD)
+        self.wait_for_blocks(phone, 3)
+        other = self.prefix.start("notepad")
+        self.addCleanup(other.kill)
+        notepad = wait_for(lambda: self.session.top_windows("Notepad"), 30, "another program's window")
+        box = self.session.message_box(120)
+        self.assertEqual(self.session.message_box_text(box), DONE)
+        self.assertEqual(box["owner"], self.window["hwnd"])
+        self.session.press_ok(box)
+        # Out of the way of the exit button.
+        self.session.close_window(notepad[0])
+        wait_for(lambda: not self.session.top_windows("Notepad"), 30, "the other program to close")
+        self.assertEqual(phone.stop()["verdict"], "pass")
         self.exit_updater()
 
 
@@ -124,16 +223,55 @@ class FailedUpdates(UpdateTest):
         self.exit_updater()
 
 
-    def test_image_gone_after_start_up_stops_before_any_port_is_touched(self):
+    def test_every_press_checks_the_image_it_read(self):
+        # The image is removed, emptied, cut short or replaced after
+        # start-up: each press stops before any port is opened, with its
+        # box, and the button is there again for when the right file is back.
         phone = self.ports.add_phone(7, self.image)
         self.start()
-        self.image.unlink()
+        good = self.image.read_bytes()
+        bad_images = (
+            (None, "Open file:V562-ORVA-TW-Z103-0-V4_9_0.bin error!"),
+            (b"", "BIN files Error"),
+            (good[:len(good) // 2], "BIN files Error"),
+            (good[:-1] + bytes([good[-1] ^ 0x01]), "BIN files Error"),
+        )
+        for content, text in bad_images:
+            with self.subTest(size=None if content is None else len(content)):
+                if content is None:
+                    self.image.unlink()
+                else:
+                    self.image.write_bytes(content)
+                self.press(DOWNLOAD)
+                self.assertEqual(self.box_text(), text)
+                self.dismiss_box()
+                self.assertEqual(self.memo(), "開啟檔案失敗, 請重新建立連線 !\r\n")
+                wait_for(lambda: self.button_enabled(DOWNLOAD), 10, "the button to come back")
+        self.assertEqual(phone.report().number("port_opens"), 0)
+        self.image.write_bytes(good)
+        self.update_and_expect_pass(phone)
+        self.exit_updater()
+
+    def test_cable_pulled_during_the_transfer_reports_the_failure(self):
+        phone = self.ports.add_phone(7, self.image, {"block.5": "+5000,AA"})
+        self.start()
         self.press(DOWNLOAD)
-        self.assertEqual(self.box_text(), "Open file:V562-ORVA-TW-Z103-0-V4_9_0.bin error!")
+        self.wait_for_blocks(phone, 6)
+        phone.pull_cable()
+        self.assertEqual(self.box_text(timeout=60), FAILED)
         self.dismiss_box()
-        self.assertEqual(self.memo(), "開啟檔案失敗, 請重新建立連線 !\r\n")
-        self.assertFalse(self.button_enabled(DOWNLOAD))
-        self.assertEqual(phone.stop().number("port_opens"), 0)
+        self.assertTrue(self.button_enabled(DOWNLOAD))
+        self.exit_updater()
+
+    def test_fe_phone_whose_erase_fails_gets_no_code_and_no_end_byte(self):
+        phone = self.ports.add_phone(7, self.image, {"national": "FE", "erase": "00,19,C8"})
+        self.start()
+        self.press(DOWNLOAD)
+        self.assertEqual(self.box_text(), ERASE_FAILED)
+        self.dismiss_box()
+        report = phone.stop()
+        self.assertEqual(report.number("set_national_commands"), 0)
+        self.assertEqual(report.number("end_bytes"), 0)
         self.exit_updater()
 
 
@@ -219,8 +357,7 @@ class ExitDuringUpdate(UpdateTest):
         phone = self.ports.add_phone(7, self.image, {"block.40": "+1900,AA"})
         self.start()
         self.press(DOWNLOAD)
-        phone.wait_for(lambda r: r.get("transfer_blocks", "").isdigit()
-                       and int(r["transfer_blocks"]) >= 41, timeout=60)
+        self.wait_for_blocks(phone, 41)
         self.press(EXIT)
         self.assertEqual(self.session.exit_code(timeout=30), 0)
         self.assertEqual(self.session.top_windows("#32770"), [])

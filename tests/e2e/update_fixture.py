@@ -7,7 +7,7 @@ import unittest
 from pathlib import Path
 
 from harness import SerialPorts, WinePrefix
-from updater_session import UpdaterSession, wait_for
+from updater_session import DEFAULT_LOCALE, UpdaterSession, wait_for
 
 DOWNLOAD = "更新韌體"
 EXIT = "結束程式"
@@ -29,6 +29,8 @@ def full_run_lines(port):
 class UpdateTest(unittest.TestCase):
     """Each test gets its own Wine server, ports and updater folder."""
 
+    locale = DEFAULT_LOCALE
+
     def setUp(self):
         self.workdir = Path(tempfile.mkdtemp(prefix="orva-update-"))
         self.prefix = WinePrefix()
@@ -36,7 +38,8 @@ class UpdateTest(unittest.TestCase):
         self.addCleanup(self.prefix.stop_server)
         self.ports = SerialPorts(self.prefix, self.workdir / "ports")
         self.addCleanup(self.ports.close)
-        self.session = UpdaterSession(image="sample", folder=str(self.workdir / "updater"))
+        self.session = UpdaterSession(image="sample", folder=str(self.workdir / "updater"),
+                                      locale=self.locale)
         self.addCleanup(self.session.close)
         self.image = Path(self.session.image_path)
         self.window = None
@@ -68,15 +71,21 @@ class UpdateTest(unittest.TestCase):
         for line, pattern in zip(lines, patterns):
             self.assertRegex(line, "^" + pattern + "$")
 
-    def update_and_expect_pass(self, phone):
+    def update_and_expect_pass(self, phone, keep_phone=False):
         """Presses the update button, expects the success box, and returns the
-        phone's final report, which must be a pass."""
+        phone's report, which must be a pass; the final one unless the phone
+        is kept for another press."""
         self.press(DOWNLOAD)
         self.assertEqual(self.box_text(timeout=60), DONE)
         self.dismiss_box()
-        report = phone.stop()
+        report = phone.report() if keep_phone else phone.stop()
         self.assertEqual(report["verdict"], "pass", report["verdict_text"])
         return report
+
+    def wait_for_blocks(self, phone, count):
+        """Until the phone has received `count` blocks of the transfer."""
+        phone.wait_for(lambda r: r.get("transfer_blocks", "").isdigit()
+                       and int(r["transfer_blocks"]) >= count, timeout=60)
 
     def button_enabled(self, text):
         return self.session.control(self.window, text=text)["enabled"]

@@ -20,13 +20,21 @@ FORM_CLASS = "TkForm"
 DIALOG_CLASS = "#32770"
 
 
-def wine_env():
+# Wine takes the ANSI code page from LC_ALL: a Traditional Chinese Windows
+# (code page 950), as the updater's users have, and a Western one (1252).
+CHINESE_LOCALE = "zh_TW.UTF-8"
+WESTERN_LOCALE = "en_US.UTF-8"
+# The locale of the runs that do not name one (ORVA_LOCALE runs the whole
+# suite under another).
+DEFAULT_LOCALE = os.environ.get("ORVA_LOCALE", CHINESE_LOCALE)
+
+
+def wine_env(locale=DEFAULT_LOCALE):
     env = dict(os.environ)
     env.setdefault("WINEPREFIX", os.path.join(BUILD, "wine"))
     env.setdefault("WINEDEBUG", "-all")
     env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d")
-    # A Traditional Chinese Windows: code page 950.
-    env["LC_ALL"] = "zh_TW.UTF-8"
+    env["LC_ALL"] = locale
     return env
 
 
@@ -61,7 +69,8 @@ def wait_for(condition, timeout, what, interval=0.2):
 class UpdaterSession:
     """One run of the updater in a fresh folder."""
 
-    def __init__(self, image=None, folder=None):
+    def __init__(self, image=None, folder=None, locale=DEFAULT_LOCALE):
+        self.locale = locale
         self.folder = folder or tempfile.mkdtemp(prefix="orva-e2e-")
         os.makedirs(self.folder, exist_ok=True)
         shutil.copy(EXE, self.folder)
@@ -70,6 +79,8 @@ class UpdaterSession:
             make_image(self.image_path)
         elif image == "failing":
             make_image(self.image_path, fail=True)
+        elif isinstance(image, int):
+            make_image(self.image_path, size=image)
         elif isinstance(image, (bytes, bytearray)):
             with open(self.image_path, "wb") as f:
                 f.write(image)
@@ -79,7 +90,7 @@ class UpdaterSession:
         ensure_wineserver()
         self.process = subprocess.Popen(
             ["wine", os.path.join(self.folder, "orva-updater.exe")], cwd=self.folder,
-            env=wine_env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=wine_env(self.locale), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self
 
     def exit_code(self, timeout=20):
@@ -138,6 +149,17 @@ class UpdaterSession:
         left, top, right, bottom = control["rect"]
         x, y = (left + right) // 2, (top + bottom) // 2
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+    def key(self, keys):
+        """Keys to the window that has the focus, as "alt+F4"."""
+        subprocess.run(["xdotool", "key", keys], check=True)
+
+    def close_window(self, window):
+        """What the window's close box does: WM_CLOSE."""
+        self.probe("close", str(window["hwnd"]))
+
+    def progress_bar(self, window):
+        return next(c for c in self.children(window) if c["position"] >= 0)
 
     def press_ok(self, box):
         self.click(self.control(box, cls="Button"))

@@ -31,6 +31,7 @@ void BarPositions::Record(int position) {
     if (reached_top_ && position == 0) restarted_ = true;
   }
   changed_.notify_all();
+  if (OnPosition) OnPosition(position);
 }
 
 std::vector<int> BarPositions::Positions() const {

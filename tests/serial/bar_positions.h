@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -17,6 +18,8 @@ class BarPositions {
   BarPositions& operator=(const BarPositions&) = delete;
 
   std::vector<int> Positions() const;
+  // Called on the bar's own thread with every position set, as it is set.
+  std::function<void(int)> OnPosition;
   // True once the bar was set to `top` or beyond and then back to 0.
   bool WaitForRestart(int top, std::chrono::milliseconds limit);
 

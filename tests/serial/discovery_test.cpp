@@ -240,6 +240,29 @@ TEST_F(FindPortTest, KeepsPollingUntilThePhoneAppears) {
   ExpectPhonePortOpen();
 }
 
+// COM23 opens but is no serial line, so it refuses its settings; the phone
+// is plugged in on COM21 a few passes later.
+TEST_F(FindPortTest, PortThatRefusesItsSettingsIsNotHeldOpen) {
+  ASSERT_TRUE(list_.Set({ComEntry(23)}));
+  int open_at_pass_start = 0;
+  int passes = 0;
+  // Each pass steps the bar after its pause: nothing may be open by then.
+  positions_->OnPosition = [&](int position) {
+    if (position == 0) return;
+    ++passes;
+    if (port_.Is_Open()) ++open_at_pass_start;
+    if (passes == 4) list_.Add(ComEntry(kNearPortNumber));
+  };
+  ScriptedPhone phone(phone_end_, HandshakeSteps(100), 0, 20000);
+  std::uint16_t number = 0;
+  ASSERT_TRUE(port_.Find_Port(number));
+  positions_->OnPosition = nullptr;
+  EXPECT_EQ(number, kNearPortNumber);
+  EXPECT_GE(passes, 4);
+  EXPECT_EQ(open_at_pass_start, 0);
+  ExpectPhonePortOpen();
+}
+
 struct FailedListCase {
   std::string name;
   bool remove_key;

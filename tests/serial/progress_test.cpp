@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "serial/comport.h"
+#include "tests/serial/bar_positions.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/progress_bar.h"
 
@@ -47,6 +48,24 @@ TEST_P(ProgressTest, SecondBarIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindow, ProgressTest, ::testing::Bool());
+
+// What reaches the control itself stays within its range, whatever the step.
+TEST(ProgressControl, GetsOnlyPositionsWithinTheRange) {
+  TForm form;
+  TProgressBar bar(nullptr);
+  bar.SetParent(&form);
+  ASSERT_NE(bar.Handle(), nullptr);
+  BarPositions positions(bar.Handle());
+  CComport port;
+  ASSERT_TRUE(port.Set_Progress_Bar(&bar));
+  port.Init_Progress(10);
+  port.Step_Progress(9);
+  EXPECT_FALSE(port.Step_Progress(5));
+  port.Step_Progress(3);
+  EXPECT_TRUE(port.Step_Progress(-20));
+  port.Step_Progress(2147483647);
+  EXPECT_EQ(positions.Positions(), (std::vector<int>{0, 9, 10, 0, 3, 0, 10, 0}));
+}
 
 TEST(ProgressWithoutBar, OperationsSucceedDoingNothing) {
   CComport port;

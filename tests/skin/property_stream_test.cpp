@@ -88,7 +88,7 @@ void FillSample(TTestSkinObject& o) {
   o.Tile = true;
   o.Kind = skButton;
   o.Color = 15263976;  // 0x00E8E8E8, no identifier
-  o.font.SetName("Tahoma");
+  o.font.SetName(L"Tahoma");
   o.font.SetHeight(-11);
   o.font.SetColor(clWhite);
   o.font.SetStyle({});

@@ -135,7 +135,7 @@ TEST_F(SkinContent, ObjectCountWordSaysWhichTablesFollow) {
   EXPECT_EQ(s.Position(), s.Size());
   EXPECT_EQ(loaded.Colors().GetColor(ktcWindow), 0x00E8E8E8u);
   EXPECT_EQ(loaded.SysColors().GetColor(clBtnFace), untouched);
-  EXPECT_EQ(loaded.Fonts().GetFont(ktfCaptionTextNormal).Name(), "Verdana");
+  EXPECT_EQ(loaded.Fonts().GetFont(ktfCaptionTextNormal).Name(), L"Verdana");
 
   Bytes noTables(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(tablesAt));
   noTables[word + 2] = 0;  // 0x00000002

@@ -112,7 +112,7 @@ TEST(SkinObjectClasses, DefaultsOfNewObjects) {
   EXPECT_EQ(base.Align, saNone);
   EXPECT_EQ(base.Color, clWhite);
   EXPECT_FALSE(base.DrawIfOwner);
-  EXPECT_EQ(base.Font->Name(), "Tahoma");
+  EXPECT_EQ(base.Font->Name(), L"Tahoma");
   EXPECT_EQ(base.Font->Height(), -11);
   EXPECT_EQ(base.Kind, skNone);
   EXPECT_TRUE(base.Masked);
@@ -138,7 +138,7 @@ TEST(SkinObjectClasses, DefaultsOfNewObjects) {
 
   TSeActiveObject active(nullptr);
   EXPECT_EQ(active.ActiveColor, 0);
-  EXPECT_EQ(active.ActiveFont->Name(), "Tahoma");
+  EXPECT_EQ(active.ActiveFont->Name(), L"Tahoma");
   TSeRollPanelObject roll(nullptr);
   EXPECT_EQ(roll.RollKind, rkLeft);
   EXPECT_EQ(roll.RollValue, 0);

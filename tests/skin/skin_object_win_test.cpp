@@ -251,7 +251,7 @@ TEST(SkinSourceTables, FilledFromTheObjects) {
   for (const auto& f : buttonFonts) EXPECT_EQ(source.Fonts().GetFont(f.entry).Color(), f.color) << int(f.entry);
   EXPECT_EQ(source.Fonts().GetFont(ktfPopupMenuItemTextNormal).Color(), clBlack);
   EXPECT_EQ(source.Fonts().GetFont(ktfPopupMenuItemTextDisabled).Color(), 0x808080);
-  EXPECT_EQ(source.Fonts().GetFont(ktfWindowTextNormal).Name(), "Tahoma");
+  EXPECT_EQ(source.Fonts().GetFont(ktfWindowTextNormal).Name(), L"Tahoma");
   EXPECT_EQ(source.Fonts().GetFont(ktfWindowTextNormal).Color(), 0);
 }
 

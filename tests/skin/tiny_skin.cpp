@@ -92,7 +92,7 @@ void MakeTinySkin(TSeSkinSource& source) {
   source.Colors().SetColor(ktcHint, clInfoBk);
   source.SysColors().SetColor(clBtnFace, 0x00DDDDDD);
   TFont caption;
-  caption.SetName("Verdana");
+  caption.SetName(L"Verdana");
   caption.SetSize(9);
   caption.SetColor(0x00804020);
   source.Fonts().SetFont(ktfCaptionTextNormal, caption);

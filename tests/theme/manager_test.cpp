@@ -320,20 +320,20 @@ TEST(ThemeStores, PropertiesByCaseInsensitiveName) {
 
 TEST(ThemeStores, ObjectsKeepAPrivateCopy) {
   TFont font;
-  font.SetName("Arial");
+  font.SetName(L"Arial");
   AddObjectToStore(&font);
-  font.SetName("Tahoma");
+  font.SetName(L"Tahoma");
   AssignFromStoredObject(&font);
-  EXPECT_EQ(font.Name(), "Arial");
-  font.SetName("Courier");
+  EXPECT_EQ(font.Name(), L"Arial");
+  font.SetName(L"Courier");
   AddObjectToStore(&font);  // stored again: the copy follows
-  font.SetName("Tahoma");
+  font.SetName(L"Tahoma");
   AssignFromStoredObject(&font);
-  EXPECT_EQ(font.Name(), "Courier");
+  EXPECT_EQ(font.Name(), L"Courier");
   RemoveObjectFromStore(&font);
-  font.SetName("Tahoma");
+  font.SetName(L"Tahoma");
   AssignFromStoredObject(&font);
-  EXPECT_EQ(font.Name(), "Tahoma");
+  EXPECT_EQ(font.Name(), L"Tahoma");
 }
 
 }  // namespace

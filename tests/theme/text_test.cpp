@@ -29,7 +29,7 @@ class Surface {
     pixels_ = static_cast<const std::uint32_t*>(bits);
     select_.emplace(dc_.get(), bitmap_.get());
     canvas_.SetHandle(dc_.get());
-    canvas_.Font().SetName("Tahoma");
+    canvas_.Font().SetName(L"Tahoma");
     canvas_.Font().SetSize(10);
     canvas_.Font().SetColor(clBlack);
   }

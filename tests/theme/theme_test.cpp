@@ -72,14 +72,14 @@ TEST(Theme, AssignCopiesTablesButNotShifts) {
   source.ChangeThemeHue(40);
   source.Colors().SetColor(ktcBorder, 0x010203);
   source.Options().SetOptions(ktoptOneEdit, true);
-  source.Fonts().GetFont(ktfWindowTextNormal).SetName("Arial");
+  source.Fonts().GetFont(ktfWindowTextNormal).SetName(L"Arial");
   TteTheme dest;
   dest.Assign(source);
   EXPECT_EQ(dest.ThemeName(), "Blue");
   EXPECT_EQ(dest.Hue(), 0);
   EXPECT_EQ(dest.Colors().GetColor(ktcBorder), 0x010203);
   EXPECT_TRUE(dest.Options().GetOptions(ktoptOneEdit));
-  EXPECT_EQ(dest.Fonts().GetFont(ktfWindowTextNormal).Name(), "Arial");
+  EXPECT_EQ(dest.Fonts().GetFont(ktfWindowTextNormal).Name(), L"Arial");
 }
 
 // A descendant that keeps the name of the file it read, as skin themes do.

@@ -41,14 +41,14 @@ TEST(FontText, ANonNumberIsAConversionError) {
   EXPECT_THROW(StringToFontCharset("Arial,8,,0,0,0"), EConvertError);
   EXPECT_THROW(StringToFontColor("Arial,8,1,0,0"), EConvertError);
   TFont font;
-  font.SetName("Before");
+  font.SetName(L"Before");
   EXPECT_THROW(StringToFont("After,x,1,0,0,0", font), EConvertError);
-  EXPECT_EQ(font.Name(), "Before");  // nothing changed
+  EXPECT_EQ(font.Name(), L"Before");  // nothing changed
 }
 
 TEST(FontText, WriterAndReaderAgree) {
   TFont font;
-  font.SetName("Arial");
+  font.SetName(L"Arial");
   font.SetSize(8);
   font.SetCharset(1);
   font.SetColor(RGBColor(0, 0, 128));
@@ -61,11 +61,19 @@ TEST(FontText, WriterAndReaderAgree) {
   TFont read;
   read.SetCharset(136);
   StringToFont("Courier New,12,0,1,2,3,italic", read);
-  EXPECT_EQ(read.Name(), "Courier New");
+  EXPECT_EQ(read.Name(), L"Courier New");
   EXPECT_EQ(read.Size(), 12);
   EXPECT_EQ(read.Charset(), 136);  // kept
   EXPECT_EQ(read.Color(), RGBColor(1, 2, 3));
   EXPECT_EQ(read.Style(), TFontStyles{fsItalic});
+
+  // A face beyond ASCII is kept as UTF-8 in the text, whatever the code page.
+  font.SetName(L"\u83EF\u5EB7\u7C97\u5713\u9AD4");
+  const std::string text = FontToString(font);
+  EXPECT_EQ(text.substr(0, 15), "\xE8\x8F\xAF\xE5\xBA\xB7\xE7\xB2\x97\xE5\x9C\x93\xE9\xAB\x94");
+  StringToFont(text, read);
+  EXPECT_EQ(read.Name(), font.Name());
+  EXPECT_THROW(StringToFont("\xFF\xFE,8,1,0,0,0", read), EConvertError);
 }
 
 }  // namespace

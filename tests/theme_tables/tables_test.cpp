@@ -71,13 +71,13 @@ TEST(ThemeSysColors, LookUpsUseTheFirstRowOfAnIdentifier) {
 class AdjustingTheme : public TPersistent, public TteFontForObject {
  public:
   void SetFontForObject(TFont& font, TteThemeFont, const std::string& objectName) override {
-    font.SetName(objectName);
+    font.SetName(std::wstring(objectName.begin(), objectName.end()));
   }
 };
 
 TEST(ThemeFonts, StartAsTahomaAndTakeTheResetDefaults) {
   TteThemeFonts fonts;
-  EXPECT_EQ(fonts.GetFont(ktfTabTextActiveHot).Name(), "Tahoma");
+  EXPECT_EQ(fonts.GetFont(ktfTabTextActiveHot).Name(), L"Tahoma");
   const int untouchedSize = fonts.GetFont(ktfPanelTextNormal).Size();
   fonts.LoadDefaults();
   const TFont& caption = fonts.GetFont(ktfCaptionTextNormal);
@@ -110,11 +110,11 @@ TEST(ThemeFonts, FontForObjectIsTheEntryOrAnAdjustedCopy) {
   EXPECT_EQ(&fonts.GetFontForObject(ktfButtonTextHot, "default"), &fonts.GetFont(ktfButtonTextHot));
   TFont& first = fonts.GetFontForObject(ktfButtonTextHot, "Button");
   EXPECT_NE(&first, &fonts.GetFont(ktfButtonTextHot));
-  EXPECT_EQ(first.Name(), "Button");
-  EXPECT_EQ(fonts.GetFont(ktfButtonTextHot).Name(), "Tahoma");
+  EXPECT_EQ(first.Name(), L"Button");
+  EXPECT_EQ(fonts.GetFont(ktfButtonTextHot).Name(), L"Tahoma");
   TFont& second = fonts.GetFontForObject(ktfButtonTextHot, "Memo");
   EXPECT_EQ(&second, &first);  // the next call overwrites the scratch font
-  EXPECT_EQ(first.Name(), "Memo");
+  EXPECT_EQ(first.Name(), L"Memo");
 }
 
 TEST(ThemeOptionsAndMargins, Basics) {

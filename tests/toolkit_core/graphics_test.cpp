@@ -58,7 +58,7 @@ TEST(Graphics, EveryChangeDropsTheCacheAndTellsOnce) {
     ++changes;
   };
   const std::vector<std::function<void()>> edits = {
-      [&] { font.SetName("Tahoma"); },        [&] { font.SetHeight(-20); },
+      [&] { font.SetName(L"Tahoma"); },        [&] { font.SetHeight(-20); },
       [&] { font.SetSize(12); },              [&] { font.SetCharset(136); },
       [&] { font.SetColor(clRed); },          [&] { font.SetStyle({fsItalic}); },
       [&] { font.SetPitch(fpFixed); },
@@ -73,7 +73,7 @@ TEST(Graphics, EveryChangeDropsTheCacheAndTellsOnce) {
   }
   // The same value again is no change.
   font.handleCache = std::make_unique<TCountingCache>(alive);
-  font.SetName("Tahoma");
+  font.SetName(L"Tahoma");
   font.SetColor(clRed);
   EXPECT_EQ(alive, 1);
 }
@@ -101,7 +101,7 @@ TEST(Graphics, BrushAndPenChanges) {
 
 TEST(Graphics, AssignCopiesStateNotHandlers) {
   TFont source;
-  source.SetName("Arial");
+  source.SetName(L"Arial");
   source.SetHeight(-15);
   source.SetCharset(CHINESEBIG5_CHARSET);
   source.SetColor(clNavy);
@@ -113,7 +113,7 @@ TEST(Graphics, AssignCopiesStateNotHandlers) {
   int alive = 0;
   copy.handleCache = std::make_unique<TCountingCache>(alive);
   copy.Assign(source);
-  EXPECT_EQ(copy.Name(), "Arial");
+  EXPECT_EQ(copy.Name(), L"Arial");
   EXPECT_EQ(copy.Height(), -15);
   EXPECT_EQ(copy.Charset(), CHINESEBIG5_CHARSET);
   EXPECT_EQ(copy.Color(), clNavy);

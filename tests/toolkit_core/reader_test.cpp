@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "tests/toolkit_core/test_classes.h"
@@ -8,6 +9,7 @@
 #include "toolkit/core/exception.h"
 #include "toolkit/core/float_bytes.h"
 #include "toolkit/core/reader.h"
+#include "toolkit/core/text_utils.h"
 #include "toolkit/core/writer.h"
 
 namespace {
@@ -91,9 +93,9 @@ TEST_F(Reader, ReadsAFormWithEveryKindOfProperty) {
   EXPECT_EQ(first->Caption, std::wstring(1, static_cast<wchar_t>(0x4E2D)));
   EXPECT_EQ(first->Ratio, 0.5);
   EXPECT_EQ(first->Font.Height(), -12);
-  EXPECT_EQ(first->Font.Name(), "Tahoma");
+  EXPECT_EQ(first->Font.Name(), L"Tahoma");
   EXPECT_EQ(first->Font.Style(), TFontStyles{fsBold});
-  EXPECT_EQ(first->Lines.Text(), "a\r\nb\r\n");
+  EXPECT_EQ(first->Lines.Text(), L"a\r\nb\r\n");
   ASSERT_EQ(first->Items.Count(), 1);
   auto* item = dynamic_cast<TTestItem*>(first->Items.Items(0));
   ASSERT_NE(item, nullptr);
@@ -147,8 +149,8 @@ TEST_F(Reader, WriterOrderAndDefaults) {
   auto* button = new TTestButton(&form);
   button->SetName("B");
   button->SetLeft(5);
-  button->Font.SetName("Arial");
-  button->Lines.Add("x");
+  button->Font.SetName(L"Arial");
+  button->Lines.Add(L"x");
   const TObjectRecord record = WriteComponent(form);
   ASSERT_EQ(record.Children.size(), 1u);
   std::vector<std::string> names;
@@ -168,7 +170,7 @@ TEST_F(Reader, AnEmptyFontNameIsNotStoredAndReadsBackAsTheDefaultFace) {
   TTestForm form;
   auto* widget = new TTestWidget(&form);
   widget->SetName("W");
-  widget->Font.SetName("");
+  widget->Font.SetName(L"");
   const TObjectRecord record = WriteComponent(form);
   ASSERT_EQ(record.Children.size(), 1u);
   for (const TPropertyRecord& p : record.Children[0].Properties) EXPECT_NE(p.Name, "Font.Name");
@@ -236,6 +238,48 @@ TEST_F(Reader, NonAsciiTextNeedsACodePage) {
   EXPECT_THROW(ReadComponent(form, Object("TTestForm", "F", {}, {Object("TTestWidget", "W", {{"Text", TValue::WideString(u"\u4E2D")}})}),
                              TLatin1Codec()),
                EReadError);
+}
+
+// Font names and memo lines are wide from the stream to the window: Chinese
+// texts read with no code page at all (a Western system has none for them),
+// and they are written in the narrow string forms, as stored skins expect.
+TEST_F(Reader, FontNamesAndLinesStayWideWithoutACodePage) {
+  const std::u16string face = u"\u83EF\u5EB7\u7C97\u5713\u9AD4";
+  const std::string faceUtf8 = "\xE8\x8F\xAF\xE5\xBA\xB7\xE7\xB2\x97\xE5\x9C\x93\xE9\xAB\x94";
+  const std::wstring wideFace = tk::ToWString(face);
+  for (const TValue& stored : {TValue::WideString(face), TValue::Utf8String(faceUtf8)}) {
+    TTestForm form;
+    ReadComponent(form, Object("TTestForm", "F", {},
+                               {Object("TTestWidget", "W",
+                                       {{"Font.Name", stored},
+                                        {"Lines.Strings", TValue::List({stored, Str("ok")})}})}));
+    const auto* widget = dynamic_cast<TTestWidget*>(form.FindComponent("W"));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->Font.Name(), wideFace);
+    EXPECT_EQ(widget->Lines.Text(), wideFace + L"\r\nok\r\n");
+  }
+  struct Case {
+    std::wstring text;
+    TValue stored;
+  };
+  const std::vector<Case> cases = {
+      {L"Tahoma", TValue::AnsiString("Tahoma")},
+      {std::wstring(300, L'x'), TValue::LongString(std::string(300, 'x'))},
+      {wideFace, TValue::Utf8String(faceUtf8)},
+  };
+  for (const Case& c : cases) {
+    TTestWidget widget(nullptr);
+    widget.Font.SetName(c.text);
+    widget.Lines.Add(c.text);
+    const TObjectRecord record = WriteComponent(widget);
+    for (const char* name : {"Font.Name", "Lines.Strings"}) {
+      const auto it = std::find_if(record.Properties.begin(), record.Properties.end(),
+                                   [&](const TPropertyRecord& p) { return p.Name == name; });
+      ASSERT_NE(it, record.Properties.end()) << name;
+      const TValue& value = it->Value.Type() == TValueType::List ? it->Value.AsList().at(0) : it->Value;
+      EXPECT_EQ(value, c.stored) << name;
+    }
+  }
 }
 
 TEST_F(Reader, FaultsFailAndLeaveNothingBehind) {

@@ -10,8 +10,8 @@
 
 namespace {
 
-std::vector<std::string> Lines(const TStrings& strings) {
-  std::vector<std::string> lines;
+std::vector<std::wstring> Lines(const TStrings& strings) {
+  std::vector<std::wstring> lines;
   for (int i = 0; i < strings.Count(); ++i) lines.push_back(strings.Get(i));
   return lines;
 }
@@ -20,44 +20,44 @@ std::vector<std::string> Lines(const TStrings& strings) {
 
 TEST(Strings, TextSplitsAtEveryKindOfLineBreak) {
   struct Case {
-    const char* text;
-    std::vector<std::string> lines;
+    const wchar_t* text;
+    std::vector<std::wstring> lines;
   };
   const std::vector<Case> cases = {
-      {"", {}},
-      {"a", {"a"}},
-      {"a\r\n", {"a"}},
-      {"a\r\nb", {"a", "b"}},
-      {"a\rb\nc", {"a", "b", "c"}},
-      {"\r\n\r\n", {"", ""}},
-      {"a\n\rb", {"a", "", "b"}},
+      {L"", {}},
+      {L"a", {L"a"}},
+      {L"a\r\n", {L"a"}},
+      {L"a\r\nb", {L"a", L"b"}},
+      {L"a\rb\nc", {L"a", L"b", L"c"}},
+      {L"\r\n\r\n", {L"", L""}},
+      {L"a\n\rb", {L"a", L"", L"b"}},
   };
   TStringList list;
   for (const Case& c : cases) {
     list.SetText(c.text);
-    EXPECT_EQ(Lines(list), c.lines) << c.text;
+    EXPECT_EQ(Lines(list), c.lines) << testing::PrintToString(std::wstring(c.text));
   }
-  list.SetText("x\ny");
-  EXPECT_EQ(list.Text(), "x\r\ny\r\n");
+  list.SetText(L"x\ny");
+  EXPECT_EQ(list.Text(), L"x\r\ny\r\n");
 }
 
 TEST(Strings, EditingAndBounds) {
   TStringList list;
-  EXPECT_EQ(list.Add("one"), 0);
-  EXPECT_EQ(list.Add("two"), 1);
-  list.Insert(0, "zero");
-  list.Put(2, "TWO");
-  EXPECT_EQ(Lines(list), (std::vector<std::string>{"zero", "one", "TWO"}));
-  EXPECT_EQ(list.IndexOf("two"), 2);
-  EXPECT_EQ(list.IndexOf("three"), -1);
+  EXPECT_EQ(list.Add(L"one"), 0);
+  EXPECT_EQ(list.Add(L"two"), 1);
+  list.Insert(0, L"zero");
+  list.Put(2, L"TWO");
+  EXPECT_EQ(Lines(list), (std::vector<std::wstring>{L"zero", L"one", L"TWO"}));
+  EXPECT_EQ(list.IndexOf(L"two"), 2);
+  EXPECT_EQ(list.IndexOf(L"three"), -1);
   list.Delete(0);
-  EXPECT_EQ(list.Get(0), "one");
+  EXPECT_EQ(list.Get(0), L"one");
   EXPECT_THROW(list.Get(2), Exception);
   EXPECT_THROW(list.Get(-1), Exception);
-  EXPECT_THROW(list.Insert(3, "x"), Exception);
+  EXPECT_THROW(list.Insert(3, L"x"), Exception);
   EXPECT_THROW(list.Delete(2), Exception);
-  EXPECT_THROW(list.Put(5, "x"), Exception);
-  list.Insert(2, "end");  // at Count: appends
+  EXPECT_THROW(list.Put(5, L"x"), Exception);
+  list.Insert(2, L"end");  // at Count: appends
   EXPECT_EQ(list.Count(), 3);
 }
 
@@ -65,24 +65,24 @@ TEST(Strings, ChangesAreReportedOncePerUpdate) {
   TStringList list;
   int changes = 0;
   list.OnChange = [&](TObject*) { ++changes; };
-  list.Add("a");
+  list.Add(L"a");
   EXPECT_EQ(changes, 1);
   list.BeginUpdate();
-  list.Add("b");
-  list.Add("c");
+  list.Add(L"b");
+  list.Add(L"c");
   list.BeginUpdate();
   list.Delete(0);
   list.EndUpdate();
   EXPECT_EQ(changes, 1);
   list.EndUpdate();
   EXPECT_EQ(changes, 2);
-  list.SetText("x\ny\nz");
+  list.SetText(L"x\ny\nz");
   EXPECT_EQ(changes, 3);
   TStringList other;
-  other.Add("q");
+  other.Add(L"q");
   list.Assign(other);
   EXPECT_EQ(changes, 4);
-  EXPECT_EQ(Lines(list), std::vector<std::string>{"q"});
+  EXPECT_EQ(Lines(list), std::vector<std::wstring>{L"q"});
   list.EndUpdate();  // unbalanced: ignored
   EXPECT_EQ(changes, 4);
 }
@@ -93,9 +93,9 @@ TEST(Strings, StreamAsTheStringsList) {
   EXPECT_TRUE(std::none_of(empty.Properties.begin(), empty.Properties.end(),
                            [](const TPropertyRecord& p) { return p.Name == "Lines.Strings"; }))
       << "an empty list is not written";
-  widget.Lines.Add("");
-  widget.Lines.Add("caf\xE9");
-  widget.Lines.Add(std::string(300, 'x'));
+  widget.Lines.Add(L"");
+  widget.Lines.Add(L"caf\u00E9");
+  widget.Lines.Add(std::wstring(300, L'x'));
   const TLatin1Codec latin1;
   const TObjectRecord record = WriteComponent(widget, latin1);
   const auto it = std::find_if(record.Properties.begin(), record.Properties.end(),
@@ -108,7 +108,7 @@ TEST(Strings, StreamAsTheStringsList) {
   EXPECT_EQ(items[2].Type(), TValueType::LString);
 
   TTestWidget copy(nullptr);
-  copy.Lines.Add("old line, replaced");
+  copy.Lines.Add(L"old line, replaced");
   ReadComponent(copy, record, latin1);
   EXPECT_EQ(Lines(copy.Lines), Lines(widget.Lines));
 }

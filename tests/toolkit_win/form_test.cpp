@@ -114,7 +114,7 @@ TEST_F(FormTest, WindowsShowWhatWasRead) {
   EXPECT_EQ(memo->Text(), L"one\r\ntwo\r\n");
   memo->SetText(memo->Text() + L"three\r\n");
   EXPECT_EQ(memo->Lines().Count(), 3);
-  EXPECT_EQ(memo->Lines().Get(2), "three");
+  EXPECT_EQ(memo->Lines().Get(2), L"three");
   // A click on the real button window reaches the handler.
   auto* button = dynamic_cast<TButton*>(form.FindComponent("Button1"));
   SendMessageW(button->Handle(), BM_CLICK, 0, 0);

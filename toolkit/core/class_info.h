@@ -75,6 +75,10 @@ struct TPropInfo {
   std::vector<std::string> Names;   // enumeration values or set elements, by ordinal
   std::optional<int64_t> Default;   // ordinal kinds: not written when equal
   bool Stored = true;               // false: read, never written
+  // Wide strings only: stored as ANSI strings are (String or LString, and
+  // UTF8String beyond ASCII) rather than as WString, so stored bytes stay
+  // those of a narrow property while the text stays wide in memory.
+  bool StoredNarrow = false;
   std::variant<TOrdinalAccess, TAnsiStringAccess, TWideStringAccess, TFloatAccess,
                TObjectAccess, TComponentAccess, TEventAccess>
       Access;
@@ -87,6 +91,10 @@ struct TPropInfo {
   }
   TPropInfo& NotStored() {
     Stored = false;
+    return *this;
+  }
+  TPropInfo& AsNarrowText() {
+    StoredNarrow = true;
     return *this;
   }
 

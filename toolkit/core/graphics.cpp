@@ -57,7 +57,7 @@ const TClassInfo& TFont::StaticClass() {
     c.Charset("Charset", &TFont::Charset, &TFont::SetCharset);
     c.Color("Color", &TFont::Color, &TFont::SetColor);
     c.Integer("Height", &TFont::Height, &TFont::SetHeight);
-    c.String("Name", &TFont::Name, &TFont::SetName);
+    c.WideString("Name", &TFont::Name, &TFont::SetName).AsNarrowText();
     c.Enumeration("Pitch", {"fpDefault", "fpVariable", "fpFixed"}, &TFont::Pitch, &TFont::SetPitch)
         .WithDefault(fpDefault);
     // The height carries the size.
@@ -68,7 +68,7 @@ const TClassInfo& TFont::StaticClass() {
   return info;
 }
 
-void TFont::SetName(const std::string& name) { Change(name_, name); }
+void TFont::SetName(const std::wstring& name) { Change(name_, name); }
 void TFont::SetHeight(int height) { Change(height_, height); }
 int TFont::Size() const { return -tk::MulDiv(height_, 72, PixelsPerInch); }
 void TFont::SetSize(int size) { SetHeight(-tk::MulDiv(size, PixelsPerInch, 72)); }

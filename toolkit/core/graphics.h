@@ -51,8 +51,10 @@ class TFont : public TGraphicsObject {
   // Fonts are measured at 96 pixels per inch.
   static constexpr int PixelsPerInch = 96;
 
-  const std::string& Name() const { return name_; }
-  void SetName(const std::string& name);
+  // The face name stays wide from the resource to the font API, so a
+  // Chinese face works whatever the system's code page.
+  const std::wstring& Name() const { return name_; }
+  void SetName(const std::wstring& name);
   // Negative: the character height in pixels; positive: the cell height.
   int Height() const { return height_; }
   void SetHeight(int height);
@@ -71,7 +73,7 @@ class TFont : public TGraphicsObject {
   void Assign(const TPersistent& source) override;
 
  private:
-  std::string name_ = "MS Sans Serif";
+  std::wstring name_ = L"MS Sans Serif";
   int height_ = -11;
   TFontCharset charset_ = 1;  // DEFAULT_CHARSET
   TColor color_ = clWindowText;

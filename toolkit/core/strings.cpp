@@ -11,7 +11,7 @@ const TClassInfo& TStrings::StaticClass() {
   return info;
 }
 
-void TStrings::Put(int index, const std::string& text) {
+void TStrings::Put(int index, const std::wstring& text) {
   CheckIndex(index, Count());
   BeginUpdate();
   Delete(index);
@@ -19,41 +19,55 @@ void TStrings::Put(int index, const std::string& text) {
   EndUpdate();
 }
 
-int TStrings::Add(const std::string& text) {
+int TStrings::Add(const std::wstring& text) {
   const int index = Count();
   Insert(index, text);
   return index;
 }
 
-int TStrings::IndexOf(std::string_view text) const {
+namespace {
+
+wchar_t AsciiUpper(wchar_t c) { return c >= L'a' && c <= L'z' ? c - L'a' + L'A' : c; }
+
+bool SameTextIgnoringAsciiCase(std::wstring_view a, std::wstring_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int TStrings::IndexOf(std::wstring_view text) const {
   for (int i = 0; i < Count(); ++i) {
-    if (tk::SameText(Get(i), text)) return i;
+    if (SameTextIgnoringAsciiCase(Get(i), text)) return i;
   }
   return -1;
 }
 
-std::string TStrings::Text() const {
-  std::string text;
+std::wstring TStrings::Text() const {
+  std::wstring text;
   for (int i = 0; i < Count(); ++i) {
     text += Get(i);
-    text += "\r\n";
+    text += L"\r\n";
   }
   return text;
 }
 
-void TStrings::SetText(std::string_view text) {
+void TStrings::SetText(std::wstring_view text) {
   BeginUpdate();
   Clear();
   size_t start = 0;
   while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      Add(std::string(text.substr(start)));
+    const size_t end = text.find_first_of(L"\r\n", start);
+    if (end == std::wstring_view::npos) {
+      Add(std::wstring(text.substr(start)));
       break;
     }
-    Add(std::string(text.substr(start, end - start)));
+    Add(std::wstring(text.substr(start, end - start)));
     start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    if (text[end] == L'\r' && start < text.size() && text[start] == L'\n') ++start;
   }
   EndUpdate();
 }
@@ -89,12 +103,12 @@ void TStrings::DefineProperties(TFiler& filer) {
         }
         BeginUpdate();
         Clear();
-        for (const TValue& line : value.AsList()) Add(reader.ReadAnsiString(line));
+        for (const TValue& line : value.AsList()) Add(reader.ReadWideString(line));
         EndUpdate();
       },
       [this](TWriter& writer) {
         std::vector<TValue> lines;
-        for (int i = 0; i < Count(); ++i) lines.push_back(writer.AnsiStringValue(Get(i)));
+        for (int i = 0; i < Count(); ++i) lines.push_back(writer.NarrowTextValue(Get(i)));
         return TValue::List(std::move(lines));
       },
       Count() > 0);
@@ -111,18 +125,18 @@ const TClassInfo& TStringList::StaticClass() {
   return info;
 }
 
-std::string TStringList::Get(int index) const {
+std::wstring TStringList::Get(int index) const {
   CheckIndex(index, Count());
   return lines_[static_cast<size_t>(index)];
 }
 
-void TStringList::Put(int index, const std::string& text) {
+void TStringList::Put(int index, const std::wstring& text) {
   CheckIndex(index, Count());
   lines_[static_cast<size_t>(index)] = text;
   Changed();
 }
 
-void TStringList::Insert(int index, const std::string& text) {
+void TStringList::Insert(int index, const std::wstring& text) {
   CheckIndex(index, Count() + 1);
   lines_.insert(lines_.begin() + index, text);
   Changed();

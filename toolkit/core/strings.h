@@ -1,5 +1,5 @@
 #pragma once
-// TStrings: a list of ANSI text lines, streamed as the defined property
+// TStrings: a list of text lines, wide from the stream to the window, streamed as the defined property
 // "Strings" (a list of strings: Lines.Strings = ('a' 'b')). TStringList is
 // the plain implementation; controls implement TStrings over their window.
 #include <string>
@@ -16,21 +16,21 @@ class TStrings : public TPersistent {
 
   virtual int Count() const = 0;
   // Throws Exception for an index out of range.
-  virtual std::string Get(int index) const = 0;
-  virtual void Put(int index, const std::string& text);
-  virtual void Insert(int index, const std::string& text) = 0;
+  virtual std::wstring Get(int index) const = 0;
+  virtual void Put(int index, const std::wstring& text);
+  virtual void Insert(int index, const std::wstring& text) = 0;
   virtual void Delete(int index) = 0;
   virtual void Clear() = 0;
 
   // Appends a line and returns its index.
-  int Add(const std::string& text);
+  int Add(const std::wstring& text);
   // The first line equal to text regardless of ASCII case, or -1.
-  int IndexOf(std::string_view text) const;
+  int IndexOf(std::wstring_view text) const;
 
   // Every line followed by CR LF.
-  virtual std::string Text() const;
+  virtual std::wstring Text() const;
   // Splits at CR LF, CR or LF; a last line without line break counts.
-  virtual void SetText(std::string_view text);
+  virtual void SetText(std::wstring_view text);
 
   // Groups changes: SetUpdateState(true) on the first BeginUpdate,
   // SetUpdateState(false) on the matching last EndUpdate.
@@ -57,9 +57,9 @@ class TStringList : public TStrings {
   const TClassInfo& ClassInfo() const override { return StaticClass(); }
 
   int Count() const override { return static_cast<int>(lines_.size()); }
-  std::string Get(int index) const override;
-  void Put(int index, const std::string& text) override;
-  void Insert(int index, const std::string& text) override;
+  std::wstring Get(int index) const override;
+  void Put(int index, const std::wstring& text) override;
+  void Insert(int index, const std::wstring& text) override;
   void Delete(int index) override;
   void Clear() override;
 
@@ -71,5 +71,5 @@ class TStringList : public TStrings {
 
  private:
   void Changed();
-  std::vector<std::string> lines_;
+  std::vector<std::wstring> lines_;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/core/writer.h"
 
+#include <algorithm>
+
 #include "toolkit/core/collection.h"
 #include "toolkit/core/color.h"
 #include "toolkit/core/exception.h"
@@ -131,7 +133,7 @@ void TWriter::WriteProperty(const TPersistent& instance, const TPropInfo& prop,
     }
     case TPropKind::WideString: {
       const std::wstring text = std::get<TWideStringAccess>(prop.Access).Get(instance);
-      if (!text.empty()) emit(WideStringValue(text));
+      if (!text.empty()) emit(prop.StoredNarrow ? NarrowTextValue(text) : WideStringValue(text));
       return;
     }
     case TPropKind::Float:
@@ -195,6 +197,15 @@ TValue TWriter::AnsiStringValue(std::string_view text) const {
     return TValue::Utf8String(*utf8);
   }
   return TValue::AnsiString(std::string(text));
+}
+
+TValue TWriter::NarrowTextValue(std::wstring_view text) const {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x80; });
+  if (ascii) return TValue::AnsiString(std::string(text.begin(), text.end()));
+  const auto utf16 = tk::ToUtf16(text);
+  const auto utf8 = utf16 ? tk::Utf16ToUtf8(*utf16) : std::nullopt;
+  if (!utf8) throw EWriteError("Text holds a character outside UTF-16");
+  return TValue::Utf8String(*utf8);
 }
 
 TValue TWriter::WideStringValue(std::wstring_view text) const {

@@ -32,6 +32,9 @@ class TWriter {
   // codec) when the text holds a byte of 0x80 or above.
   TValue AnsiStringValue(std::string_view text) const;
   TValue WideStringValue(std::wstring_view text) const;
+  // Wide text in the ANSI string forms: String or LString when it is plain
+  // ASCII, else UTF8String; no code page is involved either way.
+  TValue NarrowTextValue(std::wstring_view text) const;
 
   const TAnsiCodec& Codec() const { return codec_; }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "toolkit/win/code_page.h"
 #include "toolkit/win/handles.h"
 
 namespace {
@@ -45,7 +44,7 @@ HFONT FontHandle(const TFont& font) {
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH;
-    const std::wstring face = AnsiToWide(font.Name());
+    const std::wstring& face = font.Name();
     face.copy(lf.lfFaceName, std::min<std::size_t>(face.size(), LF_FACESIZE - 1));
     return CreateFontIndirectW(&lf);
   });

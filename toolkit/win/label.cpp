@@ -16,12 +16,11 @@ void TLabel::Loaded() {
 // An auto-sized label takes the size of its text; a fixed one keeps its own.
 void TLabel::AdjustSize() {
   if (!AutoSize()) return;
-  const HDC screen = GetDC(nullptr);
-  TCanvas canvas(screen);
+  const tk::WindowDC screen(nullptr);
+  TCanvas canvas(screen.get());
   canvas.Font().Assign(Font());
   const SIZE size = canvas.TextExtent(Caption().empty() ? L" " : Caption());
   canvas.SetHandle(nullptr);
-  ReleaseDC(nullptr, screen);
   SetBounds(Left(), Top(), size.cx, size.cy);
 }
 

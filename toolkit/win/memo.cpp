@@ -1,7 +1,6 @@
 #include "toolkit/win/memo.h"
 
 #include "toolkit/core/class_builder.h"
-#include "toolkit/win/code_page.h"
 
 namespace {
 
@@ -12,12 +11,12 @@ class TMemoStrings : public TStrings {
   explicit TMemoStrings(TMemo& memo) : memo_(memo) {}
 
   int Count() const override { return static_cast<int>(Lines().size()); }
-  std::string Get(int index) const override {
+  std::wstring Get(int index) const override {
     const auto lines = Lines();
     CheckIndex(index, static_cast<int>(lines.size()));
     return lines[static_cast<std::size_t>(index)];
   }
-  void Insert(int index, const std::string& text) override {
+  void Insert(int index, const std::wstring& text) override {
     auto lines = Lines();
     CheckIndex(index, static_cast<int>(lines.size()) + 1);
     lines.insert(lines.begin() + index, text);
@@ -30,28 +29,28 @@ class TMemoStrings : public TStrings {
     Store(lines);
   }
   void Clear() override { memo_.SetText(L""); }
-  std::string Text() const override { return WideToAnsi(memo_.Text()); }
-  void SetText(std::string_view text) override { memo_.SetText(AnsiToWide(text)); }
+  std::wstring Text() const override { return memo_.Text(); }
+  void SetText(std::wstring_view text) override { memo_.SetText(std::wstring(text)); }
 
  private:
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    const std::string text = WideToAnsi(memo_.Text());
+  std::vector<std::wstring> Lines() const {
+    std::vector<std::wstring> lines;
+    const std::wstring text = memo_.Text();
     std::size_t start = 0;
     while (start < text.size()) {
-      std::size_t end = text.find_first_of("\r\n", start);
-      if (end == std::string::npos) end = text.size();
+      std::size_t end = text.find_first_of(L"\r\n", start);
+      if (end == std::wstring::npos) end = text.size();
       lines.push_back(text.substr(start, end - start));
-      if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+      if (end < text.size() && text[end] == L'\r' && end + 1 < text.size() && text[end + 1] == L'\n')
         ++end;
       start = end + 1;
     }
     return lines;
   }
-  void Store(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    memo_.SetText(AnsiToWide(text));
+  void Store(const std::vector<std::wstring>& lines) {
+    std::wstring text;
+    for (const std::wstring& line : lines) text += line + L"\r\n";
+    memo_.SetText(text);
   }
 
   TMemo& memo_;

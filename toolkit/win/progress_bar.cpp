@@ -42,6 +42,8 @@ void TProgressBar::SetMax(int v) {
 }
 
 void TProgressBar::SetPosition(int v) {
+  // The control gets the clamped position: what it would do with one out of
+  // range is its own affair.
   position_ = std::clamp(v, min_, std::max(min_, max_));
-  if (HandleAllocated()) SendMessageW(Handle(), PBM_SETPOS, static_cast<WPARAM>(v), 0);
+  if (HandleAllocated()) SendMessageW(Handle(), PBM_SETPOS, static_cast<WPARAM>(position_), 0);
 }

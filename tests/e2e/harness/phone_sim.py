@@ -188,6 +188,13 @@ class PhoneSim:
         self._final_report = Report.parse(self.report_path.read_text())
         return self._final_report
 
+    def pull_cable(self) -> None:
+        """Ends the simulator at once, as a cable pulled out: its pty goes
+        with it, so the port hangs up under the program using it. No final
+        report is written; report() gives the last one."""
+        self._kill()
+        self._final_report = self.report()
+
     def _kill(self) -> None:
         if self._process is not None and self._process.poll() is None:
             self._process.kill()

@@ -3,10 +3,13 @@
 // output (one JSON object per line, UTF-8).
 //   probe windows            top-level windows of other processes
 //   probe children HWND      child windows, recursively
+//   probe close HWND         posts WM_CLOSE, as the window's close box does
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -60,16 +63,24 @@ void Print(HWND wnd, int depth) {
   ClientToScreen(wnd, &origin);
   DWORD pid = 0;
   GetWindowThreadProcessId(wnd, &pid);
+  // A progress bar's position and range (-1 for other windows).
+  const bool bar = lstrcmpiW(cls, PROGRESS_CLASSW) == 0 || wcsstr(cls, L"progress") != nullptr ||
+                   wcsstr(cls, L"PROGRESS") != nullptr;
+  const long long position = bar ? static_cast<long long>(SendMessageW(wnd, PBM_GETPOS, 0, 0)) : -1;
+  const long long maximum =
+      bar ? static_cast<long long>(SendMessageW(wnd, PBM_GETRANGE, FALSE, 0)) : -1;
   std::printf(
       "{\"hwnd\":%llu,\"depth\":%d,\"pid\":%lu,\"class\":%s,\"text\":%s,\"visible\":%s,"
       "\"enabled\":%s,\"rect\":[%ld,%ld,%ld,%ld],\"client\":[%ld,%ld,%ld,%ld],\"id\":%lld,"
-      "\"style\":%lu}\n",
+      "\"style\":%lu,\"owner\":%llu,\"position\":%lld,\"maximum\":%lld}\n",
       static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(wnd)), depth, pid,
       Json(Utf8(cls)).c_str(), Json(Utf8(WindowText(wnd))).c_str(),
       IsWindowVisible(wnd) ? "true" : "false", IsWindowEnabled(wnd) ? "true" : "false", r.left,
       r.top, r.right, r.bottom, origin.x, origin.y, origin.x + client.right,
       origin.y + client.bottom, static_cast<long long>(GetDlgCtrlID(wnd)),
-      static_cast<unsigned long>(GetWindowLongW(wnd, GWL_STYLE)));
+      static_cast<unsigned long>(GetWindowLongW(wnd, GWL_STYLE)),
+      static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(GetWindow(wnd, GW_OWNER))),
+      position, maximum);
 }
 
 BOOL CALLBACK PrintTopLevel(HWND wnd, LPARAM) {
@@ -107,6 +118,10 @@ int main(int argc, char** argv) {
     EnumChildWindows(wnd, PrintChild, reinterpret_cast<LPARAM>(&walk));
     return 0;
   }
-  std::fprintf(stderr, "usage: probe windows | probe children HWND\n");
+  if (command == "close" && argc > 2) {
+    const auto wnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(argv[2], nullptr, 10)));
+    return PostMessageW(wnd, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
+  std::fprintf(stderr, "usage: probe windows | probe children HWND | probe close HWND\n");
   return 2;
 }
