@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "bitmap/te_color.h"
+#include "theme/system_colors.h"
 #include "toolkit/core/class_builder.h"
-#include "toolkit/win/gdi_objects.h"
 
 namespace {
 
-TColor RecolourHue(TColor c, int hue) { return teColorToColor(ChangeHue(teColor(c, 255), hue)); }
+// Opaque, with a system colour resolved to its current value.
+TteColor Resolved(TColor c) { return FromRGB(static_cast<std::uint32_t>(ResolveSystemColor(c))); }
+
+TColor RecolourHue(TColor c, int hue) { return teColorToColor(ChangeHue(Resolved(c), hue)); }
 
 TColor RecolourBrightness(TColor c, int brightness) {
-  return teColorToColor(ChangeBrightness(teColor(c, 255), brightness));
+  return teColorToColor(ChangeBrightness(Resolved(c), brightness));
 }
 
 // A shift of 0 leaves a colour table as it is (system colours unresolved).
@@ -70,7 +73,7 @@ const TClassInfo& TteThemeSysColors::StaticClass() {
 TteThemeSysColors::TteThemeSysColors(TPersistent* owner) : TteThemeTable(owner) {
   for (std::size_t i = 0; i < colors_.size(); ++i) {
     const TColor value = kSysColorRows[i].value;
-    colors_[i] = value == clDefault ? clDefault : static_cast<TColor>(ColorToRGB(value));
+    colors_[i] = value == clDefault ? clDefault : ResolveSystemColor(value);
   }
 }
 

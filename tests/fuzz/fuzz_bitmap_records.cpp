@@ -34,6 +34,8 @@ void ReadSurfaceRecord(std::span<const uint8_t> input) {
   again.LoadFromStream(copy);
   FUZZ_CHECK(again.Name == bitmap.Name && again.Width() == bitmap.Width() &&
              again.Height() == bitmap.Height());
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x) FUZZ_CHECK(again.GetPixel(x, y) == bitmap.GetPixel(x, y));
 }
 
 void ReadPcx(std::span<const uint8_t> input) {

@@ -1,15 +1,15 @@
 // The theme's colour, system-colour, font and option tables.
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include "bitmap/te_color.h"
+#include "theme/system_colors.h"
 #include "theme/tables.h"
 #include "toolkit/core/exception.h"
 
 namespace {
 
-TColor Brighter(TColor c, int b) { return teColorToColor(ChangeBrightness(teColor(c, 255), b)); }
+TteColor Opaque(TColor c) { return FromRGB(static_cast<std::uint32_t>(ResolveSystemColor(c))); }
+TColor Brighter(TColor c, int b) { return teColorToColor(ChangeBrightness(Opaque(c), b)); }
 
 TEST(ThemeColors, DefaultsLeaveBorderAndSystemColoursAsTheyAre) {
   TteThemeColors colors;
@@ -36,7 +36,7 @@ TEST(ThemeColors, ShiftsResolveSystemColours) {
   EXPECT_EQ(colors.GetColor(ktcButtonNormal), Brighter(clBtnFace, 10));
   EXPECT_EQ(colors.GetColor(ktcCaptionInactive), 0x00CACACA);
   colors.ChangeColorsHue(85);
-  EXPECT_EQ(colors.GetColor(ktcCaptionNormal), teColorToColor(ChangeHue(teColor(0x00FF0A0A, 255), 85)));
+  EXPECT_EQ(colors.GetColor(ktcCaptionNormal), teColorToColor(ChangeHue(Opaque(0x00FF0A0A), 85)));
 }
 
 TEST(ThemeColors, AssignCopiesAndRefusesStrangers) {
@@ -50,8 +50,8 @@ TEST(ThemeColors, AssignCopiesAndRefusesStrangers) {
 
 TEST(ThemeSysColors, StartAsThePlatformsColours) {
   const TteThemeSysColors sys;
-  EXPECT_EQ(sys.GetColor(clBtnFace), static_cast<TColor>(GetSysColor(COLOR_BTNFACE)));
-  EXPECT_EQ(sys.GetColor(clWindowFrame), static_cast<TColor>(GetSysColor(COLOR_WINDOWFRAME)));
+  EXPECT_EQ(sys.GetColor(clBtnFace), ResolveSystemColor(clBtnFace));
+  EXPECT_EQ(sys.GetColor(clWindowFrame), ResolveSystemColor(clWindowFrame));
   EXPECT_EQ(sys.GetColor(clDefault), clDefault);
   EXPECT_EQ(sys.GetColor(clRed), clNone);          // no row of the table
   EXPECT_EQ(sys.GetColor(clHotLight), clNone);
@@ -97,7 +97,7 @@ TEST(ThemeFonts, ShiftsRecolourEvenAtZero) {
   fonts.LoadDefaults();
   fonts.ChangeFontsHue(0);
   fonts.ChangeFontsBrightness(0);
-  EXPECT_EQ(fonts.GetFont(ktfButtonTextDisabled).Color(), static_cast<TColor>(GetSysColor(COLOR_BTNSHADOW)));
+  EXPECT_EQ(fonts.GetFont(ktfButtonTextDisabled).Color(), ResolveSystemColor(clBtnShadow));
 }
 
 TEST(ThemeFonts, FontForObjectIsTheEntryOrAnAdjustedCopy) {

@@ -1,0 +1,179 @@
+// Loading the stored "Aqua" theme item as the window does at start-up: the
+// theme engine's current theme and the theme link's own copy, each read from
+// the same bytes (inflate, parse, objects, links, the working copy and the
+// object cache), against a bare zlib inflate of the same bytes plus a memcpy
+// of the decoded pixels, measured in the same run. Goal: at most 3 times.
+//   skin_load_bench [ITEM]   (default: the item stored in resources/)
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "skin/skin_file.h"
+#include "skin/skin_filter.h"
+#include "skin/skin_source_streams.h"
+#include "skin/skin_stream_buffer.h"
+#include "theme/theme_manager.h"
+#include "tools/aqua-skin/theme_item.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::steady_clock;
+
+void KeepAlive(const void* p) { asm volatile("" : : "r"(p) : "memory"); }
+
+Bytes ReadFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(std::string("cannot read ") + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One inflate call into a buffer of the known size: zlib's own floor.
+void BareInflate(const Bytes& zlibStream, Bytes& content) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) throw std::runtime_error("inflateInit");
+    z.next_in = const_cast<Bytef*>(zlibStream.data());
+    z.avail_in = static_cast<uInt>(zlibStream.size());
+    z.next_out = content.data();
+    z.avail_out = static_cast<uInt>(content.size());
+    const int status = inflate(&z, Z_FINISH);
+    inflateEnd(&z);
+    if (status != Z_STREAM_END) throw std::runtime_error("inflate");
+}
+
+std::size_t InflatedSize(const Bytes& zlibStream) {
+    z_stream z{};
+    inflateInit(&z);
+    z.next_in = const_cast<Bytef*>(zlibStream.data());
+    z.avail_in = static_cast<uInt>(zlibStream.size());
+    Bytes chunk(1 << 16);
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = chunk.data();
+        z.avail_out = static_cast<uInt>(chunk.size());
+        status = inflate(&z, Z_NO_FLUSH);
+    }
+    const std::size_t size = z.total_out;
+    inflateEnd(&z);
+    return size;
+}
+
+// The two theme objects of the window, built from the item's theme bytes.
+void LoadTwoCopies(const Bytes& theme) {
+    for (int copy = 0; copy < 2; ++copy) {
+        TSkinStreamBuffer stream(theme);
+        std::unique_ptr<TteTheme> loaded = LoadThemeFromStream(stream);
+        if (loaded == nullptr) throw std::runtime_error("the theme item does not load");
+        KeepAlive(loaded.get());
+    }
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Where one copy's time goes: reading the skin (inflate, parse, objects,
+// links), and the theme's deep working copy of it.
+void PrintSteps(const Bytes& theme, double baseline) {
+    int loadedCount = 0;
+    std::vector<double> read, copy;
+    for (int round = 0; round < 15; ++round) {
+        TSeSkinSource loaded;
+        TSkinStreamBuffer stream(theme);
+        auto start = Clock::now();
+        LoadSkinSourceWith(TSeSkinFilterMaxCompression::Class(), loaded, stream);
+        read.push_back(Seconds(Clock::now() - start));
+        loadedCount = loaded.Bitmaps().Count();
+        TSeSkinSource working;
+        start = Clock::now();
+        working.Assign(loaded);
+        copy.push_back(Seconds(Clock::now() - start));
+    }
+    // The platform's part: a surface (DIB section and memory DC) for each
+    // of the skin's bitmaps, as every copy of the skin makes them.
+    std::vector<double> surfaces;
+    for (int round = 0; round < 15; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < loadedCount; ++i) {
+            TteBitmap b;
+            b.SetSize(32, 32);
+            KeepAlive(b.Bits());
+        }
+        surfaces.push_back(Seconds(Clock::now() - start));
+    }
+    std::printf("  %d bitmap surfaces made and freed: %.3f ms (%.2f x)\n", loadedCount, Median(surfaces) * 1e3,
+                Median(surfaces) / baseline);
+    std::printf("  one copy: skin read %.3f ms (%.2f x), working copy %.3f ms (%.2f x)\n", Median(read) * 1e3,
+                Median(read) / baseline, Median(copy) * 1e3, Median(copy) / baseline);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        RegisterSkinFileTheme();
+        const auto item = orva::aqua::ReadThemeItem(ReadFile(argc > 1 ? argv[1] : ORVA_AQUA_THEME_ITEM));
+        if (!item) throw std::runtime_error("not a theme item");
+        const Bytes& theme = item->theme;
+        const Bytes zlibStream(theme.begin() + 9, theme.end());  // after "_MCT\0" and "KSLZ"
+        Bytes content(InflatedSize(zlibStream));
+
+        std::size_t pixelBytes = 0;
+        {
+            TTeSkinFile probe;
+            TSkinStreamBuffer stream(theme);
+            probe.LoadFromStream(stream);
+            const TteBitmapList& bitmaps = probe.LoadedSource().Bitmaps();
+            for (int i = 0; i < bitmaps.Count(); ++i) {
+                pixelBytes += static_cast<std::size_t>(bitmaps.GetImage(i)->Width()) *
+                              static_cast<std::size_t>(bitmaps.GetImage(i)->Height()) * 4;
+            }
+        }
+        Bytes pixelsFrom(pixelBytes, 1), pixelsTo(pixelBytes);
+
+        const auto baseline = [&] {
+            BareInflate(zlibStream, content);
+            std::memcpy(pixelsTo.data(), pixelsFrom.data(), pixelBytes);
+            KeepAlive(content.data());
+            KeepAlive(pixelsTo.data());
+        };
+        const auto subject = [&] { LoadTwoCopies(theme); };
+        baseline();
+        subject();
+        // Alternating rounds, medians: the machine is shared.
+        std::vector<double> base, load;
+        for (int round = 0; round < 31; ++round) {
+            auto start = Clock::now();
+            baseline();
+            base.push_back(Seconds(Clock::now() - start));
+            start = Clock::now();
+            subject();
+            load.push_back(Seconds(Clock::now() - start));
+        }
+        const double baseMedian = Median(base);
+        const double loadMedian = Median(load);
+        const double ratio = loadMedian / baseMedian;
+        std::printf("aqua item: %zu bytes, %zu inflated, %zu bytes of pixels\n", theme.size(), content.size(), pixelBytes);
+        std::printf("bare inflate + pixel memcpy: %.3f ms (median of %zu)\n", baseMedian * 1e3, base.size());
+        std::printf("theme and link copies loaded: %.3f ms (median); one copy %.2f x\n", loadMedian * 1e3,
+                    loadMedian / 2 / baseMedian);
+        PrintSteps(theme, baseMedian);
+        std::printf("ratio %.2f (goal <= 3.00): %s\n", ratio, ratio <= 3.0 ? "met" : "MISSED");
+        return ratio <= 3.0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "skin_load_bench: %s\n", e.what());
+        return 2;
+    }
+}
