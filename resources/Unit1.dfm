@@ -129,4 +129,27 @@ object Form1: TForm1
     TabOrder = 5
     OnClick = Button_Exit_SystemClick
   end
+  object TeThemeEngine1: TTeThemeEngine
+    DeltaHue = 0
+    DeltaBrightness = 0
+    ThemeList = TeThemeList1
+    ThemeIndex = 0
+    ThemeBuilding = 'No theme'
+    Version = '6.0'
+  end
+  object TeThemeList1: TTeThemeList
+    Themes = <
+      item
+        ThemeStore = 'Aqua'
+        Tag = 0
+        ThemeStream = {@aqua.theme}
+      end>
+  end
+  object TeThemeLink1: TTeThemeLink
+    DeltaHue = 0
+    DeltaBrightness = 0
+    ThemeBuilding = 'No theme'
+    ThemeList = TeThemeList1
+    ThemeIndex = 0
+  end
 end

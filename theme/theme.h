@@ -321,10 +321,13 @@ class TteTheme : public TPersistent, public TteFontForObject {
   virtual RECT GetBounds(Name objectName);
   virtual TColor CustomColor(Name objectName);
 
- protected:
-  // Free for descendants: a theme read from a file keeps that file's name
-  // here. The base class neither sets nor reads it, and Assign leaves it.
+  // The file this theme was read from; empty for a stored or built-in one.
   const std::string& ThemeFileName() const { return theme_file_name_; }
+
+ protected:
+  // Set by descendants: a theme read from a file keeps that file's name
+  // here (the theme engine reads it). The base class neither sets nor reads
+  // it, and Assign leaves it.
   void SetThemeFileName(const std::string& name) { theme_file_name_ = name; }
 
  private:

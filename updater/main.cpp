@@ -1,11 +1,16 @@
-// Program entry: the application, the main window from its resource, the
-// message loop. Every way out ends with exit code 0.
+// Program entry: the skin library's modules, the application, the main
+// window from its resource (which loads the stored skin), the message loop.
+// Every way out ends with exit code 0.
 #include <windows.h>
 
 #include "toolkit/win/application.h"
+#include "updater/library_modules.h"
 #include "updater/unit1.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // Constructed first, destroyed last: the window's theme components still
+  // talk to the theme manager while the application frees its forms.
+  const TLibraryModules modules;
   TApplication application;
   Application = &application;
   try {

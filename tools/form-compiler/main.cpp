@@ -1,5 +1,7 @@
 // form-compiler: the text form of a component record to the binary form,
 // or back with --to-text. Used at build time for the main window's form.
+// Binary values written {@name} are taken from the file name beside the
+// text form (see binary_files.h).
 //
 //   form-compiler <in.txt> <out.bin>
 //   form-compiler --to-text <in.bin> <out.txt>
@@ -13,6 +15,7 @@
 #include "toolkit/core/binary_format.h"
 #include "toolkit/core/exception.h"
 #include "toolkit/core/text_form.h"
+#include "tools/form-compiler/binary_files.h"
 
 namespace {
 
@@ -64,7 +67,11 @@ int main(int argc, char** argv) {
       const auto* bytes = reinterpret_cast<const uint8_t*>(input.data());
       WriteFile(out, ObjectBinaryToText({bytes, input.size()}));
     } else {
-      const TBytes binary = ObjectTextToBinary(input);
+      const std::size_t slash = in.find_last_of('/');
+      const std::string directory = slash == std::string::npos ? "" : in.substr(0, slash + 1);
+      const std::string expanded =
+          ExpandBinaryFiles(input, [&](const std::string& name) { return ReadFile(directory + name); });
+      const TBytes binary = ObjectTextToBinary(expanded);
       WriteFile(out, {reinterpret_cast<const char*>(binary.data()), binary.size()});
     }
   } catch (const std::exception& e) {

@@ -1,0 +1,135 @@
+#include "theme/theme_list.h"
+
+#include "theme/theme_envelope.h"
+#include "theme/theme_manager.h"
+#include "toolkit/core/class_builder.h"
+#include "toolkit/core/text_utils.h"
+
+// --- TTeThemeStream ---------------------------------------------------------
+
+const TClassInfo& TTeThemeStream::StaticClass() {
+  static const TClassInfo info = DeclareClass<TTeThemeStream, TCollectionItem>("TTeThemeStream", [](auto& c) {
+    c.String("ThemeStore", &TTeThemeStream::GetThemeStore, &TTeThemeStream::SetThemeStore);
+    c.Integer("Tag", &TTeThemeStream::Tag).WithDefault(0);
+  });
+  return info;
+}
+
+TTeThemeStream::TTeThemeStream() = default;
+TTeThemeStream::~TTeThemeStream() = default;
+
+void TTeThemeStream::DefineProperties(TFiler& filer) {
+  // Always written: an empty item stores the single kind byte 0.
+  filer.DefineBinaryProperty(
+      "ThemeStream",
+      [this](const TBytes& bytes) {
+        TteMemoryStream stream(bytes);
+        ReadData(stream);
+      },
+      [this] {
+        TteMemoryStream stream;
+        WriteData(stream);
+        return stream.Bytes();
+      },
+      true);
+}
+
+void TTeThemeStream::Assign(const TPersistent& source) {
+  // A copy of the stored theme, so that copying a list keeps its themes.
+  if (const auto* other = dynamic_cast<const TTeThemeStream*>(&source)) {
+    block_ = TteMemoryStream(other->block_.Bytes());
+    name_ = other->name_;
+    Tag = other->Tag;
+    return;
+  }
+  TCollectionItem::Assign(source);
+}
+
+void TTeThemeStream::ReadData(TteByteStream& stream) {
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(stream.Size() - stream.Position()));
+  ReadBuffer(stream, data.data(), data.size());
+  const TThemeEnvelope envelope = ReadThemeEnvelope(data);
+  if (envelope.Kind == tekTheme) {
+    TteMemoryStream themeStream(std::vector<std::uint8_t>(data.begin() + static_cast<std::ptrdiff_t>(envelope.ThemeStart), data.end()));
+    temporary_ = LoadThemeFromStream(themeStream);
+    block_ = TteMemoryStream();
+    if (temporary_ != nullptr) {
+      SaveThemeToStream(temporary_.get(), block_);
+      name_ = temporary_->ThemeName();
+    }
+  } else if (envelope.Kind == tekNamed) {
+    name_ = envelope.Name;
+    block_ = TteMemoryStream(envelope.Bytes);
+  }
+}
+
+void TTeThemeStream::WriteData(TteByteStream& stream) const {
+  const std::vector<std::uint8_t> envelope = WriteThemeEnvelope(name_, block_.Bytes());
+  WriteBuffer(stream, envelope.data(), envelope.size());
+}
+
+std::unique_ptr<TteTheme> TTeThemeStream::GetTheme() {
+  if (block_.Size() == 0) return nullptr;
+  block_.SetPosition(0);
+  return LoadThemeFromStream(block_);
+}
+
+void TTeThemeStream::SetTheme(TteTheme* theme) {
+  if (theme == nullptr) return;
+  block_ = TteMemoryStream();
+  SaveThemeToStream(theme, block_);
+  name_ = theme->ThemeName();
+  OnChange(this);
+}
+
+// --- TTeThemeCollection -------------------------------------------------------
+
+const TClassInfo& TTeThemeCollection::StaticClass() {
+  static const TClassInfo info = DeclareClass<TTeThemeCollection, TCollection>("TTeThemeCollection");
+  return info;
+}
+
+TTeThemeCollection::TTeThemeCollection(TTeThemeList* owner)
+    : TCollection(owner, TCollection::ItemsOf<TTeThemeStream>()) {}
+
+// --- TTeThemeList ---------------------------------------------------------------
+
+const TClassInfo& TTeThemeList::StaticClass() {
+  static const TClassInfo info = DeclareClass<TTeThemeList, TComponent>("TTeThemeList", [](auto& c) {
+    c.Collection("Themes", &TTeThemeList::Themes);
+    c.String("Version", &TTeThemeList::Version, &TTeThemeList::SetVersion).NotStored();
+  });
+  return info;
+}
+
+TTeThemeList::TTeThemeList(TComponent* owner)
+    : TComponent(owner), themes_(std::make_unique<TTeThemeCollection>(this)) {}
+
+TTeThemeList::~TTeThemeList() = default;
+
+void TTeThemeList::Loaded() {
+  TComponent::Loaded();
+  for (int i = 0; i < themes_->Count(); ++i) themes_->GetItem(i)->FreeTemporaryTheme();
+}
+
+std::unique_ptr<TteTheme> TTeThemeList::LoadEntry(int& index) const {
+  if (themes_->Count() == 0 || index < 0) return nullptr;
+  if (index >= themes_->Count()) index = themes_->Count() - 1;
+  return themes_->GetItem(index)->GetTheme();
+}
+
+int TTeThemeList::IndexOfName(const std::string& name) const {
+  for (int i = 0; i < themes_->Count(); ++i)
+    if (themes_->GetItem(i)->GetThemeStore() == name) return i;
+  return -1;
+}
+
+TteThemeClass FindBuiltInThemeClass(const std::string& name) {
+  const TteThemeManager& manager = ThemeManager();
+  const std::string wanted = tk::LowerCase(name);
+  for (int i = 0; i < manager.GetThemeCount(); ++i) {
+    const TteThemeClass cls = manager.GetTheme(i);
+    if (cls != nullptr && cls->GetThemeConfig().Building && tk::LowerCase(cls->GetThemeName()) == wanted) return cls;
+  }
+  return nullptr;
+}
