@@ -13,25 +13,25 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 }  // namespace
 
-std::vector<std::uint8_t> BuildBitmapFile(const TBitmapFileSpec& spec) {
-  const auto offBits = static_cast<std::uint32_t>(14 + 40 + 4 * spec.masks.size() + 4 * spec.palette.size());
+std::vector<std::uint8_t> BuildBitmapFile(const TBitmapFileFields& fields) {
+  const auto offBits = static_cast<std::uint32_t>(14 + 40 + 4 * fields.masks.size() + 4 * fields.palette.size());
   std::vector<std::uint8_t> out{'B', 'M'};
-  Put32(out, offBits + static_cast<std::uint32_t>(spec.rows.size()));
+  Put32(out, offBits + static_cast<std::uint32_t>(fields.rows.size()));
   Put32(out, 0);
   Put32(out, offBits);
   Put32(out, 40);
-  Put32(out, static_cast<std::uint32_t>(spec.width));
-  Put32(out, static_cast<std::uint32_t>(spec.height));
+  Put32(out, static_cast<std::uint32_t>(fields.width));
+  Put32(out, static_cast<std::uint32_t>(fields.height));
   Put16(out, 1);
-  Put16(out, static_cast<std::uint32_t>(spec.bitCount));
-  Put32(out, spec.compression);
-  Put32(out, static_cast<std::uint32_t>(spec.rows.size()));
+  Put16(out, static_cast<std::uint32_t>(fields.bitCount));
+  Put32(out, fields.compression);
+  Put32(out, static_cast<std::uint32_t>(fields.rows.size()));
   Put32(out, 2835);
   Put32(out, 2835);
-  Put32(out, static_cast<std::uint32_t>(spec.palette.size()));
+  Put32(out, static_cast<std::uint32_t>(fields.palette.size()));
   Put32(out, 0);
-  for (std::uint32_t m : spec.masks) Put32(out, m);
-  for (std::uint32_t c : spec.palette) Put32(out, c);
-  out.insert(out.end(), spec.rows.begin(), spec.rows.end());
+  for (std::uint32_t m : fields.masks) Put32(out, m);
+  for (std::uint32_t c : fields.palette) Put32(out, c);
+  out.insert(out.end(), fields.rows.begin(), fields.rows.end());
   return out;
 }

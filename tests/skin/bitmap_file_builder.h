@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-struct TBitmapFileSpec {
+struct TBitmapFileFields {
   int width = 0;
   int height = 0;  // negative: rows stored top to bottom
   int bitCount = 24;
@@ -13,4 +13,4 @@ struct TBitmapFileSpec {
   std::vector<std::uint8_t> rows;      // stored rows, already padded to 4 bytes
 };
 
-std::vector<std::uint8_t> BuildBitmapFile(const TBitmapFileSpec& spec);
+std::vector<std::uint8_t> BuildBitmapFile(const TBitmapFileFields& fields);

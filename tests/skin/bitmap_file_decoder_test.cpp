@@ -10,7 +10,7 @@ namespace {
 
 struct DepthCase {
   const char* what;
-  TBitmapFileSpec spec;
+  TBitmapFileFields fields;
   std::vector<TteColor> pixels;  // top-down
 };
 
@@ -31,30 +31,30 @@ TEST(BitmapFileDecoder, EveryDepthGivesTopDownPixels) {
   };
   for (const DepthCase& c : cases) {
     SCOPED_TRACE(c.what);
-    auto decoded = DecodeBitmapFile(BuildBitmapFile(c.spec), 1000);
+    auto decoded = DecodeBitmapFile(BuildBitmapFile(c.fields), 1000);
     ASSERT_TRUE(std::holds_alternative<TteDibImage>(decoded)) << std::get<std::string>(decoded);
     const TteDibImage& image = std::get<TteDibImage>(decoded);
-    EXPECT_EQ(image.width, c.spec.width);
-    EXPECT_EQ(image.height, std::abs(c.spec.height));
+    EXPECT_EQ(image.width, c.fields.width);
+    EXPECT_EQ(image.height, std::abs(c.fields.height));
     EXPECT_EQ(image.pixels, c.pixels);
   }
 }
 
 TEST(BitmapFileDecoder, RefusesWhatItCannotReadWithAReason) {
-  const TBitmapFileSpec good{2, 2, 24, 0, {}, {}, std::vector<std::uint8_t>(16)};
-  auto bytesOf = [](TBitmapFileSpec s) { return BuildBitmapFile(s); };
+  const TBitmapFileFields good{2, 2, 24, 0, {}, {}, std::vector<std::uint8_t>(16)};
+  auto bytesOf = [](TBitmapFileFields s) { return BuildBitmapFile(s); };
   std::vector<std::uint8_t> notBm = bytesOf(good);
   notBm[0] = 'X';
   std::vector<std::uint8_t> shortRows = bytesOf(good);
   shortRows.resize(shortRows.size() - 1);
-  TBitmapFileSpec rle = good;
+  TBitmapFileFields rle = good;
   rle.bitCount = 8;
   rle.compression = 1;
-  TBitmapFileSpec depth = good;
+  TBitmapFileFields depth = good;
   depth.bitCount = 7;
-  TBitmapFileSpec empty = good;
+  TBitmapFileFields empty = good;
   empty.width = 0;
-  TBitmapFileSpec huge = good;
+  TBitmapFileFields huge = good;
   huge.width = 100000;
   huge.height = 100000;
   struct Case {

@@ -8,7 +8,7 @@ namespace orva::aqua {
 
 namespace {
 
-struct BitmapSpec {
+struct BitmapRecipe {
     const char* name;
     int width;
     int height;
@@ -18,7 +18,7 @@ struct BitmapSpec {
 };
 
 // Names keep their extensions and letter case: links find bitmaps by them.
-constexpr BitmapSpec kBitmaps[] = {
+constexpr BitmapRecipe kBitmaps[] = {
     {"topbar.bmp", 357, 24, true, false, PaintTopBar},
     {"border.bmp", 12, 12, false, false, PaintBorder},
     {"Buttons.bmp", 128, 64, false, true, PaintCaptionLights},
@@ -103,11 +103,11 @@ GelTone BlueGel(State s) {
 
 std::vector<AquaBitmap> DrawAquaBitmaps() {
     std::vector<AquaBitmap> bitmaps;
-    for (const BitmapSpec& spec : kBitmaps) {
-        AquaBitmap b{spec.name, spec.width, spec.height, spec.transparent, spec.alphaBlend,
-                     spec.paint(spec.width, spec.height)};
-        if (b.pixels.size() != static_cast<std::size_t>(spec.width) * static_cast<std::size_t>(spec.height)) {
-            throw std::logic_error(std::string("painter gave the wrong size for ") + spec.name);
+    for (const BitmapRecipe& recipe : kBitmaps) {
+        AquaBitmap b{recipe.name, recipe.width, recipe.height, recipe.transparent, recipe.alphaBlend,
+                     recipe.paint(recipe.width, recipe.height)};
+        if (b.pixels.size() != static_cast<std::size_t>(recipe.width) * static_cast<std::size_t>(recipe.height)) {
+            throw std::logic_error(std::string("painter gave the wrong size for ") + recipe.name);
         }
         bitmaps.push_back(std::move(b));
     }
