@@ -20,8 +20,8 @@
 #include "skin/skin_file.h"
 #include "skin/skin_filter.h"
 #include "skin/skin_source_streams.h"
-#include "skin/skin_stream_buffer.h"
 #include "theme/theme_manager.h"
+#include "toolkit/core/memory_stream.h"
 #include "tools/aqua-skin/theme_item.h"
 
 namespace {
@@ -70,7 +70,7 @@ std::size_t InflatedSize(const Bytes& zlibStream) {
 // The two theme objects of the window, built from the item's theme bytes.
 void LoadTwoCopies(const Bytes& theme) {
     for (int copy = 0; copy < 2; ++copy) {
-        TSkinStreamBuffer stream(theme);
+        TMemoryStream stream(theme);
         std::unique_ptr<TteTheme> loaded = LoadThemeFromStream(stream);
         if (loaded == nullptr) throw std::runtime_error("the theme item does not load");
         KeepAlive(loaded.get());
@@ -91,7 +91,7 @@ void PrintSteps(const Bytes& theme, double baseline) {
     std::vector<double> read, copy;
     for (int round = 0; round < 15; ++round) {
         TSeSkinSource loaded;
-        TSkinStreamBuffer stream(theme);
+        TMemoryStream stream(theme);
         auto start = Clock::now();
         LoadSkinSourceWith(TSeSkinFilterMaxCompression::Class(), loaded, stream);
         read.push_back(Seconds(Clock::now() - start));
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
         std::size_t pixelBytes = 0;
         {
             TTeSkinFile probe;
-            TSkinStreamBuffer stream(theme);
+            TMemoryStream stream(theme);
             probe.LoadFromStream(stream);
             const TteBitmapList& bitmaps = probe.LoadedSource().Bitmaps();
             for (int i = 0; i < bitmaps.Count(); ++i) {

@@ -9,13 +9,11 @@
 //   pixel_loops.h    the replaceable per-pixel loops, the blend paths
 //   te_utils.h       length-prefixed strings, HasMMX
 //   te_region.h      window regions from bitmaps
-//   byte_stream.h    the stream the records are read from and written to
 //   bitmap_errors.h  the engine's exceptions
 // Windows only:
 //   pixel_loops_dc.h the device-context loops and GetBitsFromDCFunc
 //   te_winapi.h      system version and msimg32's TransparentBlt
 #include "bitmap/bitmap_errors.h"
-#include "bitmap/byte_stream.h"
 #include "bitmap/pixel_loops.h"
 #include "bitmap/te_bitmap.h"
 #include "bitmap/te_bitmap_link.h"
@@ -23,6 +21,7 @@
 #include "bitmap/te_color.h"
 #include "bitmap/te_region.h"
 #include "bitmap/te_utils.h"
+#include "toolkit/core/stream.h"  // the stream records are read from and written to
 
 #ifdef _WIN32
 #include "bitmap/pixel_loops_dc.h"

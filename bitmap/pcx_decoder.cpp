@@ -20,7 +20,7 @@ unsigned Word(const std::array<std::uint8_t, kHeaderSize>& h, std::size_t at) {
   return h[at] | (unsigned{h[at + 1]} << 8);
 }
 
-std::vector<TteColor> ReadTailPalette(TteByteStream& stream) {
+std::vector<TteColor> ReadTailPalette(TStream& stream) {
   const std::int64_t resume = stream.Position();
   if (stream.Size() - resume < kPaletteTail) throw EReadError("PCX palette missing");
   stream.SetPosition(stream.Size() - kPaletteTail + 1);
@@ -36,7 +36,7 @@ std::vector<TteColor> ReadTailPalette(TteByteStream& stream) {
 
 // Run-length coded: a byte with both top bits set counts (low six bits, cut to
 // what remains) repeats of the next byte; any other byte stands for itself.
-std::vector<std::uint8_t> DecodeRuns(TteByteStream& stream, std::size_t size) {
+std::vector<std::uint8_t> DecodeRuns(TStream& stream, std::size_t size) {
   std::vector<std::uint8_t> out;
   out.reserve(size);
   std::uint8_t b = 0;
@@ -54,7 +54,7 @@ std::vector<std::uint8_t> DecodeRuns(TteByteStream& stream, std::size_t size) {
 
 }  // namespace
 
-std::optional<TtePcxImage> DecodePcx(TteByteStream& stream) {
+std::optional<TtePcxImage> DecodePcx(TStream& stream) {
   std::array<std::uint8_t, kHeaderSize> h{};
   ReadBuffer(stream, h.data(), h.size());
   if (h[0] != 10 && h[0] != 205) return std::nullopt;

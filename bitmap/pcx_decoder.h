@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "bitmap/byte_stream.h"
 #include "bitmap/te_color.h"
+#include "toolkit/core/stream.h"
 
 // The most pixel data a file may decode to (height times bytes per row): a
 // 4096 x 4096 image. Run-length coding lets one input byte stand for 63, so
@@ -23,4 +23,4 @@ struct TtePcxImage {
 // Throws EReadError for a damaged file: a bad size, a missing palette or
 // pixel data that the stream cannot hold, and for a file whose pixel data
 // would decode to more than kMaxPcxDecodedBytes.
-std::optional<TtePcxImage> DecodePcx(TteByteStream& stream);
+std::optional<TtePcxImage> DecodePcx(TStream& stream);

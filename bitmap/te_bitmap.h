@@ -8,11 +8,11 @@
 #include <span>
 #include <string>
 
-#include "bitmap/byte_stream.h"
 #include "bitmap/surface_backing.h"
 #include "bitmap/te_color.h"
 #include "bitmap/toolkit_bridge.h"
 #include "toolkit/core/persistent.h"
+#include "toolkit/core/stream.h"
 
 class TteBitmapLink;
 class TGraphic;
@@ -74,10 +74,10 @@ class TteBitmap : public TPersistent {
   std::unique_ptr<TteBitmapLink> GetBitmapLink(const TRect& r);
   std::unique_ptr<TteBitmapLink> GetBitmapLink(const std::string& rectText);
 
-  void SaveToStream(TteByteStream& stream) const;
-  void LoadFromStream(TteByteStream& stream);
+  void SaveToStream(TStream& stream) const;
+  void LoadFromStream(TStream& stream);
   // Single-plane 8-bit PCX; the pixels come out opaque.
-  void LoadFromPcxStream(TteByteStream& stream);
+  void LoadFromPcxStream(TStream& stream);
 
   // From another TteBitmap: size, pixels, Name and both flags. On Windows
   // also from the toolkit's TBitmap (a 32-bit one keeps its alpha and sets

@@ -95,7 +95,7 @@ void TteBitmapLink::CheckingMasked(const TRect& m) {
   }
 }
 
-void TteBitmapLink::LoadFromStream(TteByteStream& stream) {
+void TteBitmapLink::LoadFromStream(TStream& stream) {
   Name = ReadString(stream);
   Left = ReadInt32(stream);
   Top = ReadInt32(stream);
@@ -103,7 +103,7 @@ void TteBitmapLink::LoadFromStream(TteByteStream& stream) {
   Bottom = ReadInt32(stream);
 }
 
-void TteBitmapLink::SaveToStream(TteByteStream& stream) const {
+void TteBitmapLink::SaveToStream(TStream& stream) const {
   WriteString(stream, Name);
   WriteInt32(stream, Left);
   WriteInt32(stream, Top);

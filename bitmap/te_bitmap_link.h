@@ -4,10 +4,10 @@
 // pixels that are not opaque. The link never owns its image.
 #include <string>
 
-#include "bitmap/byte_stream.h"
 #include "bitmap/te_bitmap.h"
 #include "bitmap/toolkit_bridge.h"
 #include "toolkit/core/persistent.h"
+#include "toolkit/core/stream.h"
 
 class TteBitmapLink : public TPersistent {
  public:
@@ -48,8 +48,8 @@ class TteBitmapLink : public TPersistent {
   void CheckingMasked(const TRect& margins);
 
   // Name and rectangle; Image and the flags are not stored.
-  void LoadFromStream(TteByteStream& stream);
-  void SaveToStream(TteByteStream& stream) const;
+  void LoadFromStream(TStream& stream);
+  void SaveToStream(TStream& stream) const;
 
  private:
   bool Drawable() const;

@@ -15,7 +15,7 @@
 
 namespace {
 
-void WritePixels(TteByteStream& stream, const TteColor* pixels, std::size_t count) {
+void WritePixels(TStream& stream, const TteColor* pixels, std::size_t count) {
   // The record is little-endian, as the pixel memory is on every target.
   static_assert(std::endian::native == std::endian::little);
   WriteBuffer(stream, pixels, count * sizeof(TteColor));
@@ -23,7 +23,7 @@ void WritePixels(TteByteStream& stream, const TteColor* pixels, std::size_t coun
 
 }  // namespace
 
-void TteBitmap::SaveToStream(TteByteStream& stream) const {
+void TteBitmap::SaveToStream(TStream& stream) const {
   WriteString(stream, Name);
   // A surface left empty by a refused resize still remembers its old size;
   // the record must say 0 x 0, since it carries no pixels.
@@ -32,7 +32,7 @@ void TteBitmap::SaveToStream(TteByteStream& stream) const {
   if (!Empty()) WritePixels(stream, bits_, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
 }
 
-void TteBitmap::LoadFromStream(TteByteStream& stream) {
+void TteBitmap::LoadFromStream(TStream& stream) {
   Name = ReadString(stream);
   const std::int32_t width = ReadInt32(stream);
   std::int32_t height = ReadInt32(stream);
@@ -40,16 +40,17 @@ void TteBitmap::LoadFromStream(TteByteStream& stream) {
   if (width == std::numeric_limits<std::int32_t>::min() || height == std::numeric_limits<std::int32_t>::min())
     throw EReadError("Invalid bitmap size in stream");
   height = std::abs(height);
-  const auto bytes = static_cast<std::uint64_t>(std::abs(width)) * static_cast<std::uint64_t>(height) * 4u;
+  const std::int64_t pixels = std::int64_t{std::abs(width)} * height;
   // A damaged size must not make us allocate a surface the stream cannot fill.
-  if (bytes > static_cast<std::uint64_t>(stream.Remaining())) throw EReadError("Stream read error");
+  if (!CountFits(stream, pixels, std::int64_t{sizeof(TteColor)})) throw EReadError("Stream read error");
+  const auto bytes = static_cast<std::size_t>(pixels) * sizeof(TteColor);
   SetSize(width, height);
   if (Empty() || width_ != width || height_ != height) return;
   ReadBuffer(stream, bits_, static_cast<std::size_t>(bytes));
   if (bottomUp) FlipHorz();
 }
 
-void TteBitmap::LoadFromPcxStream(TteByteStream& stream) {
+void TteBitmap::LoadFromPcxStream(TStream& stream) {
   const std::optional<TtePcxImage> image = DecodePcx(stream);
   if (!image) return;
   SetSize(image->width, image->height);

@@ -1,6 +1,5 @@
 #include "bitmap/te_utils.h"
 
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -11,40 +10,16 @@
 #include <cpuid.h>
 #endif
 
-void ReadBuffer(TteByteStream& stream, void* buffer, std::size_t count) {
-  if (count != 0 && stream.Read(buffer, count) != count) throw EReadError("Stream read error");
-}
-
-void WriteBuffer(TteByteStream& stream, const void* buffer, std::size_t count) {
-  if (count != 0 && stream.Write(buffer, count) != count) throw EWriteError("Stream write error");
-}
-
-std::int32_t ReadInt32(TteByteStream& stream) {
-  std::array<unsigned char, 4> b{};
-  ReadBuffer(stream, b.data(), b.size());
-  const std::uint32_t u = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) |
-                          (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
-  return static_cast<std::int32_t>(u);
-}
-
-void WriteInt32(TteByteStream& stream, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  const std::array<unsigned char, 4> b{static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
-                                       static_cast<unsigned char>(u >> 16),
-                                       static_cast<unsigned char>(u >> 24)};
-  WriteBuffer(stream, b.data(), b.size());
-}
-
-std::string ReadString(TteByteStream& stream) {
+std::string ReadString(TStream& stream) {
   const std::int32_t length = ReadInt32(stream);
   // Check before allocating: a damaged length must not ask for gigabytes.
-  if (length < 0 || length > stream.Remaining()) throw EReadError("Invalid string length in stream");
+  if (!CountFits(stream, length)) throw EReadError("Invalid string length in stream");
   std::string s(static_cast<std::size_t>(length), '\0');
   ReadBuffer(stream, s.data(), s.size());
   return s;
 }
 
-void WriteString(TteByteStream& stream, const std::string& s) {
+void WriteString(TStream& stream, const std::string& s) {
   if (s.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
     throw EWriteError("String too long for stream");
   WriteInt32(stream, static_cast<std::int32_t>(s.size()));

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "bitmap/byte_stream.h"
+#include "toolkit/core/stream.h"
 
 // A signed 32-bit little-endian byte count, then that many bytes. A negative
 // count or one larger than what the stream still holds is unreadable content.
-std::string ReadString(TteByteStream& stream);
-void WriteString(TteByteStream& stream, const std::string& s);
+std::string ReadString(TStream& stream);
+void WriteString(TStream& stream, const std::string& s);
 
 // The text without leading and trailing blanks and control characters.
 std::string_view TrimText(std::string_view text);

@@ -22,23 +22,17 @@ constexpr std::size_t MaxBitmapFilePixels = 16u * 1024u * 1024u;
 // The magenta and the key colour that old skins used for transparency.
 constexpr TteColor Magenta = 0xFFFF00FF;
 
-std::uint8_t ReadByte(TteByteStream& stream) {
-  std::uint8_t b = 0;
-  ReadBuffer(stream, &b, 1);
-  return b;
-}
-
 void ComputeFlags(TteBitmap& bitmap, bool magentaToo) {
   if (magentaToo) bitmap.CheckingTransparent(Magenta);
   bitmap.CheckingTransparent(teTransparentVar);
   bitmap.CheckingAlphaBlend();
 }
 
-std::unique_ptr<TteBitmap> ReadBitmapFile(TteByteStream& stream) {
+std::unique_ptr<TteBitmap> ReadBitmapFile(TStream& stream) {
   auto bitmap = std::make_unique<TteBitmap>();
   bitmap->Name = ReadString(stream);
   const std::int32_t size = ReadInt32(stream);
-  if (size < 0 || size > stream.Remaining())
+  if (!CountFits(stream, size))
     throw EReadError("Bitmap file \"" + bitmap->Name + "\" is larger than what remains of the skin");
   std::vector<std::uint8_t> file(static_cast<std::size_t>(size));
   ReadBuffer(stream, file.data(), file.size());
@@ -53,7 +47,7 @@ std::unique_ptr<TteBitmap> ReadBitmapFile(TteByteStream& stream) {
 
 }  // namespace
 
-void ReadSkinBitmaps(TteByteStream& stream, TteBitmapList& list, TSkinContentLayout layout) {
+void ReadSkinBitmaps(TStream& stream, TteBitmapList& list, TSkinContentLayout layout) {
   const auto word = static_cast<std::uint32_t>(ReadInt32(stream));
   TRecordForm form = TRecordForm::Surface;
   std::uint32_t count = word;
@@ -70,7 +64,7 @@ void ReadSkinBitmaps(TteByteStream& stream, TteBitmapList& list, TSkinContentLay
   // A count the rest of the content cannot hold is damage, found before
   // the list reserves room for it.
   const std::int64_t smallest = form == TRecordForm::BitmapFile ? SmallestFileRecord : SmallestSurfaceRecord;
-  if (static_cast<std::int64_t>(count) > stream.Remaining() / smallest)
+  if (!CountFits(stream, count, smallest))
     throw EReadError("Bitmap count " + std::to_string(count) + " is more than the skin can hold");
   for (std::uint32_t i = 0; i < count; ++i) {
     std::unique_ptr<TteBitmap> bitmap;
@@ -91,7 +85,7 @@ void ReadSkinBitmaps(TteByteStream& stream, TteBitmapList& list, TSkinContentLay
   }
 }
 
-void WriteSkinBitmaps(TteByteStream& stream, const TteBitmapList& list, TSkinContentLayout layout) {
+void WriteSkinBitmaps(TStream& stream, const TteBitmapList& list, TSkinContentLayout layout) {
   const bool withFlags = layout == TSkinContentLayout::Max;
   const auto count = static_cast<std::uint32_t>(list.Count());
   WriteInt32(stream, static_cast<std::int32_t>(withFlags ? count | BitmapsWithFlagsMark : count));

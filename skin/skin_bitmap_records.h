@@ -14,14 +14,14 @@
 // count, the max layout count | 0x00FFF000 and the flag bytes.
 #include <cstdint>
 
-#include "bitmap/byte_stream.h"
 #include "bitmap/te_bitmap_list.h"
 #include "skin/skin_content_layout.h"
+#include "toolkit/core/stream.h"
 
 inline constexpr std::uint32_t BitmapsWithFlagsMark = 0x00FFF000;
 inline constexpr std::uint32_t BitmapsAsSurfacesMark = 0x000F0000;
 
 // Appends to list. Every bitmap read so far stays in the list when a later
 // record fails with EReadError.
-void ReadSkinBitmaps(TteByteStream& stream, TteBitmapList& list, TSkinContentLayout layout);
-void WriteSkinBitmaps(TteByteStream& stream, const TteBitmapList& list, TSkinContentLayout layout);
+void ReadSkinBitmaps(TStream& stream, TteBitmapList& list, TSkinContentLayout layout);
+void WriteSkinBitmaps(TStream& stream, const TteBitmapList& list, TSkinContentLayout layout);

@@ -29,9 +29,9 @@ ObjectCount DecodeObjectCount(std::uint32_t word) {
   return {word, false, false};
 }
 
-std::vector<std::uint8_t> ReadBlock(TteByteStream& stream, const std::string& what) {
+std::vector<std::uint8_t> ReadBlock(TStream& stream, const std::string& what) {
   const std::int32_t size = ReadInt32(stream);
-  if (size < 0 || size > stream.Remaining())
+  if (!CountFits(stream, size))
     throw EReadError("The " + what + " claims " + std::to_string(size) + " bytes, more than the skin holds");
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   ReadBuffer(stream, bytes.data(), bytes.size());
@@ -40,7 +40,7 @@ std::vector<std::uint8_t> ReadBlock(TteByteStream& stream, const std::string& wh
 
 // Creates the object and lets read fill it; errors name the class.
 template <typename Read>
-std::unique_ptr<TSeSkinObject> LoadRecord(TteByteStream& stream, Read&& read) {
+std::unique_ptr<TSeSkinObject> LoadRecord(TStream& stream, Read&& read) {
   const std::string className = ReadString(stream);
   std::unique_ptr<TSeSkinObject> object(CreateSkinObject(className, nullptr));
   try {
@@ -54,20 +54,20 @@ std::unique_ptr<TSeSkinObject> LoadRecord(TteByteStream& stream, Read&& read) {
 
 }  // namespace
 
-std::unique_ptr<TSeSkinObject> LoadSkinObjectBinary(TteByteStream& stream) {
+std::unique_ptr<TSeSkinObject> LoadSkinObjectBinary(TStream& stream) {
   return LoadRecord(stream, [&](TSeSkinObject& object) {
     ReadSkinObject(ReadBlock(stream, "property stream of a skin object"), object);
   });
 }
 
-std::unique_ptr<TSeSkinObject> LoadSkinObject(TteByteStream& stream) {
+std::unique_ptr<TSeSkinObject> LoadSkinObject(TStream& stream) {
   return LoadRecord(stream, [&](TSeSkinObject& object) {
     const std::vector<std::uint8_t> text = ReadBlock(stream, "text of a skin object");
     LoadSkinObjectText(std::string(text.begin(), text.end()), object);
   });
 }
 
-void SaveSkinObjectBinary(TteByteStream& stream, const TSeSkinObject* object) {
+void SaveSkinObjectBinary(TStream& stream, const TSeSkinObject* object) {
   if (object == nullptr) return;
   const TBytes bytes = WriteSkinObject(*object);
   WriteString(stream, object->ClassName());
@@ -75,13 +75,13 @@ void SaveSkinObjectBinary(TteByteStream& stream, const TSeSkinObject* object) {
   WriteBuffer(stream, bytes.data(), bytes.size());
 }
 
-void SaveSkinObject(TteByteStream& stream, const TSeSkinObject* object) {
+void SaveSkinObject(TStream& stream, const TSeSkinObject* object) {
   if (object == nullptr) return;
   WriteString(stream, object->ClassName());
   WriteString(stream, SaveSkinObjectText(*object));
 }
 
-void ReadSkinContent(TteByteStream& stream, TSeSkinSource& source, TSkinContentLayout layout) {
+void ReadSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout layout) {
   source.Clear();
   source.SkinName = ReadString(stream);
   source.SkinVersion = ReadString(stream);
@@ -92,7 +92,7 @@ void ReadSkinContent(TteByteStream& stream, TSeSkinSource& source, TSkinContentL
   ReadSkinBitmaps(stream, source.Bitmaps(), layout);
 
   const ObjectCount objects = DecodeObjectCount(static_cast<std::uint32_t>(ReadInt32(stream)));
-  if (static_cast<std::int64_t>(objects.count) > stream.Remaining() / SmallestObjectRecord)
+  if (!CountFits(stream, objects.count, SmallestObjectRecord))
     throw EReadError("Object count " + std::to_string(objects.count) + " is more than the skin can hold");
   for (std::uint32_t i = 0; i < objects.count; ++i) {
     std::unique_ptr<TSeSkinObject> object =
@@ -112,7 +112,7 @@ void ReadSkinContent(TteByteStream& stream, TSeSkinSource& source, TSkinContentL
   }
 }
 
-void WriteSkinContent(TteByteStream& stream, TSeSkinSource& source, TSkinContentLayout layout) {
+void WriteSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout layout) {
   WriteString(stream, source.SkinName);
   WriteString(stream, source.SkinVersion);
   WriteString(stream, source.Author);

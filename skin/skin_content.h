@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "bitmap/byte_stream.h"
 #include "skin/skin_content_layout.h"
+#include "toolkit/core/stream.h"
 
 class TSeSkinSource;
 class TSeSkinObject;
@@ -25,15 +25,15 @@ inline constexpr std::uint32_t ObjectsWithColorsAndFontsMark = 0x000F0000;
 // Clears source, then reads into it. Damaged content throws EReadError (or
 // the zlib stream's exception) naming what was wrong, leaving source with
 // what was read before: read into a source nobody draws from.
-void ReadSkinContent(TteByteStream& stream, TSeSkinSource& source, TSkinContentLayout layout);
-void WriteSkinContent(TteByteStream& stream, TSeSkinSource& source, TSkinContentLayout layout);
+void ReadSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout layout);
+void WriteSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout layout);
 
 // One top-level object record; the object has no owner. Reading creates the
 // object by its stored class name (respelt the way old skins spelt it),
 // reads its properties and children, and sets its fonts' character set to
 // the default one. An unregistered class or a damaged stream throws
 // EReadError. Saving nothing writes nothing.
-std::unique_ptr<TSeSkinObject> LoadSkinObjectBinary(TteByteStream& stream);
-void SaveSkinObjectBinary(TteByteStream& stream, const TSeSkinObject* object);
-std::unique_ptr<TSeSkinObject> LoadSkinObject(TteByteStream& stream);
-void SaveSkinObject(TteByteStream& stream, const TSeSkinObject* object);
+std::unique_ptr<TSeSkinObject> LoadSkinObjectBinary(TStream& stream);
+void SaveSkinObjectBinary(TStream& stream, const TSeSkinObject* object);
+std::unique_ptr<TSeSkinObject> LoadSkinObject(TStream& stream);
+void SaveSkinObject(TStream& stream, const TSeSkinObject* object);

@@ -46,13 +46,13 @@ class TTeSkinFile : public TteTheme {
   // A stream a skin filter recognises by its signature, or one that begins
   // with the compressed-content marker "KSLZ". The position is left where
   // the stream was given.
-  static bool CheckStream(TteByteStream& stream);
+  static bool CheckStream(TStream& stream);
   // False when the stream held no skin objects (the theme is then left
   // without objects) or, for a file, when there is no file to read; that
   // and a damaged skin, which throws the reader's error, leave the theme as
   // it was.
-  bool LoadFromStream(TteByteStream& stream) override;
-  bool SaveToStream(TteByteStream& stream) override;
+  bool LoadFromStream(TStream& stream) override;
+  bool SaveToStream(TStream& stream) override;
   bool LoadFromFile(const std::string& fileName) override;
   bool SaveToFile(const std::string& fileName) override;
 

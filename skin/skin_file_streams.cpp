@@ -19,7 +19,7 @@ TteThemeConfig TTeSkinFile::GetThemeConfig() {
   return config;
 }
 
-bool TTeSkinFile::CheckStream(TteByteStream& stream) {
+bool TTeSkinFile::CheckStream(TStream& stream) {
   const std::int64_t start = stream.Position();
   const bool bySign = GetThemeFilterBySign(stream) != nullptr;
   stream.SetPosition(start);
@@ -34,7 +34,7 @@ bool TTeSkinFile::CheckStream(TteByteStream& stream) {
 // A load that fails (it throws, or finds no file) leaves the theme as it
 // was: the loaded skin is only replaced by a skin read to its end, and the
 // cache, which points into the working copy, is freed only after that.
-bool TTeSkinFile::LoadFromStream(TteByteStream& stream) {
+bool TTeSkinFile::LoadFromStream(TStream& stream) {
   SetDefaultSkinFilter(TSeSkinFilterCompressed::Class());
   LoadSkinSourceFromStream(*loaded_, stream);
   FreeObjects();
@@ -48,7 +48,7 @@ void TTeSkinFile::StoreTablesInSkin() {
   loaded_->Colors().Assign(Colors());
 }
 
-bool TTeSkinFile::SaveToStream(TteByteStream& stream) {
+bool TTeSkinFile::SaveToStream(TStream& stream) {
   SetDefaultSkinFilter(TSeSkinFilterMaxCompression::Class());
   StoreTablesInSkin();
   SaveSkinSourceToStream(*loaded_, stream);

@@ -2,8 +2,8 @@
 
 
 #include "skin/skin_content.h"
-#include "skin/skin_stream_buffer.h"
 #include "toolkit/core/class_builder.h"
+#include "toolkit/core/memory_stream.h"
 
 namespace {
 
@@ -23,26 +23,26 @@ const TClassInfo& TSeSkinFilter::StaticClass() {
 
 TSeSkinFilter::TSeSkinFilter() : Sign(MakeSign('0', '0', '0', '0')) {}
 
-void TSeSkinFilter::ReadSkinSource(TteByteStream& stream) {
+void TSeSkinFilter::ReadSkinSource(TStream& stream) {
   if (skinSource_ != nullptr) ReadSkinContent(stream, *skinSource_, TSkinContentLayout::Basic);
 }
 
-void TSeSkinFilter::WriteSkinSource(TteByteStream& stream) {
+void TSeSkinFilter::WriteSkinSource(TStream& stream) {
   if (skinSource_ != nullptr) WriteSkinContent(stream, *skinSource_, TSkinContentLayout::Basic);
 }
 
-void TSeSkinFilter::SkipSign(TteByteStream& stream) const {
+void TSeSkinFilter::SkipSign(TStream& stream) const {
   const std::int64_t start = stream.Position();
   TSeSkinFilterSign stored{};
   if (stream.Read(stored.data(), stored.size()) != stored.size() || stored != Sign) stream.SetPosition(start);
 }
 
-void TSeSkinFilter::ReadSkin(TteByteStream& stream) {
+void TSeSkinFilter::ReadSkin(TStream& stream) {
   SkipSign(stream);
   ReadSkinSource(stream);
 }
 
-void TSeSkinFilter::WriteSkin(TteByteStream& stream) {
+void TSeSkinFilter::WriteSkin(TStream& stream) {
   WriteBuffer(stream, Sign.data(), Sign.size());
   WriteSkinSource(stream);
 }
@@ -61,17 +61,17 @@ const TClassInfo& TSeSkinFilterCompressed::StaticClass() {
 
 TSeSkinFilterCompressed::TSeSkinFilterCompressed() { Sign = MakeSign('_', 'D', 'C', 'T'); }
 
-void TSeSkinFilterCompressed::ReadSkin(TteByteStream& stream) {
+void TSeSkinFilterCompressed::ReadSkin(TStream& stream) {
   SkipSign(stream);
   // The marker's value is not checked: a skin written without its
   // signature starts right here with it.
   std::array<std::uint8_t, CompressedMarker.size()> marker{};
   ReadBuffer(stream, marker.data(), marker.size());
-  TSkinStreamBuffer content(InflateAll(stream, MaxInflatedSkinSize));
+  TMemoryStream content(InflateAll(stream, MaxInflatedSkinSize));
   ReadSkinSource(content);
 }
 
-void TSeSkinFilterCompressed::WriteSkin(TteByteStream& stream) {
+void TSeSkinFilterCompressed::WriteSkin(TStream& stream) {
   WriteBuffer(stream, Sign.data(), Sign.size());
   WriteBuffer(stream, CompressedMarker.data(), CompressedMarker.size());
   TCompressionStream compressed(Level(), stream);
@@ -95,10 +95,10 @@ const TClassInfo& TSeSkinFilterMaxCompression::StaticClass() {
 
 TSeSkinFilterMaxCompression::TSeSkinFilterMaxCompression() { Sign = MakeSign('_', 'M', 'C', 'T'); }
 
-void TSeSkinFilterMaxCompression::ReadSkinSource(TteByteStream& stream) {
+void TSeSkinFilterMaxCompression::ReadSkinSource(TStream& stream) {
   if (SkinSource() != nullptr) ReadSkinContent(stream, *SkinSource(), TSkinContentLayout::Max);
 }
 
-void TSeSkinFilterMaxCompression::WriteSkinSource(TteByteStream& stream) {
+void TSeSkinFilterMaxCompression::WriteSkinSource(TStream& stream) {
   if (SkinSource() != nullptr) WriteSkinContent(stream, *SkinSource(), TSkinContentLayout::Max);
 }

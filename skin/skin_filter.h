@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/byte_stream.h"
 #include "skin/zlib_stream.h"
 #include "toolkit/core/persistent.h"
+#include "toolkit/core/stream.h"
 
 class TSeSkinSource;
 class TSeSkinFilter;
@@ -49,12 +49,12 @@ class TSeSkinFilter : public TPersistent {
   void SetSkinSource(TSeSkinSource* source) { skinSource_ = source; }
 
   // The skin's content in the basic layout; nothing without a source.
-  virtual void ReadSkinSource(TteByteStream& stream);
-  virtual void WriteSkinSource(TteByteStream& stream);
+  virtual void ReadSkinSource(TStream& stream);
+  virtual void WriteSkinSource(TStream& stream);
   // A whole skin: signature, then the content (the base has no framing
   // beyond the signature).
-  virtual void ReadSkin(TteByteStream& stream);
-  virtual void WriteSkin(TteByteStream& stream);
+  virtual void ReadSkin(TStream& stream);
+  virtual void WriteSkin(TStream& stream);
 
   static std::string GetFileExtension() { return ""; }
   static std::string GetFilterName() { return ""; }
@@ -62,7 +62,7 @@ class TSeSkinFilter : public TPersistent {
  protected:
   // Steps over the signature when it is there; a stream without one is read
   // as if it had it.
-  void SkipSign(TteByteStream& stream) const;
+  void SkipSign(TStream& stream) const;
 
  private:
   TSeSkinSource* skinSource_ = nullptr;
@@ -88,8 +88,8 @@ class TSeSkinFilterCompressed : public TSeSkinFilter {
   static std::string GetFilterName() { return "Compressed Skin"; }
 
   // "KSLZ" and a zlib stream of the content at Level().
-  void ReadSkin(TteByteStream& stream) override;
-  void WriteSkin(TteByteStream& stream) override;
+  void ReadSkin(TStream& stream) override;
+  void WriteSkin(TStream& stream) override;
 
  protected:
   virtual TCompressionLevel Level() const { return TCompressionLevel::clFastest; }
@@ -118,8 +118,8 @@ class TSeSkinFilterMaxCompression : public TSeSkinFilterUltraCompressed {
   static std::string GetFileExtension() { return "mskn"; }
   static std::string GetFilterName() { return "Maximum Compressed"; }
 
-  void ReadSkinSource(TteByteStream& stream) override;
-  void WriteSkinSource(TteByteStream& stream) override;
+  void ReadSkinSource(TStream& stream) override;
+  void WriteSkinSource(TStream& stream) override;
 };
 
 // A compressed skin may not inflate to more than this: content that does is

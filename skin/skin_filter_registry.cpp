@@ -33,7 +33,7 @@ const TSeSkinFilterClass& DefaultSkinFilter() { return *DefaultFilter(); }
 
 void SetDefaultSkinFilter(const TSeSkinFilterClass& filterClass) { DefaultFilter() = &filterClass; }
 
-const TSeSkinFilterClass* GetThemeFilterBySign(TteByteStream& stream) {
+const TSeSkinFilterClass* GetThemeFilterBySign(TStream& stream) {
   const std::int64_t start = stream.Position();
   TSeSkinFilterSign sign{};
   const std::size_t got = stream.Read(sign.data(), sign.size());

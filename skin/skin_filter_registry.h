@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/byte_stream.h"
 #include "skin/skin_filter.h"
+#include "toolkit/core/stream.h"
 
 // The list starts with the four standard filters: uncompressed,
 // compressed, ultra compressed and max compression, in that order.
@@ -21,7 +21,7 @@ void SetDefaultSkinFilter(const TSeSkinFilterClass& filterClass);
 
 // The first registered filter whose signature equals the next five bytes;
 // the stream's position is unchanged on return, match or not.
-const TSeSkinFilterClass* GetThemeFilterBySign(TteByteStream& stream);
+const TSeSkinFilterClass* GetThemeFilterBySign(TStream& stream);
 // The first registered filter whose extension equals that of fileName
 // (from its last "."), letter case ignored.
 const TSeSkinFilterClass* GetThemeFilterByExtension(const std::string& fileName);

@@ -1,14 +1,12 @@
 // Skin files: the filter comes from the file's extension.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "skin/skin_filter_registry.h"
 #include "skin/skin_source.h"
 #include "skin/skin_source_streams.h"
-#include "skin/skin_stream_buffer.h"
 #include "toolkit/core/exception.h"
+#include "toolkit/core/file_stream.h"
+#include "toolkit/core/memory_stream.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -35,19 +33,6 @@ std::string ProgramDirectory() {
   return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  if (!file) throw EReadError("Cannot open skin file \"" + name + "\"");
-  std::vector<std::uint8_t> bytes;
-  char chunk[65536];
-  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + file.gcount());
-    if (bytes.size() > MaxInflatedSkinSize)
-      throw EReadError("Skin file \"" + name + "\" is larger than any skin can be");
-  }
-  return bytes;
-}
-
 }  // namespace
 
 bool LoadSkinSourceFromFile(TSeSkinSource& source, const std::string& fileName) {
@@ -58,18 +43,20 @@ bool LoadSkinSourceFromFile(TSeSkinSource& source, const std::string& fileName) 
   if (!FileExists(name)) return false;
   const TSeSkinFilterClass* filterClass = GetThemeFilterByExtension(name);
   if (filterClass == nullptr) return false;
-  TSkinStreamBuffer stream(ReadWholeFile(name));
-  LoadSkinSourceWith(*filterClass, source, stream);
+  TFileStream file(name, TFileMode::fmOpenRead);
+  LoadSkinSourceWith(*filterClass, source, file);
   return true;
 }
 
 bool SaveSkinSourceToFile(TSeSkinSource& source, const std::string& fileName) {
   if (fileName.empty()) return false;
   const TSeSkinFilterClass* filterClass = GetThemeFilterByExtension(fileName);
-  TSkinStreamBuffer stream;
-  SaveSkinSourceWith(filterClass != nullptr ? *filterClass : DefaultSkinFilter(), source, stream);
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (file) file.write(reinterpret_cast<const char*>(stream.Bytes().data()), static_cast<std::streamsize>(stream.Bytes().size()));
-  if (!file) throw EWriteError("Cannot write skin file \"" + fileName + "\"");
+  // The whole skin is made first, so a skin that cannot be written leaves
+  // the file as it was.
+  TMemoryStream skin;
+  SaveSkinSourceWith(filterClass != nullptr ? *filterClass : DefaultSkinFilter(), source, skin);
+  TFileStream file(fileName, TFileMode::fmCreate);
+  WriteBuffer(file, skin.Bytes().data(), skin.Bytes().size());
+  file.Flush();
   return true;
 }

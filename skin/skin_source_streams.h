@@ -6,20 +6,20 @@
 // was, never half replaced under a theme that draws from it.
 #include <string>
 
-#include "bitmap/byte_stream.h"
+#include "toolkit/core/stream.h"
 
 class TSeSkinSource;
 struct TSeSkinFilterClass;
 
 // The filter the signature names, else DefaultSkinFilter(); afterwards each
 // top-level object's client is unmasked (CheckingObject).
-void LoadSkinSourceFromStream(TSeSkinSource& source, TteByteStream& stream);
+void LoadSkinSourceFromStream(TSeSkinSource& source, TStream& stream);
 // Always through DefaultSkinFilter().
-void SaveSkinSourceToStream(TSeSkinSource& source, TteByteStream& stream);
+void SaveSkinSourceToStream(TSeSkinSource& source, TStream& stream);
 
 // Through the given filter, whatever the stream's signature says.
-void LoadSkinSourceWith(const TSeSkinFilterClass& filterClass, TSeSkinSource& source, TteByteStream& stream);
-void SaveSkinSourceWith(const TSeSkinFilterClass& filterClass, TSeSkinSource& source, TteByteStream& stream);
+void LoadSkinSourceWith(const TSeSkinFilterClass& filterClass, TSeSkinSource& source, TStream& stream);
+void SaveSkinSourceWith(const TSeSkinFilterClass& filterClass, TSeSkinSource& source, TStream& stream);
 
 // The filter is chosen by the file's extension. An empty name, an unknown
 // extension or a missing file (looked for beside the program too when the

@@ -38,7 +38,7 @@ uInt Chunk(std::size_t count) {
 
 }  // namespace
 
-TCompressionStream::TCompressionStream(TCompressionLevel level, TteByteStream& dest)
+TCompressionStream::TCompressionStream(TCompressionLevel level, TStream& dest)
     : dest_(dest), z_(std::make_unique<TZlibState>()) {
   z_->z.next_out = buffer_.data();
   z_->z.avail_out = static_cast<uInt>(buffer_.size());
@@ -95,7 +95,7 @@ void TCompressionStream::SetPosition(std::int64_t position) {
 
 std::int64_t TCompressionStream::Size() const { throw ECompressionError(InvalidStreamOperation); }
 
-TDecompressionStream::TDecompressionStream(TteByteStream& source)
+TDecompressionStream::TDecompressionStream(TStream& source)
     : source_(source), sourceStart_(source.Position()), z_(std::make_unique<TZlibState>()) {
   if (inflateInit(&z_->z) != Z_OK) throw EDecompressionError("error");
 }
@@ -150,7 +150,7 @@ void TDecompressionStream::SetPosition(std::int64_t position) {
 
 std::int64_t TDecompressionStream::Size() const { throw EDecompressionError(InvalidStreamOperation); }
 
-std::vector<std::uint8_t> InflateAll(TteByteStream& source, std::size_t limit) {
+std::vector<std::uint8_t> InflateAll(TStream& source, std::size_t limit) {
   TDecompressionStream inflater(source);
   std::vector<std::uint8_t> content;
   std::size_t filled = 0;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "bitmap/byte_stream.h"
 #include "toolkit/core/exception.h"
+#include "toolkit/core/stream.h"
 
 inline constexpr std::size_t ZlibBufferSize = 8192;
 
@@ -35,9 +35,9 @@ class EDecompressionError : public Exception {
 
 struct TZlibState;
 
-class TCompressionStream final : public TteByteStream {
+class TCompressionStream final : public TStream {
  public:
-  TCompressionStream(TCompressionLevel level, TteByteStream& dest);
+  TCompressionStream(TCompressionLevel level, TStream& dest);
   TCompressionStream(const TCompressionStream&) = delete;
   TCompressionStream& operator=(const TCompressionStream&) = delete;
   // Releases zlib's state. It does not finish the zlib stream, since a
@@ -59,17 +59,17 @@ class TCompressionStream final : public TteByteStream {
  private:
   void WriteOut(std::size_t count);
 
-  TteByteStream& dest_;
+  TStream& dest_;
   std::unique_ptr<TZlibState> z_;
   std::array<std::uint8_t, ZlibBufferSize> buffer_{};
   bool finished_ = false;
 };
 
-class TDecompressionStream final : public TteByteStream {
+class TDecompressionStream final : public TStream {
  public:
   // Reads the source from its current position, a buffer at a time, so it
   // may consume bytes beyond the end of the zlib data.
-  explicit TDecompressionStream(TteByteStream& source);
+  explicit TDecompressionStream(TStream& source);
   TDecompressionStream(const TDecompressionStream&) = delete;
   TDecompressionStream& operator=(const TDecompressionStream&) = delete;
   ~TDecompressionStream() override;
@@ -87,7 +87,7 @@ class TDecompressionStream final : public TteByteStream {
   std::int64_t Size() const override;
 
  private:
-  TteByteStream& source_;
+  TStream& source_;
   std::int64_t sourceStart_;
   std::unique_ptr<TZlibState> z_;
   std::array<std::uint8_t, ZlibBufferSize> buffer_{};
@@ -97,4 +97,4 @@ class TDecompressionStream final : public TteByteStream {
 // Everything the zlib stream at the source's position inflates to. More
 // than limit bytes raise EDecompressionError: a few hostile bytes can
 // inflate to gigabytes.
-std::vector<std::uint8_t> InflateAll(TteByteStream& source, std::size_t limit);
+std::vector<std::uint8_t> InflateAll(TStream& source, std::size_t limit);

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "bitmap/byte_stream.h"
 #include "theme/tables_ids.h"
 #include "toolkit/core/graphics.h"
 #include "toolkit/core/persistent.h"
+#include "toolkit/core/stream.h"
 
 // Implemented by the theme that owns the fonts: adjusts a copy of a font for
 // a named skin object.
@@ -48,8 +48,8 @@ class TteThemeColors : public TteThemeTable {
   // The defaults of a theme reset (CaptionNormal blue, ...); Border is kept.
   void LoadDefaults();
 
-  void LoadFromStream(TteByteStream& stream);
-  void SaveToStream(TteByteStream& stream) const;
+  void LoadFromStream(TStream& stream);
+  void SaveToStream(TStream& stream) const;
 
  private:
   std::array<TColor, kThemeColorCount> colors_{};
@@ -71,8 +71,8 @@ class TteThemeSysColors : public TteThemeTable {
   void ChangeColorsHue(int hue);
   void ChangeColorsBrightness(int brightness);
 
-  void LoadFromStream(TteByteStream& stream);
-  void SaveToStream(TteByteStream& stream) const;
+  void LoadFromStream(TStream& stream);
+  void SaveToStream(TStream& stream) const;
 
  private:
   std::array<TColor, kSysColorCount> colors_{};
@@ -97,8 +97,8 @@ class TteThemeFonts : public TteThemeTable {
   // The defaults of a theme reset; fonts it does not name are kept.
   void LoadDefaults();
 
-  void LoadFromStream(TteByteStream& stream);
-  void SaveToStream(TteByteStream& stream) const;
+  void LoadFromStream(TStream& stream);
+  void SaveToStream(TStream& stream) const;
 
  private:
   std::array<std::unique_ptr<TFont>, kThemeFontCount> fonts_;
@@ -114,8 +114,8 @@ class TteThemeOptions : public TteThemeTable {
   bool GetOptions(TteThemeOption option) const { return options_[option]; }
   void SetOptions(TteThemeOption option, bool value) { options_[option] = value; }
   void Assign(const TPersistent& source) override;
-  void LoadFromStream(TteByteStream& stream);
-  void SaveToStream(TteByteStream& stream) const;
+  void LoadFromStream(TStream& stream);
+  void SaveToStream(TStream& stream) const;
 
  private:
   std::array<bool, kThemeOptionCount> options_{};

@@ -12,14 +12,6 @@
 
 namespace {
 
-std::uint8_t ReadByte(TteByteStream& stream) {
-  std::uint8_t b = 0;
-  ReadBuffer(stream, &b, 1);
-  return b;
-}
-
-void WriteByte(TteByteStream& stream, std::uint8_t b) { WriteBuffer(stream, &b, 1); }
-
 // A stored count beyond the table is damaged content: refused, never
 // written past the table's end.
 std::size_t CheckedCount(std::int64_t count, std::size_t capacity, const char* table) {
@@ -29,13 +21,13 @@ std::size_t CheckedCount(std::int64_t count, std::size_t capacity, const char* t
 }
 
 // Key and ":" are read and ignored: entries go by position.
-std::string ReadEntryValue(TteByteStream& stream) {
+std::string ReadEntryValue(TStream& stream) {
   ReadString(stream);
   ReadString(stream);
   return ReadString(stream);
 }
 
-void WriteEntry(TteByteStream& stream, std::string_view key, const std::string& value) {
+void WriteEntry(TStream& stream, std::string_view key, const std::string& value) {
   WriteString(stream, std::string(key));
   WriteString(stream, ":");
   WriteString(stream, value);
@@ -74,27 +66,27 @@ std::string ColorToText(TColor color) {
 
 }  // namespace
 
-void TteThemeColors::LoadFromStream(TteByteStream& stream) {
+void TteThemeColors::LoadFromStream(TStream& stream) {
   const std::size_t count = CheckedCount(ReadByte(stream) + 1, colors_.size(), "colour table");
   for (std::size_t i = 0; i < count; ++i) colors_[i] = ColorFromText(ReadEntryValue(stream));
 }
 
-void TteThemeColors::SaveToStream(TteByteStream& stream) const {
+void TteThemeColors::SaveToStream(TStream& stream) const {
   WriteByte(stream, static_cast<std::uint8_t>(colors_.size() - 1));
   for (std::size_t i = 0; i < colors_.size(); ++i) WriteEntry(stream, kThemeColorKeys[i], ColorToText(colors_[i]));
 }
 
-void TteThemeSysColors::LoadFromStream(TteByteStream& stream) {
+void TteThemeSysColors::LoadFromStream(TStream& stream) {
   const std::size_t count = CheckedCount(ReadInt32(stream), colors_.size(), "system colour table");
   for (std::size_t i = 0; i < count; ++i) colors_[i] = ColorFromText(ReadEntryValue(stream));
 }
 
-void TteThemeSysColors::SaveToStream(TteByteStream& stream) const {
+void TteThemeSysColors::SaveToStream(TStream& stream) const {
   WriteInt32(stream, static_cast<std::int32_t>(colors_.size()));
   for (std::size_t i = 0; i < colors_.size(); ++i) WriteEntry(stream, kSysColorRows[i].key, ColorToText(colors_[i]));
 }
 
-void TteThemeFonts::LoadFromStream(TteByteStream& stream) {
+void TteThemeFonts::LoadFromStream(TStream& stream) {
   const std::size_t count = CheckedCount(ReadByte(stream) + 1, fonts_.size(), "font table");
   for (std::size_t i = 0; i < count; ++i) {
     const std::string text = ReadEntryValue(stream);
@@ -106,17 +98,17 @@ void TteThemeFonts::LoadFromStream(TteByteStream& stream) {
   }
 }
 
-void TteThemeFonts::SaveToStream(TteByteStream& stream) const {
+void TteThemeFonts::SaveToStream(TStream& stream) const {
   WriteByte(stream, static_cast<std::uint8_t>(fonts_.size() - 1));
   for (std::size_t i = 0; i < fonts_.size(); ++i) WriteEntry(stream, kThemeFontKeys[i], FontToString(*fonts_[i]));
 }
 
-void TteThemeOptions::LoadFromStream(TteByteStream& stream) {
+void TteThemeOptions::LoadFromStream(TStream& stream) {
   const std::size_t count = CheckedCount(ReadByte(stream) + 1, options_.size(), "options");
   for (std::size_t i = 0; i < count; ++i) options_[i] = ReadByte(stream) != 0;
 }
 
-void TteThemeOptions::SaveToStream(TteByteStream& stream) const {
+void TteThemeOptions::SaveToStream(TStream& stream) const {
   WriteByte(stream, static_cast<std::uint8_t>(options_.size() - 1));
   for (const bool option : options_) WriteByte(stream, option ? 1 : 0);
 }

@@ -72,8 +72,8 @@ void TteTheme::SetFontForObject(TFont& font, TteThemeFont index, const std::stri
   font.Assign(fonts_->GetFont(index));
 }
 
-bool TteTheme::LoadFromStream(TteByteStream&) { return false; }
-bool TteTheme::SaveToStream(TteByteStream&) { return false; }
+bool TteTheme::LoadFromStream(TStream&) { return false; }
+bool TteTheme::SaveToStream(TStream&) { return false; }
 bool TteTheme::LoadFromFile(const std::string&) { return false; }
 bool TteTheme::SaveToFile(const std::string&) { return false; }
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "bitmap/byte_stream.h"
 #include "theme/tables.h"
 #include "theme/theme_info.h"
 #include "toolkit/core/persistent.h"
+#include "toolkit/core/stream.h"
 
 class TCanvas;
 class TteTheme;
@@ -34,7 +34,7 @@ struct TteThemeClassRec {
   std::function<std::string()> GetThemeName;
   std::function<TteThemeConfig()> GetThemeConfig;
   // Asked with the stream at the theme's start; may move the position.
-  std::function<bool(TteByteStream&)> CheckStream;
+  std::function<bool(TStream&)> CheckStream;
   std::function<std::unique_ptr<TteTheme>()> Create;
 
   bool InheritsFrom(const TteThemeClassRec& other) const {
@@ -54,7 +54,7 @@ TteThemeClassRec MakeThemeClass(std::string className, TteThemeClass parent) {
   rec.Parent = parent;
   rec.GetThemeName = [] { return T::GetThemeName(); };
   rec.GetThemeConfig = [] { return T::GetThemeConfig(); };
-  rec.CheckStream = [](TteByteStream& stream) { return T::CheckStream(stream); };
+  rec.CheckStream = [](TStream& stream) { return T::CheckStream(stream); };
   rec.Create = []() -> std::unique_ptr<TteTheme> { return std::make_unique<T>(); };
   return rec;
 }
@@ -98,9 +98,9 @@ class TteTheme : public TPersistent, public TteFontForObject {
 
   static std::string GetThemeName() { return "Default"; }
   static TteThemeConfig GetThemeConfig() { return {}; }
-  static bool CheckStream(TteByteStream&) { return false; }
-  virtual bool LoadFromStream(TteByteStream& stream);
-  virtual bool SaveToStream(TteByteStream& stream);
+  static bool CheckStream(TStream&) { return false; }
+  virtual bool LoadFromStream(TStream& stream);
+  virtual bool SaveToStream(TStream& stream);
   virtual bool LoadFromFile(const std::string& fileName);
   virtual bool SaveToFile(const std::string& fileName);
   virtual void ResetTheme();

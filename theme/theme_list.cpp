@@ -23,11 +23,11 @@ void TTeThemeStream::DefineProperties(TFiler& filer) {
   filer.DefineBinaryProperty(
       "ThemeStream",
       [this](const TBytes& bytes) {
-        TteMemoryStream stream(bytes);
+        TMemoryStream stream(bytes);
         ReadData(stream);
       },
       [this] {
-        TteMemoryStream stream;
+        TMemoryStream stream;
         WriteData(stream);
         return stream.Bytes();
       },
@@ -37,7 +37,7 @@ void TTeThemeStream::DefineProperties(TFiler& filer) {
 void TTeThemeStream::Assign(const TPersistent& source) {
   // A copy of the stored theme, so that copying a list keeps its themes.
   if (const auto* other = dynamic_cast<const TTeThemeStream*>(&source)) {
-    block_ = TteMemoryStream(other->block_.Bytes());
+    block_ = TMemoryStream(other->block_.Bytes());
     name_ = other->name_;
     Tag = other->Tag;
     return;
@@ -45,25 +45,25 @@ void TTeThemeStream::Assign(const TPersistent& source) {
   TCollectionItem::Assign(source);
 }
 
-void TTeThemeStream::ReadData(TteByteStream& stream) {
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(stream.Size() - stream.Position()));
+void TTeThemeStream::ReadData(TStream& stream) {
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(stream.Remaining()));
   ReadBuffer(stream, data.data(), data.size());
   const TThemeEnvelope envelope = ReadThemeEnvelope(data);
   if (envelope.Kind == tekTheme) {
-    TteMemoryStream themeStream(std::vector<std::uint8_t>(data.begin() + static_cast<std::ptrdiff_t>(envelope.ThemeStart), data.end()));
+    TMemoryStream themeStream(std::vector<std::uint8_t>(data.begin() + static_cast<std::ptrdiff_t>(envelope.ThemeStart), data.end()));
     temporary_ = LoadThemeFromStream(themeStream);
-    block_ = TteMemoryStream();
+    block_ = TMemoryStream();
     if (temporary_ != nullptr) {
       SaveThemeToStream(temporary_.get(), block_);
       name_ = temporary_->ThemeName();
     }
   } else if (envelope.Kind == tekNamed) {
     name_ = envelope.Name;
-    block_ = TteMemoryStream(envelope.Bytes);
+    block_ = TMemoryStream(envelope.Bytes);
   }
 }
 
-void TTeThemeStream::WriteData(TteByteStream& stream) const {
+void TTeThemeStream::WriteData(TStream& stream) const {
   const std::vector<std::uint8_t> envelope = WriteThemeEnvelope(name_, block_.Bytes());
   WriteBuffer(stream, envelope.data(), envelope.size());
 }
@@ -76,7 +76,7 @@ std::unique_ptr<TteTheme> TTeThemeStream::GetTheme() {
 
 void TTeThemeStream::SetTheme(TteTheme* theme) {
   if (theme == nullptr) return;
-  block_ = TteMemoryStream();
+  block_ = TMemoryStream();
   SaveThemeToStream(theme, block_);
   name_ = theme->ThemeName();
   OnChange(this);

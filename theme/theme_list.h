@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "bitmap/memory_byte_stream.h"
 #include "theme/theme.h"
 #include "toolkit/core/collection.h"
 #include "toolkit/core/component.h"
 #include "toolkit/core/events.h"
+#include "toolkit/core/memory_stream.h"
 
 // What a new item is called until a theme is stored in it.
 inline constexpr const char* kEmptyThemeStoreName = "(empty)";
@@ -36,8 +36,8 @@ class TTeThemeStream : public TCollectionItem {
   int Tag = 0;
 
   // The ThemeStream property: the envelope in, the envelope out.
-  void ReadData(TteByteStream& stream);
-  void WriteData(TteByteStream& stream) const;
+  void ReadData(TStream& stream);
+  void WriteData(TStream& stream) const;
 
   // A new theme read from the stored bytes (the caller owns it), or null.
   std::unique_ptr<TteTheme> GetTheme();
@@ -50,7 +50,7 @@ class TTeThemeStream : public TCollectionItem {
   void FreeTemporaryTheme() { temporary_.reset(); }
 
  private:
-  TteMemoryStream block_;
+  TMemoryStream block_;
   std::string name_ = kEmptyThemeStoreName;
   std::unique_ptr<TteTheme> temporary_;
 };

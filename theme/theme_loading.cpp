@@ -1,35 +1,15 @@
 // Loading and saving themes through the registered classes.
 #include <windows.h>
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "theme/theme_manager.h"
+#include "toolkit/core/exception.h"
+#include "toolkit/core/file_stream.h"
 #include "toolkit/core/text_utils.h"
 
 namespace {
-
-// The whole of a theme file, for the classes that read streams.
-class FileBytes final : public TteByteStream {
- public:
-  explicit FileBytes(std::vector<char> bytes) : bytes_(std::move(bytes)) {}
-  std::size_t Read(void* buffer, std::size_t count) override {
-    const std::size_t n = std::min(count, bytes_.size() - std::min(position_, bytes_.size()));
-    if (n > 0) std::copy_n(bytes_.data() + position_, n, static_cast<char*>(buffer));
-    position_ += n;
-    return n;
-  }
-  std::size_t Write(const void*, std::size_t) override { return 0; }
-  std::int64_t Position() const override { return static_cast<std::int64_t>(position_); }
-  void SetPosition(std::int64_t p) override { position_ = p < 0 ? 0 : static_cast<std::size_t>(p); }
-  std::int64_t Size() const override { return static_cast<std::int64_t>(bytes_.size()); }
-
- private:
-  std::vector<char> bytes_;
-  std::size_t position_ = 0;
-};
 
 bool FileExists(const std::string& name) {
   const DWORD attributes = GetFileAttributesA(name.c_str());
@@ -75,7 +55,7 @@ std::vector<std::string> MasksOf(const std::string& filter) {
 
 }  // namespace
 
-std::unique_ptr<TteTheme> LoadThemeFromStream(TteByteStream& stream) {
+std::unique_ptr<TteTheme> LoadThemeFromStream(TStream& stream) {
   const std::int64_t start = stream.Position();
   TteThemeManager& manager = ThemeManager();
   for (int i = 0; i < manager.GetThemeCount(); ++i) {
@@ -104,17 +84,20 @@ std::unique_ptr<TteTheme> LoadThemeFromFile(const std::string& fileName) {
     if (!theme->LoadFromFile(name)) return nullptr;
     return theme;
   }
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return nullptr;
-  FileBytes bytes(std::vector<char>(std::istreambuf_iterator<char>(file), {}));
-  return LoadThemeFromStream(bytes);
+  std::unique_ptr<TFileStream> file;
+  try {
+    file = std::make_unique<TFileStream>(name, TFileMode::fmOpenRead);
+  } catch (const EReadError&) {
+    return nullptr;  // gone or locked since it was found: nothing to load
+  }
+  return LoadThemeFromStream(*file);
 }
 
 void SaveThemeToFile(TteTheme* theme, const std::string& fileName) {
   if (theme != nullptr && theme->ThemeClass()->GetThemeConfig().CanSave) theme->SaveToFile(fileName);
 }
 
-void SaveThemeToStream(TteTheme* theme, TteByteStream& stream) {
+void SaveThemeToStream(TteTheme* theme, TStream& stream) {
   if (theme != nullptr && theme->ThemeClass()->GetThemeConfig().CanSave) theme->SaveToStream(stream);
 }
 

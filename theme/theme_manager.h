@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/byte_stream.h"
 #include "theme/theme.h"
 #include "theme/theme_messages.h"
 #include "theme/theme_utility_window.h"
 #include "toolkit/core/component.h"
+#include "toolkit/core/stream.h"
 
 class TControl;
 
@@ -84,8 +84,8 @@ void UpdateLinkedControls(TteCustomThemeLink* link);
 
 // Null when nothing can read the file or stream; the caller owns the theme.
 std::unique_ptr<TteTheme> LoadThemeFromFile(const std::string& fileName);
-std::unique_ptr<TteTheme> LoadThemeFromStream(TteByteStream& stream);
+std::unique_ptr<TteTheme> LoadThemeFromStream(TStream& stream);
 void SaveThemeToFile(TteTheme* theme, const std::string& fileName);
-void SaveThemeToStream(TteTheme* theme, TteByteStream& stream);
+void SaveThemeToStream(TteTheme* theme, TStream& stream);
 TteThemeClass GetThemeByFileName(const std::string& fileName);
 std::string GetDialogFilter();

@@ -13,8 +13,8 @@
 #include "skin/skin_object_classes.h"
 #include "skin/skin_source.h"
 #include "skin/skin_source_streams.h"
-#include "skin/skin_stream_buffer.h"
 #include "theme/tables_ids.h"
+#include "toolkit/core/memory_stream.h"
 #include "tools/aqua-skin/aqua_art.h"
 #include "tools/aqua-skin/aqua_item.h"
 #include "tools/aqua-skin/theme_item.h"
@@ -175,7 +175,7 @@ TEST(AquaItem, ContentLayout) {
 TSeSkinSource& Loaded() {
     static TSeSkinSource source;
     static const bool loaded = [] {
-        TSkinStreamBuffer theme(ReadThemeItem(Item())->theme);
+        TMemoryStream theme(ReadThemeItem(Item())->theme);
         LoadSkinSourceFromStream(source, theme);
         return true;
     }();

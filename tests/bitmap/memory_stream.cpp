@@ -1,37 +1,30 @@
 #include "tests/bitmap/memory_stream.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string>
+#include <vector>
 
-std::size_t MemoryStream::Read(void* buffer, std::size_t count) {
-  const std::size_t n = position_ >= bytes_.size() ? 0 : std::min(count, bytes_.size() - position_);
-  if (n != 0) std::memcpy(buffer, bytes_.data() + position_, n);
-  position_ += n;
-  return n;
-}
-
-std::size_t MemoryStream::Write(const void* buffer, std::size_t count) {
-  if (position_ + count > bytes_.size()) bytes_.resize(position_ + count);
-  if (count != 0) std::memcpy(bytes_.data() + position_, buffer, count);
-  position_ += count;
-  return count;
+void MemoryStream::Append(const void* bytes, std::size_t count) {
+  const std::int64_t position = Position();
+  SetPosition(Size());
+  WriteBuffer(*this, bytes, count);
+  SetPosition(position);
 }
 
 MemoryStream& MemoryStream::Int32(std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
-  for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(u >> shift));
+  const std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                             static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
+  Append(b, sizeof b);
   return *this;
 }
 
 MemoryStream& MemoryStream::Text(const std::string& s) {
   Int32(static_cast<std::int32_t>(s.size()));
-  bytes_.insert(bytes_.end(), s.begin(), s.end());
+  Append(s.data(), s.size());
   return *this;
 }
 
 MemoryStream& MemoryStream::Raw(std::initializer_list<std::uint8_t> bytes) {
-  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+  Append(bytes.begin(), bytes.size());
   return *this;
 }
 

@@ -10,16 +10,16 @@
 #include "bitmap/dib_decoder.h"
 #include "bitmap/te_bitmap.h"
 #include "bitmap/te_bitmap_link.h"
-#include "tests/bitmap/memory_stream.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "toolkit/core/exception.h"
+#include "toolkit/core/memory_stream.h"
 
 namespace {
 
 enum Reader : uint8_t { kSurfaceRecord, kPcx, kDib, kLinkRecord, kRectText, kReaders };
 
 void ReadSurfaceRecord(std::span<const uint8_t> input) {
-  MemoryStream stream(std::vector<uint8_t>(input.begin(), input.end()));
+  TMemoryStream stream(std::vector<uint8_t>(input.begin(), input.end()));
   TteBitmap bitmap;
   try {
     bitmap.LoadFromStream(stream);
@@ -27,7 +27,7 @@ void ReadSurfaceRecord(std::span<const uint8_t> input) {
     return;
   }
   // What was read is written back as a record that reads the same.
-  MemoryStream copy;
+  TMemoryStream copy;
   bitmap.SaveToStream(copy);
   copy.SetPosition(0);
   TteBitmap again;
@@ -39,7 +39,7 @@ void ReadSurfaceRecord(std::span<const uint8_t> input) {
 }
 
 void ReadPcx(std::span<const uint8_t> input) {
-  MemoryStream stream(std::vector<uint8_t>(input.begin(), input.end()));
+  TMemoryStream stream(std::vector<uint8_t>(input.begin(), input.end()));
   TteBitmap bitmap;
   try {
     bitmap.LoadFromPcxStream(stream);
@@ -56,7 +56,7 @@ void ReadDib(std::span<const uint8_t> input) {
 }
 
 void ReadLinkRecord(std::span<const uint8_t> input) {
-  MemoryStream stream(std::vector<uint8_t>(input.begin(), input.end()));
+  TMemoryStream stream(std::vector<uint8_t>(input.begin(), input.end()));
   TteBitmapLink link;
   try {
     link.LoadFromStream(stream);

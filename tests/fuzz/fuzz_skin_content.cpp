@@ -7,22 +7,22 @@
 
 #include "skin/skin_content.h"
 #include "skin/skin_source.h"
-#include "skin/skin_stream_buffer.h"
 #include "skin/zlib_stream.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "toolkit/core/exception.h"
+#include "toolkit/core/memory_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const TSkinContentLayout layout = (data[0] & 1) != 0 ? TSkinContentLayout::Basic : TSkinContentLayout::Max;
-  TSkinStreamBuffer input(std::vector<uint8_t>(data + 1, data + size));
+  TMemoryStream input(std::vector<uint8_t>(data + 1, data + size));
   TSeSkinSource source;
   try {
     ReadSkinContent(input, source, layout);
   } catch (const EReadError&) {
     return 0;
   }
-  TSkinStreamBuffer written;
+  TMemoryStream written;
   // The reader takes string bytes of 0x80 and above as they are; the
   // writer, which knows only ASCII here, refuses them.
   try {
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   written.SetPosition(0);
   TSeSkinSource again;
   ReadSkinContent(written, again, layout);
-  TSkinStreamBuffer rewritten;
+  TMemoryStream rewritten;
   WriteSkinContent(rewritten, again, layout);
   FUZZ_CHECK(rewritten.Bytes() == written.Bytes());
   return 0;

@@ -9,15 +9,15 @@
 #include "skin/skin_filter_registry.h"
 #include "skin/skin_source.h"
 #include "skin/skin_source_streams.h"
-#include "skin/skin_stream_buffer.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "toolkit/core/exception.h"
+#include "toolkit/core/memory_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const auto& filters = RegisteredSkinFilters();
   SetDefaultSkinFilter(*filters[data[0] % filters.size()]);
-  TSkinStreamBuffer input(std::vector<uint8_t>(data + 1, data + size));
+  TMemoryStream input(std::vector<uint8_t>(data + 1, data + size));
   TSeSkinSource source;
   try {
     LoadSkinSourceFromStream(source, input);
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   SetDefaultSkinFilter(TSeSkinFilterMaxCompression::Class());
-  TSkinStreamBuffer written;
+  TMemoryStream written;
   // The reader takes string bytes of 0x80 and above as they are; the
   // writer, which knows only ASCII here, refuses them.
   try {
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   written.SetPosition(0);
   TSeSkinSource again;
   LoadSkinSourceFromStream(again, written);
-  TSkinStreamBuffer rewritten;
+  TMemoryStream rewritten;
   SaveSkinSourceToStream(again, rewritten);
   FUZZ_CHECK(rewritten.Bytes() == written.Bytes());
   return 0;

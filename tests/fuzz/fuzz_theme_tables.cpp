@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/bitmap/memory_stream.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "theme/tables.h"
 #include "theme/tables_font_text.h"
 #include "toolkit/core/exception.h"
+#include "toolkit/core/memory_stream.h"
 
 namespace {
 
@@ -20,14 +20,14 @@ enum Reader : uint8_t { kColors, kSysColors, kFonts, kOptions, kFontText, kReade
 // Reads the input into a table, then its written form into a second one.
 template <typename Table, typename Same>
 void ReadWriteRead(std::span<const uint8_t> input, Same same) {
-  MemoryStream stream(std::vector<uint8_t>(input.begin(), input.end()));
+  TMemoryStream stream(std::vector<uint8_t>(input.begin(), input.end()));
   Table table;
   try {
     table.LoadFromStream(stream);
   } catch (const EReadError&) {
     return;
   }
-  MemoryStream written;
+  TMemoryStream written;
   table.SaveToStream(written);
   written.SetPosition(0);
   Table again;

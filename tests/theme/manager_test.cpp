@@ -63,11 +63,11 @@ class NamedTheme : public TteTheme {
   static std::string GetThemeName() { return "Named"; }
   static TteThemeConfig GetThemeConfig() { return {false, false, true, "Named themes|*.named", ".named"}; }
   // Streams starting with "NAMD" hold one.
-  static bool CheckStream(TteByteStream& stream) {
+  static bool CheckStream(TStream& stream) {
     char sig[4] = {};
     return stream.Read(sig, 4) == 4 && std::string(sig, 4) == "NAMD";
   }
-  bool LoadFromStream(TteByteStream& stream) override {
+  bool LoadFromStream(TStream& stream) override {
     char sig[4];
     if (stream.Read(sig, 4) != 4) return false;
     char name[16] = {};

@@ -1,10 +1,10 @@
 #include "registry_fixture.h"
 
-#include "bitmap/byte_stream.h"
 #include "theme/theme_list.h"
 #include "theme/theme_manager.h"
 #include "toolkit/core/class_builder.h"
 #include "toolkit/core/reader.h"
+#include "toolkit/core/stream.h"
 #include "toolkit/core/text_form.h"
 
 const TteThemeClassRec& StubTheme::StaticThemeClass() {
@@ -12,12 +12,12 @@ const TteThemeClassRec& StubTheme::StaticThemeClass() {
   return rec;
 }
 
-bool StubTheme::CheckStream(TteByteStream& stream) {
+bool StubTheme::CheckStream(TStream& stream) {
   char sig[4] = {};
   return stream.Read(sig, 4) == 4 && std::string(sig, 4) == "STUB";
 }
 
-bool StubTheme::LoadFromStream(TteByteStream& stream) {
+bool StubTheme::LoadFromStream(TStream& stream) {
   char sig[4];
   if (stream.Read(sig, 4) != 4) return false;
   std::string name;
@@ -27,7 +27,7 @@ bool StubTheme::LoadFromStream(TteByteStream& stream) {
   return !name.empty();
 }
 
-bool StubTheme::SaveToStream(TteByteStream& stream) {
+bool StubTheme::SaveToStream(TStream& stream) {
   const std::string bytes = StubBytes(ThemeName());
   return stream.Write(bytes.data(), bytes.size()) == bytes.size();
 }

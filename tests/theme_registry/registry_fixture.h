@@ -16,9 +16,9 @@ class StubTheme : public TteTheme {
   TteThemeClass ThemeClass() const override { return &StaticThemeClass(); }
   static std::string GetThemeName() { return "Stub"; }
   static TteThemeConfig GetThemeConfig() { return {false, true, true, "Stub themes|*.stub", ".stub"}; }
-  static bool CheckStream(TteByteStream& stream);
-  bool LoadFromStream(TteByteStream& stream) override;
-  bool SaveToStream(TteByteStream& stream) override;
+  static bool CheckStream(TStream& stream);
+  bool LoadFromStream(TStream& stream) override;
+  bool SaveToStream(TStream& stream) override;
 };
 
 // A theme the engine and link create by name.

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "bitmap/memory_byte_stream.h"
 #include "registry_fixture.h"
 #include "theme/theme_engine.h"
 #include "theme/theme_list.h"
 #include "theme/theme_list_link.h"
 #include "theme/theme_manager.h"
+#include "toolkit/core/memory_stream.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class ThemeRegistryTest : public ::testing::Test {
   // A list with one entry per name, each a stub theme of that name.
   static void Fill(TTeThemeList& list, std::initializer_list<const char*> names) {
     for (const char* name : names) {
-      TteMemoryStream envelope(Bytes(NamedEnvelope(name, StubBytes(name))));
+      TMemoryStream envelope(Bytes(NamedEnvelope(name, StubBytes(name))));
       list.Themes()->Add()->ReadData(envelope);
     }
   }
@@ -87,7 +87,7 @@ TEST_F(ThemeRegistryTest, ThemeIndexPastTheEndTakesTheLastEntry) {
 
 TEST_F(ThemeRegistryTest, BytesNobodyReadsLeaveTheThemesAsTheyWere) {
   TTeThemeList list(nullptr);
-  TteMemoryStream envelope(Bytes(NamedEnvelope("Junk", "JUNK")));
+  TMemoryStream envelope(Bytes(NamedEnvelope("Junk", "JUNK")));
   list.Themes()->Add()->ReadData(envelope);
   ChangeTheme(std::make_unique<BuiltInTheme>());
   const TteTheme* before = CurrentTheme();
@@ -194,12 +194,12 @@ TEST_F(ThemeRegistryTest, LinkTellsItsControlsOfEveryChange) {
 TEST_F(ThemeRegistryTest, ItemsKeepNameAndBytesFromTheEnvelopeOnly) {
   TTeThemeStream item;
   EXPECT_EQ(item.GetThemeStore(), "(empty)");
-  TteMemoryStream out;
+  TMemoryStream out;
   item.WriteData(out);
   EXPECT_EQ(out.Bytes(), Bytes(std::string(1, '\0')));  // an empty item is the single byte 0
   EXPECT_EQ(item.GetTheme(), nullptr);
 
-  TteMemoryStream in(Bytes(NamedEnvelope("Stub1", StubBytes("Stub1"))));
+  TMemoryStream in(Bytes(NamedEnvelope("Stub1", StubBytes("Stub1"))));
   item.ReadData(in);
   item.SetThemeStore("Other");
   EXPECT_EQ(item.GetThemeStore(), "Stub1");
@@ -208,7 +208,7 @@ TEST_F(ThemeRegistryTest, ItemsKeepNameAndBytesFromTheEnvelopeOnly) {
   // Written back with the unread count half as zero, all else the same.
   std::string expected = NamedEnvelope("Stub1", StubBytes("Stub1"));
   expected.replace(14, 4, std::string(4, '\0'));
-  TteMemoryStream written;
+  TMemoryStream written;
   item.WriteData(written);
   EXPECT_EQ(written.Bytes(), Bytes(expected));
 
@@ -237,7 +237,7 @@ TEST_F(ThemeRegistryTest, SetThemeStoresTheThemesBytes) {
 TEST_F(ThemeRegistryTest, KindOneHoldsATemporaryThemeUntilTheListIsLoaded) {
   TTeThemeList list(nullptr);
   TTeThemeStream* item = list.Themes()->Add();
-  TteMemoryStream in(Bytes("\x01" + StubBytes("Inline")));
+  TMemoryStream in(Bytes("\x01" + StubBytes("Inline")));
   item->ReadData(in);
   ASSERT_NE(item->TemporaryTheme(), nullptr);
   EXPECT_EQ(item->GetThemeStore(), "Inline");
@@ -249,7 +249,7 @@ TEST_F(ThemeRegistryTest, KindOneHoldsATemporaryThemeUntilTheListIsLoaded) {
 
 TEST_F(ThemeRegistryTest, UnknownKindLeavesTheItemEmpty) {
   TTeThemeStream item;
-  TteMemoryStream in(Bytes("\x07STUBx"));
+  TMemoryStream in(Bytes("\x07STUBx"));
   item.ReadData(in);
   EXPECT_EQ(item.GetThemeStore(), "(empty)");
   EXPECT_TRUE(item.Bytes().empty());

@@ -2,7 +2,7 @@
 
 #include "skin/skin_filter.h"
 #include "skin/skin_source.h"
-#include "skin/skin_stream_buffer.h"
+#include "toolkit/core/memory_stream.h"
 #include "tools/aqua-skin/aqua_source.h"
 #include "tools/aqua-skin/aqua_tree.h"
 #include "tools/aqua-skin/theme_item.h"
@@ -12,7 +12,7 @@ namespace orva::aqua {
 std::vector<std::uint8_t> SaveMaxCompressed(TSeSkinSource& source) {
     TSeSkinFilterMaxCompression filter;
     filter.SetSkinSource(&source);
-    TSkinStreamBuffer out;
+    TMemoryStream out;
     filter.WriteSkin(out);
     return out.Bytes();
 }

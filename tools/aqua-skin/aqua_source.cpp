@@ -8,10 +8,10 @@
 #include "tools/aqua-skin/aqua_tree.h"
 
 #ifdef _WIN32
-#include "skin/skin_stream_buffer.h"
 #include "theme/tables.h"
 #include "theme/tables_font_text.h"
 #include "theme/tables_ids.h"
+#include "toolkit/core/memory_stream.h"
 #endif
 
 namespace orva::aqua {
@@ -21,7 +21,7 @@ namespace {
 constexpr int kDefaultCharset = 1;
 
 #ifdef _WIN32
-void WriteString(TSkinStreamBuffer& out, const std::string& s) {
+void WriteString(TMemoryStream& out, const std::string& s) {
     const auto length = static_cast<std::int32_t>(s.size());
     out.Write(&length, sizeof length);
     out.Write(s.data(), s.size());
@@ -30,7 +30,7 @@ void WriteString(TSkinStreamBuffer& out, const std::string& s) {
 // The system-colour table is addressed by identifier, and one identifier
 // has two rows; its stored form sets every row by position.
 void FillSysColours(TteThemeSysColors& table, const AquaTables& tables) {
-    TSkinStreamBuffer stored;
+    TMemoryStream stored;
     const auto count = static_cast<std::int32_t>(tables.sysColours.size());
     stored.Write(&count, sizeof count);
     for (const std::uint32_t c : tables.sysColours) {

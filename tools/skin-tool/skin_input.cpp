@@ -8,7 +8,7 @@
 
 #include "skin/skin_filter_registry.h"
 #include "skin/skin_source_streams.h"
-#include "skin/skin_stream_buffer.h"
+#include "toolkit/core/memory_stream.h"
 #include "tools/aqua-skin/theme_item.h"
 
 namespace orva::skintool {
@@ -37,7 +37,7 @@ Bytes ReadFile(const std::string& path) {
 bool StartsWithMarker(const Bytes& bytes) { return bytes.size() >= 4 && std::memcmp(bytes.data(), "KSLZ", 4) == 0; }
 
 const TSeSkinFilterClass* FilterBySign(const Bytes& bytes) {
-    TSkinStreamBuffer stream(bytes);
+    TMemoryStream stream(bytes);
     return GetThemeFilterBySign(stream);
 }
 
@@ -80,7 +80,7 @@ LoadedSkin LoadSkin(const std::string& path) {
     }
     if (skin.filter == nullptr) throw std::runtime_error("not a skin: no filter signature and no skin file extension");
     skin.source = std::make_unique<TSeSkinSource>();
-    TSkinStreamBuffer stream(std::move(bytes));
+    TMemoryStream stream(std::move(bytes));
     LoadSkinSourceWith(*skin.filter, *skin.source, stream);
     if (skin.source->GetCount() == 0) throw std::runtime_error("the skin holds no objects");
     return skin;

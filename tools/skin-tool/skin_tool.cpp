@@ -9,7 +9,7 @@
 
 #include "skin/skin_filter_registry.h"
 #include "skin/skin_source_streams.h"
-#include "skin/skin_stream_buffer.h"
+#include "toolkit/core/memory_stream.h"
 #include "tools/skin-tool/png_file.h"
 #include "tools/skin-tool/skin_info.h"
 #include "tools/skin-tool/skin_input.h"
@@ -112,7 +112,7 @@ int Convert(const Arguments& a) {
                                           : "unknown filter " + a.filter);
     }
     LoadedSkin skin = Load(a.positional[0]);
-    TSkinStreamBuffer bytes;
+    TMemoryStream bytes;
     SaveSkinSourceWith(*filter, *skin.source, bytes);
     WriteBytes(target, bytes.Bytes());
     return 0;
