@@ -137,7 +137,9 @@ std::string TextReporter::Plain_Line(const Bar& bar, Clock::time_point now) cons
 }
 
 std::string TextReporter::Bar_Line(const Bar& bar, Clock::time_point now, int columns) const {
-  std::string line = bar.port + "  " + PhaseName(bar.phase) + "  " +
+  std::string phase = PhaseName(bar.phase);
+  phase.resize(8, ' ');  // the bars of both phases line up
+  std::string line = bar.port + "  " + phase + "  " +
                      Progress_Bar(bar.done, bar.total, kBarWidth) + " " +
                      std::to_string(Percent(bar.done, bar.total)) + " %";
   if (bar.phase == Phase::Transfer) {
