@@ -1,6 +1,7 @@
 // Throughput of the bitmap engine's row loops and stretch paths on a
 // 1024 x 768 surface, each as a ratio to memcpy of the same number of bytes
-// measured in the same run. Goals: row copies >= 0.5, alpha blends >= 0.25,
+// measured in the same run. Goals: row copies >= 0.5, alpha blends on the
+// path start-up picks >= 0.6 (the other paths are shown for comparison),
 // nearest-pixel stretch >= 0.15.
 #include <algorithm>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bitmap/pixel_loops.h"
@@ -22,23 +24,29 @@ constexpr std::size_t kBytes = std::size_t{kWidth} * kHeight * sizeof(TteColor);
 
 void KeepAlive(const void* p) { asm volatile("" : : "r"(p) : "memory"); }
 
-// Best of several trials of `repeats` calls, in seconds per call.
-double SecondsPerCall(const std::function<void()>& op) {
+struct Timing {
+  double op;        // seconds per call
+  double baseline;  // seconds per memcpy of the surface's bytes
+};
+
+// The best of many single calls of op and of the baseline, taken in turn. On
+// a shared machine a call is only ever slowed by others, so the fastest calls
+// are those that ran alone; taking the two in turn lets both meet the same
+// machine, so their ratio holds even when the absolute figures wander.
+Timing BestInTurn(const std::function<void()>& op, const std::function<void()>& baseline) {
   using Clock = std::chrono::steady_clock;
+  const auto seconds = [](const std::function<void()>& f) {
+    const auto start = Clock::now();
+    f();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
   op();  // warm caches and pages
-  int repeats = 1;
-  for (;;) {
-    const auto start = Clock::now();
-    for (int i = 0; i < repeats; ++i) op();
-    if (Clock::now() - start > std::chrono::milliseconds(20)) break;
-    repeats *= 2;
-  }
-  double best = 1e30;
-  for (int trial = 0; trial < 7; ++trial) {
-    const auto start = Clock::now();
-    for (int i = 0; i < repeats; ++i) op();
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
-    best = std::min(best, elapsed.count() / repeats);
+  baseline();
+  Timing best{1e30, 1e30};
+  const auto until = Clock::now() + std::chrono::milliseconds(1500);
+  for (int trial = 0; trial < 200 && (trial < 20 || Clock::now() < until); ++trial) {
+    best.baseline = std::min(best.baseline, seconds(baseline));
+    best.op = std::min(best.op, seconds(op));
   }
   return best;
 }
@@ -66,10 +74,10 @@ int main() {
   std::mt19937 random(1);
   std::vector<unsigned char> from(kBytes), to(kBytes);
   for (auto& b : from) b = static_cast<unsigned char>(random());
-  const double memcpySeconds = SecondsPerCall([&] {
+  const auto memcpyOp = [&] {
     std::memcpy(to.data(), from.data(), kBytes);
     KeepAlive(to.data());
-  });
+  };
 
   TteBitmap anyColour, keys, partial, skinLike, target;
   for (TteBitmap* b : {&anyColour, &keys, &partial, &skinLike, &target}) b->SetSize(kWidth, kHeight);
@@ -85,42 +93,60 @@ int main() {
   const TRect whole{0, 0, kWidth, kHeight};
   const TRect smallRect{0, 0, small.Width(), small.Height()};
   struct Case {
-    const char* name;
-    double goal;
+    std::string name;
+    double goal;  // 0: shown for comparison only
     std::function<void()> op;
   };
-  const auto blend = [&](bool mmx, TteBitmap& src) {
-    return [&, mmx] {
-      SelectBlendVariant(mmx);
-      BltAlphaBlendFunc(target, whole, src, 0, 0);
-      KeepAlive(target.Bits());
-    };
-  };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"opaque row copy", 0.5, [&] { BltOpaqueFunc(target, whole, anyColour, 0, 0); KeepAlive(target.Bits()); }},
       {"transparent row copy (25% key)", 0.5, [&] { BltTransparentFunc(target, whole, keys, 0, 0); KeepAlive(target.Bits()); }},
-      {"alpha blend, integer, all partial", 0.25, blend(false, partial)},
-      {"alpha blend, MMX formula, all partial", 0.25, blend(true, partial)},
-      {"alpha blend, integer, skin-like", 0.25, blend(false, skinLike)},
-      {"alpha blend, MMX formula, skin-like", 0.25, blend(true, skinLike)},
+  };
+  // Each blend variant on each path the processor runs, through the Blt entry.
+  const struct {
+    const char* name;
+    TteBitmap* source;
+  } blendSources[] = {{"all partial", &partial}, {"skin-like", &skinLike}};
+  for (const auto& data : blendSources) {
+    for (const bool mmx : {false, true}) {
+      for (const TteBlendPath path : teBlendPaths) {
+        const TLineFunc row = LineAlphaBlendOnPath(path, mmx);
+        if (row == nullptr) continue;
+        const bool chosen = path == FastestBlendPath();
+        cases.push_back({std::string("blend, ") + (mmx ? "MMX formula, " : "integer, ") + data.name + ", " +
+                             BlendPathName(path) + (chosen ? " *" : ""),
+                         chosen ? 0.6 : 0.0, [&, row, source = data.source] {
+                           LineAlphaBlendFunc = row;
+                           BltAlphaBlendFunc(target, whole, *source, 0, 0);
+                           KeepAlive(target.Bits());
+                         }});
+      }
+    }
+  }
+  const Case rest[] = {
       {"fill", 0.5, [&] { FillLongwordFunc(target.Bits(), kWidth * kHeight, 0xFF336699); KeepAlive(target.Bits()); }},
       {"stretch opaque 768x576 -> 1024x768", 0.15, [&] { StretchOpaqueFunc(target, whole, whole, smallRect, small); KeepAlive(target.Bits()); }},
       {"stretch transparent", 0.15, [&] { StretchTransparentFunc(target, whole, whole, smallRect, small); KeepAlive(target.Bits()); }},
-      {"stretch alpha blend", 0.15, [&] { StretchAlphaBlendFunc(target, whole, whole, smallRect, small); KeepAlive(target.Bits()); }},
+      {"stretch alpha blend", 0.15, [&] { SelectBlendVariant(HasMMX()); StretchAlphaBlendFunc(target, whole, whole, smallRect, small); KeepAlive(target.Bits()); }},
       {"stretch to DIB opaque", 0.15, [&] { StretchToDibOpaqueFunc(dib.data(), whole, whole, smallRect, small, kHeight, kWidth); KeepAlive(dib.data()); }},
       {"stretch to DIB transparent", 0.15, [&] { StretchToDibTransparentFunc(dib.data(), whole, whole, smallRect, small, kHeight, kWidth); KeepAlive(dib.data()); }},
-      {"stretch to DIB alpha blend", 0.15, [&] { StretchToDibAlphaBlendFunc(dib.data(), whole, whole, smallRect, small, kHeight, kWidth); KeepAlive(dib.data()); }},
+      {"stretch to DIB alpha blend", 0.15, [&] { SelectBlendVariant(HasMMX()); StretchToDibAlphaBlendFunc(dib.data(), whole, whole, smallRect, small, kHeight, kWidth); KeepAlive(dib.data()); }},
   };
+  cases.insert(cases.end(), std::begin(rest), std::end(rest));
 
   const double mb = static_cast<double>(kBytes) / (1024.0 * 1024.0);
-  std::printf("1024 x 768 x 4 bytes; memcpy %.0f MiB/s (baseline)\n", mb / memcpySeconds);
-  std::printf("%-40s %10s %8s %6s\n", "loop", "MiB/s", "ratio", "goal");
+  std::printf("1024 x 768 x 4 bytes, each loop timed in turn with memcpy of as many bytes;\n"
+              "* = the blend path start-up picks\n");
+  std::printf("%-46s %10s %10s %8s %6s\n", "loop", "MiB/s", "memcpy", "ratio", "goal");
   bool allMet = true;
   for (const Case& c : cases) {
-    const double seconds = SecondsPerCall(c.op);
-    const double ratio = memcpySeconds / seconds;
-    allMet = allMet && ratio >= c.goal;
-    std::printf("%-40s %10.0f %8.2f %6.2f%s\n", c.name, mb / seconds, ratio, c.goal, ratio >= c.goal ? "" : "  MISSED");
+    const Timing t = BestInTurn(c.op, memcpyOp);
+    const double ratio = t.baseline / t.op;
+    const bool met = ratio >= c.goal;
+    allMet = allMet && met;
+    char goal[16] = "-";
+    if (c.goal > 0) std::snprintf(goal, sizeof goal, "%.2f", c.goal);
+    std::printf("%-46s %10.0f %10.0f %8.2f %6s%s\n", c.name.c_str(), mb / t.op, mb / t.baseline, ratio, goal,
+                met ? "" : "  MISSED");
   }
   SelectBlendVariant(HasMMX());
   return allMet ? 0 : 1;

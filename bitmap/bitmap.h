@@ -6,7 +6,7 @@
 //   te_bitmap.h      TteBitmap, the live-bitmap registry, EnableDibOperation
 //   te_bitmap_link.h TteBitmapLink and the rectangle text
 //   te_bitmap_list.h TteBitmapList
-//   pixel_loops.h    the replaceable per-pixel loops
+//   pixel_loops.h    the replaceable per-pixel loops, the blend paths
 //   te_utils.h       length-prefixed strings, HasMMX
 //   te_region.h      window regions from bitmaps
 //   byte_stream.h    the stream the records are read from and written to

@@ -54,9 +54,26 @@ TteColor PixelAlphaBlendInteger(TteColor f, TteColor b);
 TteColor PixelAlphaBlendMmx(TteColor f, TteColor b);
 // Row blends of either variant: source alpha 0 leaves the destination,
 // alpha 255 replaces it, anything between blends by the variant's formula.
+// These are the plain scalar loops: the reference every faster path must
+// match bit for bit, and the path of processors without vector units.
 void LineAlphaBlendInteger(const TteColor* source, TteColor* destination, int count);
 void LineAlphaBlendMmx(const TteColor* source, TteColor* destination, int count);
 
+// The ways a row blend can be computed, slowest first. Each gives exactly
+// the scalar loop's result; the vector paths only do more pixels at once.
+enum TteBlendPath { bpScalar, bpSse2, bpAvx2 };
+inline constexpr TteBlendPath teBlendPaths[] = {bpScalar, bpSse2, bpAvx2};
+const char* BlendPathName(TteBlendPath path);
+// True when this processor (and its system, for the AVX registers) can run
+// the path; the scalar path always can.
+bool BlendPathAvailable(TteBlendPath path);
+// The fastest available path, found once by CPUID.
+TteBlendPath FastestBlendPath();
+// The row blend of a variant (mmx true: the "MMX" formula) on a path;
+// nullptr when the path is not available here.
+TLineFunc LineAlphaBlendOnPath(TteBlendPath path, bool mmx);
+
 // Points the two blend entries at the MMX variants (true) or the integer
-// ones (false). Start-up calls it with HasMMX().
+// ones (false), the row entry on the fastest path. Start-up calls it with
+// HasMMX().
 void SelectBlendVariant(bool mmx);

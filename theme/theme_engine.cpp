@@ -114,12 +114,16 @@ void TTeThemeEngine::Notification(TComponent* component, TOperation operation) {
   }
 }
 
-void TTeThemeEngine::Dispatch(TMessage& message) {
-  if (message.Msg == SNM_THEMEMESSAGE) SNMThemeMessage(message);
+const MessageTable& TTeThemeEngine::Messages() {
+  static const MessageTable table =
+      MessageTable::Of<TTeThemeEngine>(On<SNM_THEMEMESSAGE, &TTeThemeEngine::SNMThemeMessage>());
+  return table;
 }
 
-void TTeThemeEngine::SNMThemeMessage(TMessage& message) {
-  const WPARAM code = message.WParam;
+void TTeThemeEngine::Dispatch(TMessage& message) { MessageHandlers().Dispatch(*this, message); }
+
+void TTeThemeEngine::SNMThemeMessage(TSNMThemeMessage& message) {
+  const WPARAM code = message.Code;
   if (code == SMP_CHANGETHEME || code == SMP_APPLYTHEME) {
     const TteTheme* current = CurrentTheme();
     if (!Loading() && current != nullptr) {

@@ -36,9 +36,11 @@ class TTeThemeEngine : public TComponent, public TteMessageTarget {
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
   void Dispatch(TMessage& message) override;
+  static const MessageTable& Messages();
+  const MessageTable& MessageHandlers() const { return Messages(); }
 
  private:
-  void SNMThemeMessage(TMessage& message);
+  void SNMThemeMessage(TSNMThemeMessage& message);
   void ApplyDeltas();
   bool Loading() const { return ComponentState().Contains(csLoading); }
 

@@ -4,7 +4,7 @@
 // controls.
 #include <windows.h>
 
-#include "toolkit/win/message.h"
+#include "toolkit/win/message_table.h"
 
 inline constexpr UINT SNM_THEMEMESSAGE = 0x0800;
 inline constexpr UINT SNM_LINKCHANGED = 0x0801;
@@ -16,6 +16,27 @@ inline constexpr WPARAM SMP_AFTERCHANGE = 2;
 inline constexpr WPARAM SMP_APPLYTHEME = 3;
 inline constexpr WPARAM SMP_REMOVETHEME = 4;
 inline constexpr WPARAM SMP_REPAINT = 5;
+
+class TteCustomThemeLink;
+
+// SNM_THEMEMESSAGE decoded: what happened to the current theme (SMP_*) and,
+// for SMP_REPAINT, whether the theme's colours changed (1) or the system's
+// (0).
+struct TSNMThemeMessage : TDecodedMessage {
+  explicit TSNMThemeMessage(TMessage& m)
+      : TDecodedMessage(m), Code(m.WParam), Parameter(m.LParam) {}
+  static constexpr bool Accepts(UINT msg) { return msg == SNM_THEMEMESSAGE; }
+  WPARAM Code;
+  LPARAM Parameter;
+};
+
+// SNM_LINKCHANGED decoded: the link whose theme changed.
+struct TSNMLinkChanged : TDecodedMessage {
+  explicit TSNMLinkChanged(TMessage& m)
+      : TDecodedMessage(m), Link(tk::ParamPointer<TteCustomThemeLink>(m.WParam)) {}
+  static constexpr bool Accepts(UINT msg) { return msg == SNM_LINKCHANGED; }
+  TteCustomThemeLink* Link;
+};
 
 // A theme client that is not a control hears theme messages here. Controls
 // get them through TControl::Perform, so they reach the control's own

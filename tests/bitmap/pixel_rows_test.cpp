@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bitmap/pixel_loops.h"
@@ -27,8 +28,9 @@ TEST(PixelBlend, MmxVariantFormulaBlendsAlphaToo) {
 }
 
 // Row blends must give, pixel for pixel, what the pixel formula gives, with
-// the variant's special cases at alpha 0 and 255 -- whichever path (vector
-// or scalar tail) a pixel takes.
+// the variant's special cases at alpha 0 and 255 -- on every path this
+// processor runs, and whichever part of a path (vector body or tail) a
+// pixel takes.
 TEST(PixelBlend, RowsMatchThePixelFormulaOnEveryPath) {
   std::mt19937 random(7);
   const int count = 4099;  // not a multiple of the vector width
@@ -38,25 +40,25 @@ TEST(PixelBlend, RowsMatchThePixelFormulaOnEveryPath) {
     background[static_cast<std::size_t>(i)] = static_cast<TteColor>(random());
   }
   // Every alpha value on the same colours, and runs of 0 and 255 so the
-  // all-clear and all-opaque shortcuts are exercised too.
+  // all-clear and all-opaque cases fill whole vectors too.
   for (int i = 0; i < 256; ++i) source[static_cast<std::size_t>(i)] = (TteColor(i) << 24) | 0xFF8001;
   for (int i = 256; i < 264; ++i) source[static_cast<std::size_t>(i)] |= 0xFF000000u;
   for (int i = 264; i < 272; ++i) source[static_cast<std::size_t>(i)] &= 0x00FFFFFFu;
   for (int i = 272; i < 276; ++i) source[static_cast<std::size_t>(i)] = i % 2 ? 0x00FFFFFFu : 0xFF000000u;
 
-  struct Variant {
-    void (*line)(const TteColor*, TteColor*, int);
-    TteColor (*pixel)(TteColor, TteColor);
-  };
-  for (const Variant v : {Variant{LineAlphaBlendInteger, PixelAlphaBlendInteger},
-                          Variant{LineAlphaBlendMmx, PixelAlphaBlendMmx}}) {
-    std::vector<TteColor> out = background;
-    v.line(source.data(), out.data(), count);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-      const TteColor f = source[i], b = background[i];
-      const TteColor a = f >> 24;
-      const TteColor expected = a == 0 ? b : a == 255 ? f : v.pixel(f, b);
-      ASSERT_EQ(out[i], expected) << "pixel " << i;
+  for (const TteBlendPath path : teBlendPaths) {
+    if (!BlendPathAvailable(path)) continue;
+    for (const bool mmx : {false, true}) {
+      SCOPED_TRACE(std::string(BlendPathName(path)) + (mmx ? ", MMX formula" : ", integer formula"));
+      const auto pixel = mmx ? PixelAlphaBlendMmx : PixelAlphaBlendInteger;
+      std::vector<TteColor> out = background;
+      LineAlphaBlendOnPath(path, mmx)(source.data(), out.data(), count);
+      for (std::size_t i = 0; i < out.size(); ++i) {
+        const TteColor f = source[i], b = background[i];
+        const TteColor a = f >> 24;
+        const TteColor expected = a == 0 ? b : a == 255 ? f : pixel(f, b);
+        ASSERT_EQ(out[i], expected) << "pixel " << i;
+      }
     }
   }
 }
@@ -64,11 +66,11 @@ TEST(PixelBlend, RowsMatchThePixelFormulaOnEveryPath) {
 TEST(PixelBlend, StartUpPicksTheMmxVariantOnX86) {
 #if defined(__x86_64__)
   EXPECT_EQ(PixelAlphaBlendFunc, PixelAlphaBlendMmx);
-  EXPECT_EQ(LineAlphaBlendFunc, LineAlphaBlendMmx);
+  EXPECT_EQ(LineAlphaBlendFunc, LineAlphaBlendOnPath(FastestBlendPath(), true));
 #endif
   SelectBlendVariant(false);
   EXPECT_EQ(PixelAlphaBlendFunc, PixelAlphaBlendInteger);
-  EXPECT_EQ(LineAlphaBlendFunc, LineAlphaBlendInteger);
+  EXPECT_EQ(LineAlphaBlendFunc, LineAlphaBlendOnPath(FastestBlendPath(), false));
   SelectBlendVariant(HasMMX());
 }
 

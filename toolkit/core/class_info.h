@@ -79,6 +79,11 @@ struct TPropInfo {
   // UTF8String beyond ASCII) rather than as WString, so stored bytes stay
   // those of a narrow property while the text stays wide in memory.
   bool StoredNarrow = false;
+  // When set, the property is written only if this answers true: the rule
+  // for values whose default is not an ordinal (a string with a default
+  // text). A string it keeps is written even when empty; defaults given by
+  // WithDefault still apply as well.
+  std::function<bool(const TObject&)> IsStored;
   std::variant<TOrdinalAccess, TAnsiStringAccess, TWideStringAccess, TFloatAccess,
                TObjectAccess, TComponentAccess, TEventAccess>
       Access;
@@ -95,6 +100,15 @@ struct TPropInfo {
   }
   TPropInfo& AsNarrowText() {
     StoredNarrow = true;
+    return *this;
+  }
+  // A const member function of the declaring class (or a base) deciding
+  // whether the property's value is written.
+  template <typename C>
+  TPropInfo& StoredWhen(bool (C::*predicate)() const) {
+    IsStored = [predicate](const TObject& object) {
+      return (static_cast<const C&>(object).*predicate)();
+    };
     return *this;
   }
 

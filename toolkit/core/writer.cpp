@@ -85,7 +85,8 @@ std::vector<TPropertyRecord> TWriter::WriteProperties(const TPersistent& instanc
 void TWriter::WriteProperties(const TPersistent& instance, const std::string& prefix,
                               std::vector<TPropertyRecord>& out) {
   for (const TPropInfo* prop : instance.ClassInfo().AllProperties()) {
-    if (prop->Stored) WriteProperty(instance, *prop, prefix + prop->Name, out);
+    if (!prop->Stored || (prop->IsStored && !prop->IsStored(instance))) continue;
+    WriteProperty(instance, *prop, prefix + prop->Name, out);
   }
   DefinedPropertyWriter filer(*this, prefix, out);
   // Defining properties does not change the object; the filer only reads.
@@ -128,12 +129,15 @@ void TWriter::WriteProperty(const TPersistent& instance, const TPropInfo& prop,
       return;
     case TPropKind::AnsiString: {
       const std::string text = std::get<TAnsiStringAccess>(prop.Access).Get(instance);
-      if (!text.empty()) emit(AnsiStringValue(text));
+      // A stored rule has the last word: it may want an empty text kept.
+      if (!text.empty() || prop.IsStored) emit(AnsiStringValue(text));
       return;
     }
     case TPropKind::WideString: {
       const std::wstring text = std::get<TWideStringAccess>(prop.Access).Get(instance);
-      if (!text.empty()) emit(prop.StoredNarrow ? NarrowTextValue(text) : WideStringValue(text));
+      if (!text.empty() || prop.IsStored) {
+        emit(prop.StoredNarrow ? NarrowTextValue(text) : WideStringValue(text));
+      }
       return;
     }
     case TPropKind::Float:

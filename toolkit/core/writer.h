@@ -6,7 +6,8 @@
 //
 // Published properties go in table order, those of the parent classes first,
 // then the defined ones. Ordinals equal to their declared default, empty
-// strings, unset references and unbound events are left out; integers take
+// strings, unset references, unbound events and properties whose stored
+// rule (StoredWhen) says no are left out; integers take
 // the smallest tag, colours and character sets their identifier when they
 // have one, sub-objects are written under dotted paths. Children are the
 // components GetChildren lists, each with its own children inside.

@@ -12,11 +12,11 @@ void TButton::CreateParams(TCreateParams& params) {
 }
 
 const MessageTable& TButton::Messages() {
-  static const MessageTable table(&TWinControl::Messages(), {On<&TButton::CNCommand>(CN_COMMAND)});
+  static const MessageTable table =
+      MessageTable::Of<TButton, TWinControl>(On<CN_COMMAND, &TButton::CNCommand>());
   return table;
 }
 
-void TButton::CNCommand(TMessage& message) {
-  if (HIWORD(message.WParam) == BN_CLICKED) Click();
-  message.Result = 0;
+void TButton::CNCommand(TWMCommand& message) {
+  if (message.NotifyCode == BN_CLICKED) Click();
 }

@@ -13,5 +13,5 @@ class TButton : public TWinControl {
 
  protected:
   void CreateParams(TCreateParams& params) override;
-  void CNCommand(TMessage& message);
+  void CNCommand(TWMCommand& message);
 };

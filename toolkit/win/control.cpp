@@ -98,11 +98,7 @@ LRESULT TControl::Perform(UINT msg, WPARAM wparam, LPARAM lparam) {
 }
 
 void TControl::Dispatch(TMessage& message) {
-  if (const auto handler = MessageHandlers().Find(message.Msg)) {
-    handler(*this, message);
-  } else {
-    DefaultHandler(message);
-  }
+  if (!MessageHandlers().Dispatch(*this, message)) DefaultHandler(message);
 }
 
 void TControl::DefaultHandler(TMessage& message) { message.Result = 0; }
@@ -114,6 +110,6 @@ void TControl::Click() {
 }
 
 const MessageTable& TControl::Messages() {
-  static const MessageTable table(nullptr, {});
+  static const MessageTable table = MessageTable::Of<TControl>();
   return table;
 }

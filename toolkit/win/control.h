@@ -12,7 +12,7 @@
 #include "toolkit/core/events.h"
 #include "toolkit/core/graphics.h"
 #include "toolkit/win/handles.h"
-#include "toolkit/win/message.h"
+#include "toolkit/win/message_table.h"
 
 class TWinControl;
 class TCanvas;
@@ -168,11 +168,10 @@ class TWinControl : public TControl {
   void TextChanged() override;
   void EnabledChanged() override;
 
-  void WMPaint(TMessage& message);
-  void WMCommand(TMessage& message);
-  void WMCtlColor(TMessage& message);
-  void WMNCDestroy(TMessage& message);
-  void WMEraseBkgnd(TMessage& message);
+  void WMPaint(TWMPaint& message);
+  void WMCommand(TWMCommand& message);
+  void WMCtlColor(TWMCtlColor& message);
+  void WMEraseBkgnd(TWMEraseBkgnd& message);
 
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);

@@ -101,14 +101,10 @@ void TCustomForm::Close() {
 }
 
 const MessageTable& TCustomForm::Messages() {
-  static const MessageTable table(&TWinControl::Messages(),
-                                  {On<&TCustomForm::WMClose>(WM_CLOSE),
-                                   On<&TCustomForm::WMPaint>(WM_PAINT),
-                                   On<&TCustomForm::WMEraseBkgnd>(WM_ERASEBKGND)});
+  static const MessageTable table = MessageTable::Of<TCustomForm, TWinControl>(
+      On<WM_CLOSE, &TCustomForm::WMClose>(), On<WM_PAINT, &TCustomForm::WMPaint>(),
+      On<WM_ERASEBKGND, &TCustomForm::WMEraseBkgnd>());
   return table;
 }
 
-void TCustomForm::WMClose(TMessage& message) {
-  Close();
-  message.Result = 0;
-}
+void TCustomForm::WMClose(TWMNoParams&) { Close(); }

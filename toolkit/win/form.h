@@ -57,7 +57,7 @@ class TCustomForm : public TWinControl {
   void CreateParams(TCreateParams& params) override;
   void WindowCreated() override;
   void Loaded() override;
-  void WMClose(TMessage& message);
+  void WMClose(TWMNoParams& message);
 
  private:
   // Window size for the wanted client size, with the frame of our styles.

@@ -1,14 +1,8 @@
 #pragma once
-// Window messages as the controls see them, and the handler tables through
-// which each control class dispatches them. A class's table chains to its
-// base class's table, so a subclass adds handlers without touching the base.
+// The raw message record every toolkit object dispatches, and the numbers of
+// the toolkit's private messages. Handlers never see this record unpacked by
+// hand: message_types.h decodes it, message_table.h routes it.
 #include <windows.h>
-
-#include <initializer_list>
-#include <unordered_map>
-
-class TWinControl;
-class TControl;
 
 struct TMessage {
   UINT Msg;
@@ -27,46 +21,18 @@ enum : UINT {
   CM_MOUSEENTER = CM_BASE + 5,
   CM_MOUSELEAVE = CM_BASE + 6,
   CN_BASE = WM_APP + 0x3800,
-  CN_COMMAND = CN_BASE + WM_COMMAND - WM_USER + 0x400,  // a WM_COMMAND handed back to its control
+  // A notification a control sends its parent, handed back to the control
+  // it concerns: CN_BASE + the message.
+  CN_COMMAND = CN_BASE + WM_COMMAND,
+  CN_NOTIFY = CN_BASE + WM_NOTIFY,
+  CN_DRAWITEM = CN_BASE + WM_DRAWITEM,
+  CN_HSCROLL = CN_BASE + WM_HSCROLL,
+  CN_VSCROLL = CN_BASE + WM_VSCROLL,
+  CN_CTLCOLORMSGBOX = CN_BASE + WM_CTLCOLORMSGBOX,
+  CN_CTLCOLOREDIT = CN_BASE + WM_CTLCOLOREDIT,
+  CN_CTLCOLORLISTBOX = CN_BASE + WM_CTLCOLORLISTBOX,
+  CN_CTLCOLORBTN = CN_BASE + WM_CTLCOLORBTN,
+  CN_CTLCOLORDLG = CN_BASE + WM_CTLCOLORDLG,
+  CN_CTLCOLORSCROLLBAR = CN_BASE + WM_CTLCOLORSCROLLBAR,
+  CN_CTLCOLORSTATIC = CN_BASE + WM_CTLCOLORSTATIC,
 };
-
-class MessageTable {
- public:
-  using Handler = void (*)(TControl&, TMessage&);
-  struct Entry {
-    UINT msg;
-    Handler handler;
-  };
-  MessageTable(const MessageTable* base, std::initializer_list<Entry> entries)
-      : base_(base) {
-    for (const Entry& e : entries) handlers_[e.msg] = e.handler;
-  }
-  // The most derived handler for the message, or none.
-  Handler Find(UINT msg) const {
-    for (const MessageTable* t = this; t; t = t->base_) {
-      const auto it = t->handlers_.find(msg);
-      if (it != t->handlers_.end()) return it->second;
-    }
-    return nullptr;
-  }
-
- private:
-  const MessageTable* base_;
-  std::unordered_map<UINT, Handler> handlers_;
-};
-
-template <typename T>
-struct MemberClass;
-template <typename C, typename R, typename... A>
-struct MemberClass<R (C::*)(A...)> {
-  using type = C;
-};
-
-// A table entry for a member handler: On<&TMemo::WMPaint>(WM_PAINT).
-template <auto Method>
-MessageTable::Entry On(UINT msg) {
-  return {msg, [](TControl& control, TMessage& message) {
-            using Class = typename MemberClass<decltype(Method)>::type;
-            (static_cast<Class&>(control).*Method)(message);
-          }};
-}

@@ -140,39 +140,39 @@ void TWinControl::DefaultHandler(TMessage& message) {
 }
 
 const MessageTable& TWinControl::Messages() {
-  static const MessageTable table(&TControl::Messages(),
-                                  {On<&TWinControl::WMCommand>(WM_COMMAND),
-                                   On<&TWinControl::WMNCDestroy>(WM_NCDESTROY)});
+  static const MessageTable table =
+      MessageTable::Of<TWinControl, TControl>(On<WM_COMMAND, &TWinControl::WMCommand>());
   return table;
 }
 
-void TWinControl::WMCommand(TMessage& message) {
+void TWinControl::WMCommand(TWMCommand& message) {
   // Notifications of child windows go back to the child's own object.
-  const auto child = reinterpret_cast<HWND>(message.LParam);
-  if (child) {
-    if (TWinControl* control = FromHandle(child); control && control != this) {
-      message.Result = control->Perform(CN_COMMAND, message.WParam, message.LParam);
+  if (message.Control) {
+    if (TWinControl* control = FromHandle(message.Control); control && control != this) {
+      message.SetResult(control->Perform(CN_COMMAND, message.Message.WParam, message.Message.LParam));
       return;
     }
   }
-  DefaultHandler(message);
+  DefaultHandler(message.Message);
 }
 
-void TWinControl::WMNCDestroy(TMessage& message) { DefaultHandler(message); }
-
-void TWinControl::WMPaint(TMessage&) {
+void TWinControl::WMPaint(TWMPaint& message) {
+  if (message.DC) {
+    PaintControls(message.DC);
+    return;
+  }
   tk::PaintDC dc(wnd_);
   PaintControls(dc.get());
 }
 
-void TWinControl::WMEraseBkgnd(TMessage& message) {
+void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& message) {
   RECT r{};
   GetClientRect(wnd_, &r);
-  FillRect(reinterpret_cast<HDC>(message.WParam), &r, BackgroundBrush());
-  message.Result = 1;
+  FillRect(message.DC, &r, BackgroundBrush());
+  message.SetErased(true);
 }
 
-void TWinControl::WMCtlColor(TMessage& message) { DefaultHandler(message); }
+void TWinControl::WMCtlColor(TWMCtlColor& message) { DefaultHandler(message.Message); }
 
 HBRUSH TWinControl::BackgroundBrush() {
   if (!background_.valid() || background_color_ != Color()) {
