@@ -15,10 +15,13 @@ bool EnableDibOperation = true;
 namespace {
 
 // Every TteBitmap that owns pixel memory, in order of registration. Drawing
-// onto a DC asks it whether the DC belongs to one of them.
+// onto a DC asks it whether the DC belongs to one of them. Never destroyed:
+// bitmaps held by other statics (the current theme's, made after the theme
+// manager) unregister while statics are torn down at exit, in whatever order
+// that happens, and must still find the list there.
 std::vector<TteBitmap*>& LiveBitmaps() {
-  static std::vector<TteBitmap*> list;
-  return list;
+  static auto* const list = new std::vector<TteBitmap*>;
+  return *list;
 }
 
 void Register(TteBitmap* b) { LiveBitmaps().push_back(b); }
@@ -53,9 +56,7 @@ const TClassInfo& TteBitmap::StaticClass() {
   return info;
 }
 
-// The registry is made before any bitmap so that it is destroyed after all
-// of them, those held in statics included.
-TteBitmap::TteBitmap() { LiveBitmaps(); }
+TteBitmap::TteBitmap() = default;
 
 TteBitmap::~TteBitmap() {
   canvas_.reset();  // off the DC before the DC goes
