@@ -312,6 +312,17 @@ void TWindowStateMachine::Restore() {
 
 void TWindowStateMachine::RestoreFromMinimized() {
   ShowMinimized();
+  ReturnToPrevious(kwsMinimized);
+}
+
+void TWindowStateMachine::RestoreFromTray() {
+  const TRect kept = restore_;
+  ShowFromTray();
+  ReturnToPrevious(kwsTray);
+  restore_ = kept;
+}
+
+void TWindowStateMachine::ReturnToPrevious(TTeWindowState leaving) {
   restoring_ = true;
   if (previous_ == kwsMaximized) {
     Maximize();
@@ -321,28 +332,10 @@ void TWindowStateMachine::RestoreFromMinimized() {
   restoring_ = false;
   // Straight back to normal also when the maximize or roll-up was refused:
   // the window is showing again.
-  if (state_ == kwsMinimized) {
+  if (state_ == leaving) {
     state_ = kwsNormal;
     Move(restore_);
   }
-  previous_ = kwsNormal;
-}
-
-void TWindowStateMachine::RestoreFromTray() {
-  const TRect kept = restore_;
-  ShowFromTray();
-  restoring_ = true;
-  if (previous_ == kwsMaximized) {
-    Maximize();
-  } else if (previous_ == kwsRollup) {
-    Rollup();
-  }
-  restoring_ = false;
-  if (state_ == kwsTray) {
-    state_ = kwsNormal;
-    Move(restore_);
-  }
-  restore_ = kept;
   previous_ = kwsNormal;
 }
 

@@ -148,6 +148,9 @@ class TWindowStateMachine {
   void Restore();
   void RestoreFromMinimized();
   void RestoreFromTray();
+  // Back to the state before the one being left: maximized, rolled up or
+  // normal.
+  void ReturnToPrevious(TTeWindowState leaving);
   // Shows a minimized window or one in the tray again.
   void ShowMinimized();
   void ShowFromTray();

@@ -1,64 +1,42 @@
 #include "controls/window_gravitation.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "bitmap/rect_ops.h"
 
 namespace {
 
-bool Near(int a, int b, int size) { return std::abs(a - b) < size; }
+// The shift that puts lo on toLo when they are less than size apart, else
+// hi on toHi when those are; none when neither pair is near.
+std::optional<int> Pull(int lo, int hi, int toLo, int toHi, int size) {
+  if (std::abs(lo - toLo) < size) return toLo - lo;
+  if (std::abs(hi - toHi) < size) return toHi - hi;
+  return std::nullopt;
+}
 
 void ShiftX(TRect& r, int dx) { r = te::Offset(r, dx, 0); }
 void ShiftY(TRect& r, int dy) { r = te::Offset(r, 0, dy); }
 
 void SnapToDesktop(TRect& r, const TRect& parent, int size) {
-  if (Near(r.Left, parent.Left, size)) {
-    ShiftX(r, parent.Left - r.Left);
-  } else if (Near(r.Right, parent.Right, size)) {
-    ShiftX(r, parent.Right - r.Right);
-  }
-  if (Near(r.Top, parent.Top, size)) {
-    ShiftY(r, parent.Top - r.Top);
-  } else if (Near(r.Bottom, parent.Bottom, size)) {
-    ShiftY(r, parent.Bottom - r.Bottom);
-  }
-}
-
-// Lines r's top (else its bottom) up with other's when they are near.
-void AlignVertically(TRect& r, const TRect& other, int size) {
-  if (Near(r.Top, other.Top, size)) {
-    ShiftY(r, other.Top - r.Top);
-  } else if (Near(r.Bottom, other.Bottom, size)) {
-    ShiftY(r, other.Bottom - r.Bottom);
-  }
-}
-
-void AlignHorizontally(TRect& r, const TRect& other, int size) {
-  if (Near(r.Left, other.Left, size)) {
-    ShiftX(r, other.Left - r.Left);
-  } else if (Near(r.Right, other.Right, size)) {
-    ShiftX(r, other.Right - r.Right);
-  }
+  ShiftX(r, Pull(r.Left, r.Right, parent.Left, parent.Right, size).value_or(0));
+  ShiftY(r, Pull(r.Top, r.Bottom, parent.Top, parent.Bottom, size).value_or(0));
 }
 
 void SnapToForm(TRect& r, const TRect& other, int size) {
   const TRect reach{other.Left - size, other.Top - size, other.Right + size, other.Bottom + size};
   if (te::IsEmpty(te::Intersect(r, reach))) return;
-  // Side by side: against the other's right or left edge.
-  if (Near(r.Left, other.Right, size)) {
-    ShiftX(r, other.Right - r.Left);
-    AlignVertically(r, other, size);
-  } else if (Near(r.Right, other.Left, size)) {
-    ShiftX(r, other.Left - r.Right);
-    AlignVertically(r, other, size);
+  // Side by side (against its right edge, else its left), then tops or
+  // bottoms lined up.
+  if (const auto dx = Pull(r.Left, r.Right, other.Right, other.Left, size)) {
+    ShiftX(r, *dx);
+    ShiftY(r, Pull(r.Top, r.Bottom, other.Top, other.Bottom, size).value_or(0));
   }
-  // One above the other: against its bottom or top edge.
-  if (Near(r.Top, other.Bottom, size)) {
-    ShiftY(r, other.Bottom - r.Top);
-    AlignHorizontally(r, other, size);
-  } else if (Near(r.Bottom, other.Top, size)) {
-    ShiftY(r, other.Top - r.Bottom);
-    AlignHorizontally(r, other, size);
+  // One above the other (below its bottom edge, else above its top), then
+  // lefts or rights lined up.
+  if (const auto dy = Pull(r.Top, r.Bottom, other.Bottom, other.Top, size)) {
+    ShiftY(r, *dy);
+    ShiftX(r, Pull(r.Left, r.Right, other.Left, other.Right, size).value_or(0));
   }
 }
 

@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "controls/window_actions.h"
+#include "tests/controls/rect_text.h"
 
 namespace {
-
-std::string Text(const TRect& r) {
-  return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) +
-         "," + std::to_string(r.Bottom) + ")";
-}
 
 std::string Text(const TWindowOp& op) {
   switch (op.Kind) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controls/window_areas.h"
+#include "tests/controls/rect_text.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ TWindowSurroundings Desktop() {
   around.FrameHeight = 28;
   around.ClientLeftInset = 4;
   return around;
-}
-
-std::string Text(const TRect& r) {
-  return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) +
-         "," + std::to_string(r.Bottom) + ")";
 }
 
 }  // namespace

@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "controls/window_drag.h"
+#include "tests/controls/rect_text.h"
 
 namespace {
-
-std::string Text(const TRect& r) {
-  return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) +
-         "," + std::to_string(r.Bottom) + ")";
-}
 
 // A window on a 1024 x 768 screen with a 40-pixel task bar, moved as the
 // form moves it, and the screen's XOR outlines. The mouse is given in

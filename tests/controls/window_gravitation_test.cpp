@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "controls/window_gravitation.h"
+#include "tests/controls/rect_text.h"
 
 namespace {
 
 const TRect kWorkArea{0, 0, 1024, 728};
 const TRect kSecondWorkArea{1024, 0, 2304, 1024};
-
-std::string Text(const TRect& r) {
-  return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) +
-         "," + std::to_string(r.Bottom) + ")";
-}
 
 // A 400 x 300 window with its top-left corner at (x, y).
 TRect Window(int x, int y) { return {x, y, x + 400, y + 300}; }
