@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "serial/phone_link.h"
 #include "toolkit/win/handles.h"
 
 class TProgressBar;
@@ -42,7 +43,7 @@ class CComport {
   bool Init_Progress(std::int32_t maximum);
   bool Step_Progress(std::int32_t n);
 
-  // Phone protocol.
+  // Phone protocol (the shared protocol code, run on this port).
   bool Wait_Byte(std::uint8_t expected, std::uint32_t timeout);
   bool Sync_Phone();
   bool Get_National_Code(std::uint8_t& code);
@@ -54,6 +55,8 @@ class CComport {
 
   // Discovery: polls until the phone answers on a port, which is left open.
   bool Find_Port(std::uint16_t& number);
+  // One port of a pass: opened and handshaken; left open only if it answered.
+  bool Probe_Port(const std::string& name);
 
   // The open port, owned; closed by Close_Port, the next Open_Port, or
   // destruction (the process normally ends before that).
@@ -61,6 +64,28 @@ class CComport {
   TProgressBar* Progress_Bar = nullptr;
 
  private:
+  // This port as the shared protocol code sees it.
+  class Link final : public PhonePort {
+   public:
+    explicit Link(CComport& port) : port_(port) {}
+    bool Read_Port(void* destination, std::uint32_t count, std::uint32_t timeout) override {
+      return port_.Read_Port(destination, count, timeout);
+    }
+    bool Write_Port(const void* source, std::uint32_t count) override {
+      return port_.Write_Port(source, count);
+    }
+    std::uint32_t Get_InQueue() override { return port_.Get_InQueue(); }
+    bool Purge_Port() override { return port_.Purge_Port(); }
+    void Delay(std::uint32_t ms) override { port_.Delay(ms); }
+    void Init_Progress(std::int32_t maximum) override { port_.Init_Progress(maximum); }
+    void Step_Progress(std::int32_t n) override { port_.Step_Progress(n); }
+    bool Open_Port(const std::string& name) override { return port_.Open_Port(name); }
+    void Close_Port() override { port_.Close_Port(); }
+
+   private:
+    CComport& port_;
+  };
+
   // Sets the port's time-outs, unless they are set so already.
   bool Apply_Timeouts(std::uint32_t read_ms, std::uint32_t write_ms);
   // What a write of count bytes may take on this line.
@@ -68,6 +93,7 @@ class CComport {
 
   std::uint32_t line_baud_ = 0;
   std::optional<COMMTIMEOUTS> timeouts_;  // as last set on the open port
+  Link link_{*this};
 };
 
 // Device name of a port number: "\\.\COM" and the number in decimal.

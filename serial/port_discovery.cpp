@@ -129,16 +129,10 @@ bool CComport::Find_Port(std::uint16_t& number) {
       return false;
     }
     for (std::uint32_t i = 0; i < count; ++i) {
-      if (!Open_Port(Com_Device_Name(ports[i]))) {
-        // A port that opened but refused its settings is not held on to.
-        Close_Port();
-        continue;
-      }
-      if (Sync_Phone()) {
+      if (Probe_Port(Com_Device_Name(ports[i]))) {
         number = ports[i];
         return true;
       }
-      Close_Port();
     }
   }
 }

@@ -6,8 +6,6 @@
 #include <system_error>
 #include <vector>
 
-download_format Bin_File;
-
 namespace {
 
 struct FileCloser {

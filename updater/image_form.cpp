@@ -12,22 +12,20 @@ namespace {
 
 std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
-std::wstring TooLargeText(const std::string& name) {
-  return L"File:" + Widen(name) + L" is larger than 16 MB!";
-}
-
 }  // namespace
+
+download_format Bin_File;
 
 void TForm1::Checksum(const std::string& name) {
   // An image that can never be flashed stops the program here, rather
   // than at the first press.
   if (File_Size(name) > kImageCapacity) {
-    tk::ShowMessage(TooLargeText(name));
+    tk::ShowMessage(texts::Named(texts::kImageTooLarge, Widen(name)));
     End_Process();
   }
   const std::optional<std::uint32_t> value = Image_Check_Value(name);
   if (!value) {
-    tk::ShowMessage(L"Read " + Widen(name) + L" Failed");
+    tk::ShowMessage(texts::Named(texts::kReadImageFailed, Widen(name)));
     End_Process();
   }
   if (*value != kExpectedCheckValue) {
@@ -60,7 +58,7 @@ bool TForm1::Initial_Array(std::uint8_t* destination, const std::string& name,
   const std::uint64_t file_size = File_Size(name);
   if (file_size > kImageCapacity) {
     size = 0;
-    tk::ShowMessage(TooLargeText(name));
+    tk::ShowMessage(texts::Named(texts::kImageTooLarge, Widen(name)));
     return false;
   }
   size = static_cast<std::uint32_t>(file_size);
@@ -71,10 +69,10 @@ bool TForm1::Read_File_to_Data(const std::string& name, std::uint8_t* destinatio
                                std::uint32_t count) {
   switch (Read_Whole_File(name, destination, count)) {
     case ReadResult::OpenFailed:
-      tk::ShowMessage(L"Open file:" + Widen(name) + L" error!");
+      tk::ShowMessage(texts::Named(texts::kOpenFileError, Widen(name)));
       return false;
     case ReadResult::Short:
-      tk::ShowMessage(L"Read file:" + Widen(name) + L" error!");
+      tk::ShowMessage(texts::Named(texts::kReadFileError, Widen(name)));
       return false;
     case ReadResult::Ok:
       break;

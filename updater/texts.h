@@ -1,6 +1,8 @@
 #pragma once
 // Every text the updater shows, exactly as the user reads it (trailing
 // blanks are part of the texts).
+#include <string>
+
 namespace texts {
 
 inline constexpr const char* kImageFileName = "V562-ORVA-TW-Z103-0-V4_9_0.bin";
@@ -8,6 +10,18 @@ inline constexpr const char* kImageFileName = "V562-ORVA-TW-Z103-0-V4_9_0.bin";
 // Image file.
 inline constexpr const wchar_t* kBinFilesError = L"BIN files Error";
 inline constexpr const wchar_t* kOpenImageFailed = L"開啟檔案失敗, 請重新建立連線 !";
+// Texts that name the image file: what comes before the name and after it.
+struct NamedText {
+  const wchar_t* before;
+  const wchar_t* after;
+};
+inline constexpr NamedText kReadImageFailed{L"Read ", L" Failed"};
+inline constexpr NamedText kImageTooLarge{L"File:", L" is larger than 16 MB!"};
+inline constexpr NamedText kOpenFileError{L"Open file:", L" error!"};
+inline constexpr NamedText kReadFileError{L"Read file:", L" error!"};
+inline std::wstring Named(const NamedText& text, const std::wstring& name) {
+  return text.before + name + text.after;
+}
 
 // Update sequence.
 inline constexpr const wchar_t* kImageOpened = L"開啟檔案完成";

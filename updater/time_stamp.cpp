@@ -17,6 +17,10 @@ std::wstring Time_Stamp(const std::tm& t) {
 std::wstring Time_Stamp_Now() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
+#ifdef _WIN32
   localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
   return Time_Stamp(local);
 }

@@ -85,9 +85,11 @@ std::vector<std::uint8_t> read_file(const fs::path& path) {
 }
 
 SimProcess::SimProcess(const TempDir& dir, const std::vector<std::uint8_t>& image, const std::string& scenario,
-                       bool silent)
-    : link_(dir / "com7"), transcript_(dir / "transcript.txt"), report_(dir / "report.txt") {
-    const fs::path image_path = dir / "image.bin";
+                       bool silent, const std::string& link_name)
+    : link_(dir / link_name),
+      transcript_(dir / (link_name + ".transcript")),
+      report_(dir / (link_name + ".report")) {
+    const fs::path image_path = dir / (link_name + ".image");
     write_file(image_path, image);
     std::vector<std::string> arguments{PHONE_SIM_PATH,  "--link",   link_.string(),     "--transcript",
                                        transcript_.string(), "--report", report_.string()};

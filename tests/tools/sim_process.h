@@ -39,9 +39,9 @@ std::vector<std::uint8_t> read_file(const std::filesystem::path& path);
 class SimProcess {
 public:
     // Starts phone-sim with the image and inline scenario (or --silent when
-    // `silent`), and waits for its link to appear.
+    // `silent`), and waits for its link (`link_name` in the folder) to appear.
     SimProcess(const TempDir& dir, const std::vector<std::uint8_t>& image, const std::string& scenario,
-               bool silent = false);
+               bool silent = false, const std::string& link_name = "com7");
     ~SimProcess();
     SimProcess(const SimProcess&) = delete;
     SimProcess& operator=(const SimProcess&) = delete;

@@ -1,0 +1,368 @@
+#include "controls/window_actions.h"
+
+#include <utility>
+
+#include "bitmap/rect_ops.h"
+
+TWindowAction FrameReleaseAction(bool left, bool doubleClick, TteWindowHitTest pressed,
+                                 TteWindowHitTest released, TTeBorderIcons icons,
+                                 TTeWindowState state) {
+  if (!left) return released == kwhtCaption ? TWindowAction::SysMenu : TWindowAction::None;
+  if (doubleClick) {
+    if (released == kwhtCaption && icons.Contains(kbiMaximize)) {
+      return state == kwsMinimized ? TWindowAction::Restore : TWindowAction::Maximize;
+    }
+    return released == kwhtSysMenu ? TWindowAction::Close : TWindowAction::None;
+  }
+  // A press that ends on another button (or off the one pressed) does nothing.
+  if (released != pressed) return TWindowAction::None;
+  switch (released) {
+    case kwhtCloseButton: return TWindowAction::Close;
+    case kwhtHelpButton: return TWindowAction::Help;
+    case kwhtMinButton: return TWindowAction::Minimize;
+    case kwhtMaxButton: return TWindowAction::Maximize;
+    case kwhtRollButton: return TWindowAction::Rollup;
+    case kwhtTrayButton: return TWindowAction::MinToTray;
+    case kwhtSysMenu: return TWindowAction::SysMenu;
+    default: return TWindowAction::None;
+  }
+}
+
+template <typename Steps>
+std::vector<TWindowOp> TWindowStateMachine::Run(const TRect& bounds, Steps steps) {
+  // An action event may start another action; its operations join the
+  // outer call's, which returns them all.
+  if (depth_ == 0) bounds_ = bounds;
+  ++depth_;
+  steps();
+  --depth_;
+  return depth_ == 0 ? std::exchange(ops_, {}) : std::vector<TWindowOp>{};
+}
+
+std::vector<TWindowOp> TWindowStateMachine::Perform(TWindowAction action, const TRect& bounds) {
+  return Run(bounds, [&] { Act(action); });
+}
+
+std::vector<TWindowOp> TWindowStateMachine::SetWindowState(TTeWindowState value, bool loading,
+                                                           const TRect& bounds) {
+  return Run(bounds, [&] {
+    if (Facts.Designing) {
+      state_ = value;
+    } else if (loading) {
+      pending_ = value;
+    } else if (value != state_) {
+      // The same state again must not toggle the window back.
+      switch (value) {
+        case kwsNormal: Act(TWindowAction::Restore); break;
+        case kwsMaximized: Act(TWindowAction::Maximize); break;
+        case kwsMinimized: Act(TWindowAction::Minimize); break;
+        case kwsRollup: Act(TWindowAction::Rollup); break;
+        case kwsTray: Act(TWindowAction::MinToTray); break;
+      }
+    }
+  });
+}
+
+std::vector<TWindowOp> TWindowStateMachine::Loaded(const TRect& bounds) {
+  return Run(bounds, [&] {
+    if (Facts.Designing || pending_ == kwsNormal) return;
+    restore_ = bounds_;
+    if (pending_ != kwsRollup) {
+      // Shown out of sight until the action puts it in place.
+      const int below = MonitorOf(bounds_, Surroundings.Monitors).Monitor.Bottom;
+      ops_.push_back({.Kind = TWindowOpKind::ShowBelowScreen,
+                      .Bounds = te::Offset(bounds_, 0, below - bounds_.Top)});
+    }
+    ops_.push_back({.Kind = TWindowOpKind::PostStartAction, .State = pending_});
+  });
+}
+
+std::vector<TWindowOp> TWindowStateMachine::StartAction(int action, const TRect& bounds) {
+  return Run(bounds, [&] {
+    if (startingAction_) return;
+    startingAction_ = true;
+    switch (action) {
+      case 1: Act(TWindowAction::Maximize); break;
+      case 2: Act(TWindowAction::Minimize); break;
+      case 3: Act(TWindowAction::Rollup); break;
+      case 4: Act(TWindowAction::MinToTray); break;
+      default: break;
+    }
+    startingAction_ = false;
+  });
+}
+
+std::vector<TWindowOp> TWindowStateMachine::SystemMinimize(const TRect& bounds) {
+  return Run(bounds, [&] {
+    // Already minimized (our own SC_MINIMIZE coming back) or in the tray,
+    // the system's minimizing is no new action: it must not toggle the
+    // window back to normal.
+    if (state_ == kwsMinimized || state_ == kwsTray) return;
+    Act(TWindowAction::Minimize);
+  });
+}
+
+std::vector<TWindowOp> TWindowStateMachine::SystemRestore(const TRect& bounds) {
+  return Run(bounds, [&] {
+    systemRestoring_ = true;
+    Act(TWindowAction::Restore);
+    systemRestoring_ = false;
+  });
+}
+
+std::vector<TWindowOp> TWindowStateMachine::ApplicationMinimized(const TRect& bounds) {
+  return Run(bounds, [&] {
+    if (Facts.MinimizeApplication && state_ != kwsMinimized && state_ != kwsTray) {
+      Act(TWindowAction::Minimize);
+    }
+  });
+}
+
+std::vector<TWindowOp> TWindowStateMachine::ApplicationRestored(const TRect& bounds) {
+  return Run(bounds, [&] {
+    if (Facts.MinimizeApplication && state_ == kwsMinimized) {
+      applicationRestoring_ = true;
+      Act(TWindowAction::Restore);
+      applicationRestoring_ = false;
+      Emit(TWindowOpKind::RepaintFrame);
+    }
+  });
+}
+
+std::vector<TWindowOp> TWindowStateMachine::Closed(TCloseAction action, bool mainForm,
+                                                   const TRect& bounds) {
+  return Run(bounds, [&] {
+    if (action == caNone) return;
+    if (mainForm) {
+      Emit(TWindowOpKind::TerminateApplication);
+      return;
+    }
+    switch (action) {
+      case caHide: Emit(TWindowOpKind::HideForm); break;
+      case caMinimize: Act(TWindowAction::Minimize); break;
+      case caFree: Emit(TWindowOpKind::FreeForm); break;
+      case caNone: break;
+    }
+  });
+}
+
+void TWindowStateMachine::Act(TWindowAction action) {
+  switch (action) {
+    case TWindowAction::None: return;
+    case TWindowAction::Close: Close(); return;
+    case TWindowAction::Help:
+      if (!Facts.Designing) Emit(TWindowOpKind::ContextHelp);
+      return;
+    default: break;
+  }
+  Emit(TWindowOpKind::ResetHotCode);
+  switch (action) {
+    case TWindowAction::Restore: Restore(); break;
+    case TWindowAction::Maximize: Maximize(); break;
+    case TWindowAction::Minimize: Minimize(); break;
+    case TWindowAction::Rollup: Rollup(); break;
+    case TWindowAction::MinToTray: MinToTray(); break;
+    case TWindowAction::SysMenu:
+      if (!Facts.Designing) Emit(TWindowOpKind::ShowSystemMenu);
+      break;
+    default: break;
+  }
+}
+
+void TWindowStateMachine::Move(const TRect& rect) {
+  ops_.push_back({.Kind = TWindowOpKind::MoveWindow, .Bounds = rect});
+  bounds_ = LimitSize(rect, state_, Surroundings);
+}
+
+void TWindowStateMachine::SaveRestoreBounds(bool evenIfPending) {
+  if (state_ == kwsNormal && (pending_ == kwsNormal || evenIfPending)) restore_ = bounds_;
+}
+
+void TWindowStateMachine::Close() {
+  if (!host_.Allow(TWindowAction::Close) || !Facts.HasForm) return;
+  if (Facts.Designing) {
+    Emit(TWindowOpKind::DesignClose);
+  } else if (Facts.Modal) {
+    Emit(TWindowOpKind::CancelModal);
+  } else {
+    Emit(TWindowOpKind::QueryClose);
+  }
+}
+
+void TWindowStateMachine::Maximize() {
+  if (state_ == kwsMaximized) {
+    Restore();
+    return;
+  }
+  if (!host_.Allow(TWindowAction::Maximize)) return;
+  BringBack();
+  SaveRestoreBounds();
+  previous_ = std::exchange(state_, kwsMaximized);
+  Move(GetMaximizedRect(bounds_, Surroundings));
+  Emit(TWindowOpKind::InvalidateForm);
+  Emit(TWindowOpKind::RepaintFrame);
+  pending_ = kwsNormal;
+}
+
+void TWindowStateMachine::Minimize() {
+  if (!Facts.HasForm || (Facts.Modal && !Facts.MinimizeApplication) || Facts.Designing) return;
+  if (!host_.Allow(TWindowAction::Minimize)) return;
+  if (state_ == kwsMinimized) {
+    Restore();
+    return;
+  }
+  BringBack();
+  SaveRestoreBounds();
+  previous_ = std::exchange(state_, kwsMinimized);
+  if (!Facts.HasOwnerWindow) {
+    minimizedBy_ = TMinimizedBy::System;
+    Emit(TWindowOpKind::PostMinimizeCommand);
+  } else if (Facts.MinimizeApplication) {
+    minimizedBy_ = TMinimizedBy::Application;
+    Emit(TWindowOpKind::MinimizeApplication);
+  } else {
+    minimizedBy_ = TMinimizedBy::Move;
+    Move(GetMinimizedRect(bounds_, Surroundings));
+  }
+  pending_ = kwsNormal;
+}
+
+void TWindowStateMachine::Rollup() {
+  if (Facts.Designing || !host_.Allow(TWindowAction::Rollup)) return;
+  if (state_ == kwsRollup) {
+    Restore();
+    return;
+  }
+  BringBack();
+  // A roll-up read with the form is applied where the window stands, so
+  // its bounds are the ones to restore even then.
+  SaveRestoreBounds(true);
+  previous_ = std::exchange(state_, kwsRollup);
+  Move(GetRollupRect(bounds_, Surroundings));
+  pending_ = kwsNormal;
+}
+
+void TWindowStateMachine::MinToTray() {
+  if (Facts.Designing || Facts.Modal) return;
+  if (host_.RefusesTray() || !host_.Allow(TWindowAction::MinToTray)) return;
+  if (state_ == kwsTray) {
+    Restore();
+    return;
+  }
+  SaveRestoreBounds();
+  previous_ = std::exchange(state_, kwsTray);
+  std::wstring tip;
+  if (Facts.MinimizeApplication) {
+    tip = Facts.ApplicationTitle.substr(0, kTrayTipLength);
+    Emit(TWindowOpKind::MinimizeApplication);
+    Emit(TWindowOpKind::HideApplicationWindow);
+  } else {
+    tip = Facts.Caption.substr(0, kTrayTipLength);
+    Emit(TWindowOpKind::HideForm);
+  }
+  ops_.push_back({.Kind = TWindowOpKind::AddTrayIcon, .Text = std::move(tip)});
+  pending_ = kwsNormal;
+}
+
+void TWindowStateMachine::Restore() {
+  switch (state_) {
+    case kwsNormal:
+      // Nothing to restore: moving to the bounds kept from the last time
+      // the window left the normal state would throw away where it has
+      // been put since.
+      return;
+    case kwsMaximized:
+      // Maximized straight from minimized, the window restores to normal
+      // like any other: going through normal back to maximized would leave
+      // the restore button doing nothing.
+      if (previous_ == kwsRollup) {
+        state_ = kwsNormal;
+        Move(restore_);
+        Rollup();
+      } else {
+        previous_ = kwsMaximized;
+        state_ = kwsNormal;
+        Move(restore_);
+        if (Facts.Shadow) {
+          Emit(TWindowOpKind::InvalidateForm);
+          Emit(TWindowOpKind::RepaintFrame);
+        }
+      }
+      return;
+    case kwsMinimized:
+      RestoreFromMinimized();
+      return;
+    case kwsRollup:
+      if (te::Width(GetMaximizedRect(bounds_, Surroundings)) == te::Width(bounds_) ||
+          previous_ == kwsMaximized) {
+        Maximize();
+        previous_ = kwsNormal;
+        return;
+      }
+      // Unrolled where the rolled window stands now.
+      state_ = kwsNormal;
+      restore_ = te::Offset(restore_, bounds_.Left - restore_.Left, bounds_.Top - restore_.Top);
+      Move(restore_);
+      return;
+    case kwsTray:
+      RestoreFromTray();
+      return;
+  }
+}
+
+void TWindowStateMachine::RestoreFromMinimized() {
+  ShowMinimized();
+  ReturnToPrevious(kwsMinimized);
+}
+
+void TWindowStateMachine::RestoreFromTray() {
+  const TRect kept = restore_;
+  ShowFromTray();
+  ReturnToPrevious(kwsTray);
+  restore_ = kept;
+}
+
+void TWindowStateMachine::ReturnToPrevious(TTeWindowState leaving) {
+  restoring_ = true;
+  if (previous_ == kwsMaximized) {
+    Maximize();
+  } else if (previous_ == kwsRollup) {
+    Rollup();
+  }
+  restoring_ = false;
+  // Straight back to normal also when the maximize or roll-up was refused:
+  // the window is showing again.
+  if (state_ == leaving) {
+    state_ = kwsNormal;
+    Move(restore_);
+  }
+  previous_ = kwsNormal;
+}
+
+void TWindowStateMachine::ShowFromTray() {
+  if (Facts.MinimizeApplication) {
+    Emit(TWindowOpKind::RestoreApplication);
+    Emit(TWindowOpKind::ShowApplicationWindow);
+  } else {
+    Emit(TWindowOpKind::ShowForm);
+  }
+  Emit(TWindowOpKind::RemoveTrayIcon);
+}
+
+void TWindowStateMachine::ShowMinimized() {
+  // The application's or the system's own restore is showing the window
+  // already; any other restore has to show it.
+  if (minimizedBy_ == TMinimizedBy::Application && !applicationRestoring_) {
+    Emit(TWindowOpKind::RestoreApplication);
+  } else if (minimizedBy_ == TMinimizedBy::System && !systemRestoring_) {
+    Emit(TWindowOpKind::ShowForm);
+  }
+}
+
+void TWindowStateMachine::BringBack() {
+  // An action that moves a hidden window shows it first, so that it is not
+  // left hidden in a state that says it shows.
+  if (restoring_) return;
+  if (state_ == kwsTray) ShowFromTray();
+  if (state_ == kwsMinimized) ShowMinimized();
+}
