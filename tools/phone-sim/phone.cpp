@@ -73,7 +73,11 @@ Checksum image_checksum(const std::vector<std::uint8_t>& bytes) {
 }
 
 Phone::Phone(Scenario scenario, std::vector<std::uint8_t> image, bool silent, PhoneLog& log)
-    : scenario_(std::move(scenario)), image_(std::move(image)), silent_(silent), log_(log) {
+    : scenario_(std::move(scenario)),
+      image_(std::move(image)),
+      image_checksum_(orva::sim::image_checksum(image_)),
+      silent_(silent),
+      log_(log) {
     answering_ = !silent_ && scenario_.start_after_ms == 0 && scenario_.start_after_pairs == 0;
 }
 

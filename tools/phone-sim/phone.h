@@ -110,6 +110,8 @@ public:
 
     const PhoneStats& stats() const { return stats_; }
     const std::vector<std::uint8_t>& image() const { return image_; }
+    // Worked out once: the report asks for it every time it is written.
+    const Checksum& image_checksum() const { return image_checksum_; }
     bool silent() const { return silent_; }
     // Grows on every change worth reporting.
     std::uint64_t version() const { return version_; }
@@ -133,6 +135,7 @@ private:
 
     Scenario scenario_;
     std::vector<std::uint8_t> image_;
+    Checksum image_checksum_;
     bool silent_;
     PhoneLog& log_;
     PhoneStats stats_;

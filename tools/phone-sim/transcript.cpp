@@ -1,5 +1,6 @@
 #include "tools/phone-sim/transcript.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,26 +23,34 @@ std::optional<Transcript> Transcript::open(const std::string& path, std::string&
     return transcript;
 }
 
-void Transcript::write_time(Micros at) {
+std::string Transcript::time_text(Micros at) {
     const auto micros = at.count();
-    std::fprintf(file_.get(), "%lld.%03lld ", static_cast<long long>(micros / 1000),
-                 static_cast<long long>(micros % 1000));
+    char text[48];
+    std::snprintf(text, sizeof text, "%lld.%03lld ", static_cast<long long>(micros / 1000),
+                  static_cast<long long>(micros % 1000));
+    return text;
 }
 
 void Transcript::write_bytes(Micros at, const char* direction, std::span<const std::uint8_t> bytes) {
+    // A whole image goes through here: each line is made by hand and written
+    // at once, rather than printed a byte at a time.
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string line = time_text(at) + direction;
+    const std::size_t prefix = line.size();
     for (std::size_t start = 0; start < bytes.size(); start += kBytesPerLine) {
-        write_time(at);
-        std::fputs(direction, file_.get());
-        for (std::size_t i = start; i < bytes.size() && i < start + kBytesPerLine; ++i) {
-            std::fprintf(file_.get(), " %02X", bytes[i]);
+        line.resize(prefix);
+        const std::size_t end = std::min(bytes.size(), start + kBytesPerLine);
+        for (std::size_t i = start; i < end; ++i) {
+            const char hex[3] = {' ', kDigits[bytes[i] >> 4], kDigits[bytes[i] & 0x0F]};
+            line.append(hex, 3);
         }
-        std::fputc('\n', file_.get());
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), file_.get());
     }
 }
 
 void Transcript::note(Micros at, const std::string& text) {
-    write_time(at);
-    std::fprintf(file_.get(), "ev %s\n", text.c_str());
+    std::fprintf(file_.get(), "%sev %s\n", time_text(at).c_str(), text.c_str());
 }
 
 void Transcript::flush() { std::fflush(file_.get()); }
