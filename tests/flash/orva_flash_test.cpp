@@ -1,6 +1,9 @@
 // orva-flash end to end: the real program against simulated phones on ptys.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -8,6 +11,8 @@
 #include <ostream>
 #include <thread>
 
+#include "serial/port_lock.h"
+#include "serial/unique_fd.h"
 #include "tests/flash/flash_fixture.h"
 
 namespace orva::test {
@@ -35,10 +40,24 @@ void expect_port_closed(SimProcess& sim) {
   EXPECT_EQ(report["port_opens"], report["port_closes"]);
 }
 
+// The flasher let go of the device as it closed it, not merely by ending:
+// the simulator keeps the line open, so an exclusive mode left on would
+// still be there; and no lock file of it is left in the folder.
+void expect_released(const fs::path& device, const fs::path& lock_dir) {
+  const posix::UniqueFd fd(open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(fd.valid()) << device;
+  int exclusive = 1;
+  ASSERT_EQ(ioctl(fd.get(), TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 0) << device;
+  for (const fs::directory_entry& entry : fs::directory_iterator(lock_dir))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("LCK..")) << entry.path();
+}
+
 TEST_F(FlashTest, WholeUpdateByteForByteWithTheUpdatersLog) {
   SimProcess& sim = phone();
   const FlashRunResult run = flash({"--port", link(), sample_image_path().string()});
   EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+  expect_released(link(), dir_.path());
   EXPECT_EQ(sim.stop(), 0);
   EXPECT_EQ(sim.received(), whole_run_bytes(sample_image()));
   EXPECT_EQ(sim.report()["verdict"], "pass");
@@ -212,6 +231,26 @@ TEST_F(FlashTest, BusyPortNamesItsHolder) {
   EXPECT_EQ(sim.report()["port_opens"], "1");
 }
 
+// Held by a program that makes no lock file: refused all the same (to a
+// privileged user too), the holder named, and not a byte sent to it.
+TEST_F(FlashTest, PortInAnotherProgramsExclusiveModeIsBusy) {
+  SimProcess& sim = phone();
+  const posix::UniqueFd held(open(link().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(held.valid());
+  ASSERT_EQ(ioctl(held.get(), TIOCEXCL), 0);
+  const FlashRunResult run = flash({"--port", link(), "--wait", "1", sample_image_path().string()});
+  EXPECT_EQ(run.exit_code, 3) << run.out << run.err;
+  const std::string holder = Describe_Holder({getpid(), Program_Name(getpid()).value_or("")});
+  EXPECT_NE(run.err.find(link() + " is busy: held by "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(holder), std::string::npos) << run.err;
+  int exclusive = 0;
+  ASSERT_EQ(ioctl(held.get(), TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 1);
+  ioctl(held.get(), TIOCNXCL);
+  EXPECT_EQ(sim.stop(), 0);
+  EXPECT_EQ(sim.report()["bytes_received"], "0");
+}
+
 TEST_F(FlashTest, CtrlCMidTransferSendsNothingMoreAndClosesThePort) {
   // Each block's acknowledgement comes late, so the run is caught waiting.
   SimProcess& sim = phone("block=+1500,AA");
@@ -226,6 +265,7 @@ TEST_F(FlashTest, CtrlCMidTransferSendsNothingMoreAndClosesThePort) {
   EXPECT_NE(result.err.find("stopped"), std::string::npos) << result.err;
   // Long enough for anything sent late to reach the phone.
   std::this_thread::sleep_for(milliseconds(300));
+  expect_released(link(), dir_.path());
   EXPECT_EQ(sim.stop(), 0);
   std::map<std::string, std::string> report = sim.report();
   EXPECT_EQ(report["bytes_received"], received_before);
@@ -249,6 +289,7 @@ TEST_F(FlashTest, AllFlashesThreePhonesAtOnceEachWithItsVerdict) {
   EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
             (std::vector<std::string>{link("ttyP0") + ": Update done.", link("ttyP1") + ": Update failed.",
                                       link("ttyP2") + ": Update done."}));
+  for (const char* name : {"ttyP0", "ttyP1", "ttyP2"}) expect_released(link(name), dir_.path());
   for (SimProcess* sim : {&first, &refusing, &third}) EXPECT_EQ(sim->stop(), 0);
   EXPECT_EQ(first.report()["verdict"], "pass");
   EXPECT_EQ(third.report()["verdict"], "pass");
