@@ -53,6 +53,22 @@ void expect_released(const fs::path& device, const fs::path& lock_dir) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("LCK..")) << entry.path();
 }
 
+// The time (ms) of the first transcript line after the first line holding
+// `after` that begins with `kind` ("tx", "rx", "ev") and holds `what`.
+double transcript_time(const std::string& transcript, const std::string& after, const std::string& kind,
+                       const std::string& what) {
+  bool inside = false;
+  for (const std::string& line : lines_of(transcript)) {
+    const std::size_t blank = line.find(' ');
+    const bool of_kind = blank != std::string::npos && line.compare(blank + 1, kind.size(), kind) == 0;
+    if (inside && of_kind && line.find(what, blank + 1 + kind.size()) != std::string::npos)
+      return std::stod(line);
+    if (line.find(after) != std::string::npos) inside = true;
+  }
+  ADD_FAILURE() << "no " << kind << " line with '" << what << "' after '" << after << "'";
+  return 0;
+}
+
 TEST_F(FlashTest, WholeUpdateByteForByteWithTheUpdatersLog) {
   SimProcess& sim = phone();
   const FlashRunResult run = flash({"--port", link(), sample_image_path().string()});
@@ -62,6 +78,16 @@ TEST_F(FlashTest, WholeUpdateByteForByteWithTheUpdatersLog) {
   EXPECT_EQ(sim.received(), whole_run_bytes(sample_image()));
   EXPECT_EQ(sim.report()["verdict"], "pass");
   expect_port_closed(sim);
+  // The pauses the phone is given: 20 ms between the size and the data (the
+  // erase's last word is read before the size is written), 1000 ms between
+  // the phone's last word and the end byte.
+  const std::string transcript = sim.transcript();
+  EXPECT_GE(transcript_time(transcript, "ev transfer of", "rx", "") -
+                transcript_time(transcript, "ev erase of", "tx", "A5"),
+            20.0);
+  EXPECT_GE(transcript_time(transcript, "ev checksum", "ev", "end byte") -
+                transcript_time(transcript, "ev checksum", "tx", "A5"),
+            1000.0);
   // The time stamp ends in a line feed and the logged text goes on with ".".
   EXPECT_TRUE(has_lines_in_order(
       run.out, {"Image file opened",
