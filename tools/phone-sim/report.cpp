@@ -49,7 +49,8 @@ TurnaroundFigures turnaround_figures(std::vector<Micros> turnarounds) {
 }
 
 // What keeps the run from being a whole, correct update; empty when nothing.
-std::vector<std::string> problems(const PhoneStats& stats, const std::vector<std::uint8_t>& image) {
+std::vector<std::string> problems(const PhoneStats& stats, const std::vector<std::uint8_t>& image,
+                                  const Checksum& expected) {
     std::vector<std::string> found;
     if (!stats.transfer) {
         found.push_back(stats.erase_commands == 0 ? "no erase command" : "no transfer (erase " + stats.erase_result + ")");
@@ -69,7 +70,6 @@ std::vector<std::string> problems(const PhoneStats& stats, const std::vector<std
     if (transfer.first_mismatch) {
         found.push_back("data differs from the image at offset " + number(*transfer.first_mismatch));
     }
-    const Checksum expected = image_checksum(image);
     if (transfer.checksum_received != expected) {
         found.push_back("checksum " + or_none(transfer.checksum_received, checksum_text) + ", image's " +
                         checksum_text(expected));
@@ -95,7 +95,7 @@ std::string format_report(const Phone& phone) {
         verdict = "silent";
         verdict_text = "never answered; " + number(stats.bytes_received) + " bytes received in " +
                        number(stats.handshake_pairs) + " handshake exchanges";
-    } else if (const auto found = problems(stats, image); !found.empty()) {
+    } else if (const auto found = problems(stats, image, phone.image_checksum()); !found.empty()) {
         verdict = "fail";
         verdict_text = join(found);
     } else {
@@ -114,7 +114,7 @@ std::string format_report(const Phone& phone) {
         {"verdict", verdict},
         {"verdict_text", verdict_text},
         {"image_size", number(image.size())},
-        {"image_checksum", checksum_text(image_checksum(image))},
+        {"image_checksum", checksum_text(phone.image_checksum())},
         {"bytes_received", number(stats.bytes_received)},
         {"bytes_sent", number(stats.bytes_sent)},
         {"port_opens", number(stats.port_opens)},

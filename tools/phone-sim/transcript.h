@@ -29,7 +29,7 @@ private:
     };
     explicit Transcript(std::FILE* file) : file_(file) {}
     void write_bytes(Micros at, const char* direction, std::span<const std::uint8_t> bytes);
-    void write_time(Micros at);
+    static std::string time_text(Micros at);  // "<ms>.<µs> "
 
     std::unique_ptr<std::FILE, Closer> file_;
 };
