@@ -33,7 +33,7 @@ import termios
 import threading
 import time
 from pathlib import Path
-from typing import List, Optional
+from typing import List, Tuple
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent
@@ -44,22 +44,14 @@ from harness.images import make_sample_image  # noqa: E402
 from harness.paths import build_dir  # noqa: E402
 from harness.phone_sim import PhoneSim, Report  # noqa: E402
 from plain_writer import PlainWriter  # noqa: E402
+from serial_figures import BITS_PER_BYTE, LoadReport, wire_bytes  # noqa: E402
 
 SMALLEST_PASSING_SIZE = 5149294
-BITS_PER_BYTE = 10  # start bit, 8 data bits, stop bit
-BLOCK = 4000
 GOAL_UNPACED_RATE = 10e6
 GOAL_TURNAROUND_SHARE = 0.01
 GOAL_ALL_TO_ONE = 1.1
 PHONES_AT_ONCE = 3
 TERMINAL_SIZE = (30, 120)  # rows, columns
-
-
-def wire_bytes(size: int) -> int:
-    """Bytes on the line during one transfer, both ways: the size, the image,
-    the checksum, one acknowledgement per full block and the final 0xA5. The
-    exchange is stop-and-wait, so none of them overlap."""
-    return 4 + size + 2 + size // BLOCK + 1
 
 
 def phone_transfer_ms(sim: PhoneSim) -> float:
@@ -118,7 +110,7 @@ class TerminalRun:
                 log.write(data)
         os.close(self.master)
 
-    def wait(self, timeout: float) -> (int, float):
+    def wait(self, timeout: float) -> Tuple[int, float]:
         code = self.process.wait(timeout)
         ended = time.monotonic()
         self.reader.join()
@@ -184,8 +176,7 @@ def main() -> int:
     if not flash.exists():
         print(f"{flash} is missing: build the native tree", file=sys.stderr)
         return 2
-    load_before = os.getloadavg()[0]
-    print("before: load average %.2f %.2f %.2f" % os.getloadavg())
+    load = LoadReport("the figures then hold the phones' and the flasher's")
     ok = True
     with tempfile.TemporaryDirectory(dir=build_dir()) as temp:
         workdir = args.keep or Path(temp)
@@ -212,7 +203,7 @@ def main() -> int:
 
         if args.unpaced_only:
             print("paced runs left out")
-            return finish(ok, load_before)
+            return finish(ok, load)
         line_ms = wire_bytes(size) * BITS_PER_BYTE / args.baud * 1000
         print(f"paced at {args.baud} baud: line time of the transfer {line_ms / 1000:.1f} s")
         one = bench.run(1, args.baud, False)
@@ -231,14 +222,11 @@ def main() -> int:
         shares = ", ".join(f"{turnaround_ms(r) / line_ms:.3%}" for r in three["reports"])
         print(f"  {PHONES_AT_ONCE} phones with --all: whole run {three['whole_ms'] / 1000:.1f} s = {to_one:.4f} x one "
               f"phone's (goal <= {GOAL_ALL_TO_ONE}); their turnarounds {shares} of the line time")
-    return finish(ok, load_before)
+    return finish(ok, load)
 
 
-def finish(ok: bool, load_before: float) -> int:
-    print("after: load average %.2f %.2f %.2f" % os.getloadavg())
-    if max(os.getloadavg()[0], load_before) > (os.cpu_count() or 1):
-        print("note: the machine was loaded (more runnable work than cores); the figures then hold the "
-              "phones' and the flasher's waits for a processor")
+def finish(ok: bool, load: LoadReport) -> int:
+    load.after()
     print("goals met" if ok else "GOAL MISSED")
     return 0 if ok else 1
 

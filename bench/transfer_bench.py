@@ -41,22 +41,14 @@ from harness.phone_sim import PhoneSim, Report  # noqa: E402
 from harness.ports import SerialPorts  # noqa: E402
 from harness.wine import WinePrefix  # noqa: E402
 from plain_writer import PlainWriter  # noqa: E402
+from serial_figures import BITS_PER_BYTE, LoadReport, wire_bytes  # noqa: E402
 
 BAUD = 115200
-BITS_PER_BYTE = 10  # start bit, 8 data bits, stop bit
-BLOCK = 4000
 PHONE_PORT = 7
 GOAL_LINE_RATIO = 1.03
 GOAL_TURNAROUND_SHARE = 0.01
 GOAL_TO_PLAIN = 1.01
 GOAL_UNPACED_RATE = 1e6
-
-
-def wire_bytes(size: int) -> int:
-    """Bytes on the line during one transfer, both ways: the size, the image,
-    the checksum, one acknowledgement per full block and the final 0xA5. The
-    exchange is stop-and-wait, so none of them overlap."""
-    return 4 + size + 2 + size // BLOCK + 1
 
 
 def parse_output(text: str) -> dict:
@@ -147,8 +139,7 @@ def main() -> int:
         return 2
     prefix = WinePrefix()
     bound_ms = wire_bytes(args.size) * BITS_PER_BYTE / BAUD * 1000
-    load_before = os.getloadavg()[0]
-    print("before: load average %.2f %.2f %.2f" % os.getloadavg())
+    load = LoadReport("the turnarounds then hold the phone's and the writer's")
     ok = True
     with tempfile.TemporaryDirectory(dir=build_dir()) as temp:
         workdir = args.keep or Path(temp)
@@ -200,10 +191,7 @@ def main() -> int:
             print(f"{name}: press to first handshake byte about {to_first:.0f} ms "
                   f"(discovery {float(result['find_ms']):.0f} ms less the handshake "
                   f"{result['handshake_ms']:.0f} ms)")
-    print("after: load average %.2f %.2f %.2f" % os.getloadavg())
-    if max(os.getloadavg()[0], load_before) > (os.cpu_count() or 1):
-        print("note: the machine was loaded (more runnable work than cores); the turnarounds then hold the "
-              "phone's and the writer's waits for a processor")
+    load.after()
     print("goals met" if ok else "GOAL MISSED")
     return 0 if ok else 1
 

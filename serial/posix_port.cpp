@@ -68,7 +68,25 @@ bool PosixSerialPort::Fail_Open(OpenFailure failure, std::string detail) {
   return false;
 }
 
+bool PosixSerialPort::Fail_Busy() {
+  // Nothing is changed on the way out (no settings, no flush, no mode):
+  // the device is its holder's.
+  fd_.reset();
+  lock_.Release();
+  holders_ = Processes_Holding(device_);
+  return Fail_Open(OpenFailure::Busy);
+}
+
 bool PosixSerialPort::Interrupted() const { return interruption_ && interruption_->Raised(); }
+
+bool PosixSerialPort::Held_Exclusively_By_Another() const {
+#ifdef TIOCGEXCL
+  int exclusive = 0;
+  return ioctl(fd_.get(), TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+#else
+  return false;  // the open itself failed with EBUSY for anyone but a privileged user
+#endif
+}
 
 bool PosixSerialPort::Open_Port(const std::string& path) {
   Close_Port();
@@ -95,15 +113,15 @@ bool PosixSerialPort::Open_Port(const std::string& path) {
   fd_.reset(open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (!fd_.valid()) {
     const int error = errno;
-    lock_.Release();
     // A device in exclusive use by a program that made no lock file.
-    if (error == EBUSY) {
-      holders_ = Processes_Holding(device_);
-      return Fail_Open(OpenFailure::Busy);
-    }
+    if (error == EBUSY) return Fail_Busy();
+    lock_.Release();
     return Fail_Open(FailureOfOpen(error), std::strerror(error));
   }
   if (!isatty(fd_.get())) return Fail_Open(OpenFailure::NotSerial);
+  // A privileged user gets past another program's exclusive mode; it must
+  // not share the line all the same.
+  if (Held_Exclusively_By_Another()) return Fail_Busy();
   // From here on other programs cannot open it (unless privileged).
   if (ioctl(fd_.get(), TIOCEXCL) != 0) return Fail_Open(OpenFailure::Setup, std::strerror(errno));
   if (!Setup_Port(kLineBaud)) return Fail_Open(OpenFailure::Setup, std::strerror(errno));

@@ -71,7 +71,11 @@ class PosixSerialPort final : public PhonePort {
 
  private:
   bool Fail_Open(OpenFailure failure, std::string detail = {});
+  // Another program holds the device: it is left as it was, its holders found.
+  bool Fail_Busy();
   bool Interrupted() const;
+  // The device just opened is in another program's exclusive mode.
+  bool Held_Exclusively_By_Another() const;
   // Waits until the port is readable (or writable) or the time is up;
   // false when the time is up, the user stopped, or the line is gone.
   bool Wait_For(short events, int timeout_ms);

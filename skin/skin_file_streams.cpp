@@ -1,6 +1,4 @@
 // The skin-file theme's class operations, and loading and saving its skin.
-#include <array>
-#include <cstring>
 
 #include "skin/skin_file.h"
 #include "skin/skin_filter.h"
@@ -19,17 +17,7 @@ TteThemeConfig TTeSkinFile::GetThemeConfig() {
   return config;
 }
 
-bool TTeSkinFile::CheckStream(TStream& stream) {
-  const std::int64_t start = stream.Position();
-  const bool bySign = GetThemeFilterBySign(stream) != nullptr;
-  stream.SetPosition(start);
-  if (bySign) return true;
-  std::array<char, 4> marker{};
-  const bool compressed = stream.Read(marker.data(), marker.size()) == marker.size() &&
-                          std::memcmp(marker.data(), "KSLZ", marker.size()) == 0;
-  stream.SetPosition(start);
-  return compressed;
-}
+bool TTeSkinFile::CheckStream(TStream& stream) { return IsSkinStream(stream); }
 
 // A load that fails (it throws, or finds no file) leaves the theme as it
 // was: the loaded skin is only replaced by a skin read to its end, and the

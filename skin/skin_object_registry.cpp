@@ -82,6 +82,8 @@ class ChildCursor {
  public:
   explicit ChildCursor(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
+  std::size_t Remaining() const { return bytes_.size() - pos_; }
+
   std::uint32_t Uint32(const char* what) {
     Need(4, what);
     std::uint32_t v = 0;
@@ -139,9 +141,11 @@ void ReadSkinObjectChildren(std::span<const uint8_t> bytes, TSeSkinObject& paren
   const std::uint32_t word = cursor.Uint32("the child count");
   const bool binary = (word & kChildrenBinaryMark) == kChildrenBinaryMark;
   const std::uint32_t count = binary ? (word & 0xFFF0FFFFu) : word;
+  // Each record takes at least eight bytes (two lengths): a count the rest
+  // cannot hold is refused before any child is made.
+  if (count > cursor.Remaining() / 8)
+    throw EReadError("Child count " + std::to_string(count) + " is more than the skin object's children can hold");
   for (std::uint32_t i = 0; i < count; ++i) {
-    // Each record takes at least eight bytes, so a huge count fails at the
-    // end of the bytes rather than allocating anything.
     const std::string className = AsText(cursor.Block("a child's class name"));
     TSeSkinObject* child = CreateSkinObject(className, &parent);
     if (binary) {

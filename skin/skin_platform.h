@@ -2,7 +2,7 @@
 // What skin objects need from the platform: text in a font (measured and
 // drawn through GDI on Windows; the native build has no fonts, so there text
 // measures 0 and is not drawn, as with TteBitmap's own text calls), system
-// colours, and the application's message queue.
+// colours, the application's message queue, and where the program lies.
 #include <optional>
 #include <string>
 
@@ -37,3 +37,7 @@ void DrawSkinSystemIcon(TteBitmap& canvas, TWinControl* control, int x, int y);
 
 // Lets the application handle what is waiting in its queue (nothing natively).
 void ProcessPendingSkinMessages();
+
+// The folder of the running program with a trailing separator, where a
+// skin file named without a folder is looked for; empty when unknown.
+std::string SkinProgramDirectory();

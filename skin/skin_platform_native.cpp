@@ -2,6 +2,8 @@
 // or message queue: text measures 0 and is not drawn, system colours stay
 // unresolved (so they are neither filled nor shifted), and there is nothing
 // to pump.
+#include <filesystem>
+
 #include "skin/skin_platform.h"
 
 int SkinTextWidth(const TFont&, const std::wstring&) { return 0; }
@@ -20,3 +22,10 @@ std::optional<TteColor> ResolveSkinColor(TColor color) {
 void DrawSkinSystemIcon(TteBitmap&, TWinControl*, int, int) {}
 
 void ProcessPendingSkinMessages() {}
+
+std::string SkinProgramDirectory() {
+  std::error_code error;
+  const std::string file = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  const std::size_t slash = file.find_last_of('/');
+  return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+}

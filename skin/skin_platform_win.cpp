@@ -94,3 +94,12 @@ void DrawSkinSystemIcon(TteBitmap& canvas, TWinControl* control, int x, int y) {
 void ProcessPendingSkinMessages() {
   if (Application != nullptr) Application->ProcessMessages();
 }
+
+std::string SkinProgramDirectory() {
+  char path[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return {};
+  const std::string file(path, n);
+  const std::size_t slash = file.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+}

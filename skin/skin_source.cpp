@@ -6,15 +6,10 @@
 #include "toolkit/core/text_utils.h"
 
 TSeSkinSource::TSeSkinSource(TComponent* owner)
-    : TComponent(owner)
-#ifdef _WIN32
-      ,
+    : TComponent(owner),
       colors_(std::make_unique<TteThemeColors>(this)),
       sysColors_(std::make_unique<TteThemeSysColors>(this)),
-      fonts_(std::make_unique<TteThemeFonts>(this))
-#endif
-{
-}
+      fonts_(std::make_unique<TteThemeFonts>(this)) {}
 
 TSeSkinSource::~TSeSkinSource() = default;
 
@@ -102,9 +97,7 @@ void TSeSkinSource::Assign(const TPersistent& source) {
     copy->AfterLoad();
     objects_.push_back(std::move(copy));
   }
-#ifdef _WIN32
   AssignTables(*other);
-#endif
 }
 
 void TSeSkinSource::ResolveAll() {

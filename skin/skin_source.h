@@ -9,11 +9,8 @@
 
 #include "bitmap/te_bitmap_list.h"
 #include "skin/skin_object.h"
-#include "toolkit/core/component.h"
-
-#ifdef _WIN32
 #include "theme/tables.h"
-#endif
+#include "toolkit/core/component.h"
 
 class TSeSkinSource : public TComponent {
  public:
@@ -32,11 +29,9 @@ class TSeSkinSource : public TComponent {
 
   TteBitmapList& Bitmaps() { return bitmaps_; }
   const TteBitmapList& Bitmaps() const { return bitmaps_; }
-#ifdef _WIN32
   TteThemeColors& Colors() { return *colors_; }
   TteThemeSysColors& SysColors() { return *sysColors_; }
   TteThemeFonts& Fonts() { return *fonts_; }
-#endif
 
   // Destroys the bitmaps and every top-level object.
   void Clear();
@@ -70,23 +65,17 @@ class TSeSkinSource : public TComponent {
   void ReplaceBitmap(const TteBitmap* old, std::unique_ptr<TteBitmap> replacement);
   void ChangeSkinSourceHue(int delta);
   void ChangeSkinSourceBrightness(int delta);
-#ifdef _WIN32
   // Derives the colour and font tables from the objects, for content that
   // carries no tables.
   void FillColorsAndFonts();
-#endif
 
  private:
-#ifdef _WIN32
   void AssignTables(const TSeSkinSource& source);
-#endif
   void ResolveAll();
 
   TteBitmapList bitmaps_;
   std::vector<std::unique_ptr<TSeSkinObject>> objects_;
-#ifdef _WIN32
   std::unique_ptr<TteThemeColors> colors_;
   std::unique_ptr<TteThemeSysColors> sysColors_;
   std::unique_ptr<TteThemeFonts> fonts_;
-#endif
 };

@@ -1,5 +1,8 @@
 #include "skin/skin_source_streams.h"
 
+#include <array>
+#include <cstring>
+
 #include "skin/skin_filter_registry.h"
 #include "skin/skin_source.h"
 
@@ -17,6 +20,16 @@ void SaveSkinSourceWith(const TSeSkinFilterClass& filterClass, TSeSkinSource& so
   std::unique_ptr<TSeSkinFilter> filter = filterClass.Create();
   filter->SetSkinSource(&source);
   filter->WriteSkin(stream);
+}
+
+bool IsSkinStream(TStream& stream) {
+  if (GetThemeFilterBySign(stream) != nullptr) return true;
+  const std::int64_t start = stream.Position();
+  std::array<char, 4> marker{};
+  const bool compressed = stream.Read(marker.data(), marker.size()) == marker.size() &&
+                          std::memcmp(marker.data(), "KSLZ", marker.size()) == 0;
+  stream.SetPosition(start);
+  return compressed;
 }
 
 void LoadSkinSourceFromStream(TSeSkinSource& source, TStream& stream) {

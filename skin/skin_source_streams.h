@@ -11,6 +11,11 @@
 class TSeSkinSource;
 struct TSeSkinFilterClass;
 
+// Whether the stream holds a skin: a registered filter's signature, or the
+// compressed-content marker "KSLZ" of a skin written without one. The
+// position is left where it was.
+bool IsSkinStream(TStream& stream);
+
 // The filter the signature names, else DefaultSkinFilter(); afterwards each
 // top-level object's client is unmasked (CheckingObject).
 void LoadSkinSourceFromStream(TSeSkinSource& source, TStream& stream);

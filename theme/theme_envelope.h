@@ -1,12 +1,13 @@
 #pragma once
 // The envelope a theme list stores each of its themes in: a kind byte, then
 // for a named block its name and byte count and the theme's saved bytes.
-// Plain bytes in and out, so the reader can be fuzzed without a window.
-#include <cstddef>
+// Plain code over a stream, so the reader can be fuzzed without a window.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "toolkit/core/stream.h"
 
 enum TThemeEnvelopeKind : std::uint8_t {
   tekEmpty = 0,
@@ -15,16 +16,18 @@ enum TThemeEnvelopeKind : std::uint8_t {
 };
 
 struct TThemeEnvelope {
-  std::uint8_t Kind = tekEmpty;  // any other value: nothing more was read
-  std::string Name;              // kind 2 only
+  std::uint8_t Kind = tekEmpty;     // any other value: nothing more was read
+  std::string Name;                 // kind 2 only
   std::vector<std::uint8_t> Bytes;  // kind 2 only
-  std::size_t ThemeStart = 0;    // kind 1: where the theme's stream begins
 };
 
-// Throws EReadError when the bytes end before a field they announce.
-// Only the first four of the eight count bytes are read: stored envelopes
-// carry anything in the other four.
-TThemeEnvelope ReadThemeEnvelope(std::span<const std::uint8_t> data);
+// Reads from the stream's position. Kind 1 stops right after the kind byte,
+// where the theme's own stream begins. Throws EReadError naming the field
+// when the stream ends inside one; a name or byte count larger than what
+// remains is refused before anything is allocated for it. Only the first
+// four of the eight count bytes are read: stored envelopes carry anything
+// in the other four.
+TThemeEnvelope ReadThemeEnvelope(TStream& stream);
 
 // Kind 2 with the name and bytes, or the single byte 0 when bytes is empty.
-std::vector<std::uint8_t> WriteThemeEnvelope(const std::string& name, std::span<const std::uint8_t> bytes);
+void WriteThemeEnvelope(TStream& stream, const std::string& name, std::span<const std::uint8_t> bytes);

@@ -29,7 +29,7 @@ void TTeThemeStream::DefineProperties(TFiler& filer) {
       [this] {
         TMemoryStream stream;
         WriteData(stream);
-        return stream.Bytes();
+        return stream.TakeBytes();
       },
       true);
 }
@@ -46,27 +46,22 @@ void TTeThemeStream::Assign(const TPersistent& source) {
 }
 
 void TTeThemeStream::ReadData(TStream& stream) {
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(stream.Remaining()));
-  ReadBuffer(stream, data.data(), data.size());
-  const TThemeEnvelope envelope = ReadThemeEnvelope(data);
+  TThemeEnvelope envelope = ReadThemeEnvelope(stream);
   if (envelope.Kind == tekTheme) {
-    TMemoryStream themeStream(std::vector<std::uint8_t>(data.begin() + static_cast<std::ptrdiff_t>(envelope.ThemeStart), data.end()));
-    temporary_ = LoadThemeFromStream(themeStream);
+    // The theme's own stream follows the kind byte.
+    temporary_ = LoadThemeFromStream(stream);
     block_ = TMemoryStream();
     if (temporary_ != nullptr) {
       SaveThemeToStream(temporary_.get(), block_);
       name_ = temporary_->ThemeName();
     }
   } else if (envelope.Kind == tekNamed) {
-    name_ = envelope.Name;
-    block_ = TMemoryStream(envelope.Bytes);
+    name_ = std::move(envelope.Name);
+    block_ = TMemoryStream(std::move(envelope.Bytes));
   }
 }
 
-void TTeThemeStream::WriteData(TStream& stream) const {
-  const std::vector<std::uint8_t> envelope = WriteThemeEnvelope(name_, block_.Bytes());
-  WriteBuffer(stream, envelope.data(), envelope.size());
-}
+void TTeThemeStream::WriteData(TStream& stream) const { WriteThemeEnvelope(stream, name_, block_.Bytes()); }
 
 std::unique_ptr<TteTheme> TTeThemeStream::GetTheme() {
   if (block_.Size() == 0) return nullptr;

@@ -1,6 +1,9 @@
 // orva-flash end to end: the real program against simulated phones on ptys.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -8,6 +11,8 @@
 #include <ostream>
 #include <thread>
 
+#include "serial/port_lock.h"
+#include "serial/unique_fd.h"
 #include "tests/flash/flash_fixture.h"
 
 namespace orva::test {
@@ -35,14 +40,54 @@ void expect_port_closed(SimProcess& sim) {
   EXPECT_EQ(report["port_opens"], report["port_closes"]);
 }
 
+// The flasher let go of the device as it closed it, not merely by ending:
+// the simulator keeps the line open, so an exclusive mode left on would
+// still be there; and no lock file of it is left in the folder.
+void expect_released(const fs::path& device, const fs::path& lock_dir) {
+  const posix::UniqueFd fd(open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(fd.valid()) << device;
+  int exclusive = 1;
+  ASSERT_EQ(ioctl(fd.get(), TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 0) << device;
+  for (const fs::directory_entry& entry : fs::directory_iterator(lock_dir))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("LCK..")) << entry.path();
+}
+
+// The time (ms) of the first transcript line after the first line holding
+// `after` that begins with `kind` ("tx", "rx", "ev") and holds `what`.
+double transcript_time(const std::string& transcript, const std::string& after, const std::string& kind,
+                       const std::string& what) {
+  bool inside = false;
+  for (const std::string& line : lines_of(transcript)) {
+    const std::size_t blank = line.find(' ');
+    const bool of_kind = blank != std::string::npos && line.compare(blank + 1, kind.size(), kind) == 0;
+    if (inside && of_kind && line.find(what, blank + 1 + kind.size()) != std::string::npos)
+      return std::stod(line);
+    if (line.find(after) != std::string::npos) inside = true;
+  }
+  ADD_FAILURE() << "no " << kind << " line with '" << what << "' after '" << after << "'";
+  return 0;
+}
+
 TEST_F(FlashTest, WholeUpdateByteForByteWithTheUpdatersLog) {
   SimProcess& sim = phone();
   const FlashRunResult run = flash({"--port", link(), sample_image_path().string()});
   EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+  expect_released(link(), dir_.path());
   EXPECT_EQ(sim.stop(), 0);
   EXPECT_EQ(sim.received(), whole_run_bytes(sample_image()));
   EXPECT_EQ(sim.report()["verdict"], "pass");
   expect_port_closed(sim);
+  // The pauses the phone is given: 20 ms between the size and the data (the
+  // erase's last word is read before the size is written), 1000 ms between
+  // the phone's last word and the end byte.
+  const std::string transcript = sim.transcript();
+  EXPECT_GE(transcript_time(transcript, "ev transfer of", "rx", "") -
+                transcript_time(transcript, "ev erase of", "tx", "A5"),
+            20.0);
+  EXPECT_GE(transcript_time(transcript, "ev checksum", "ev", "end byte") -
+                transcript_time(transcript, "ev checksum", "tx", "A5"),
+            1000.0);
   // The time stamp ends in a line feed and the logged text goes on with ".".
   EXPECT_TRUE(has_lines_in_order(
       run.out, {"Image file opened",
@@ -212,6 +257,26 @@ TEST_F(FlashTest, BusyPortNamesItsHolder) {
   EXPECT_EQ(sim.report()["port_opens"], "1");
 }
 
+// Held by a program that makes no lock file: refused all the same (to a
+// privileged user too), the holder named, and not a byte sent to it.
+TEST_F(FlashTest, PortInAnotherProgramsExclusiveModeIsBusy) {
+  SimProcess& sim = phone();
+  const posix::UniqueFd held(open(link().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(held.valid());
+  ASSERT_EQ(ioctl(held.get(), TIOCEXCL), 0);
+  const FlashRunResult run = flash({"--port", link(), "--wait", "1", sample_image_path().string()});
+  EXPECT_EQ(run.exit_code, 3) << run.out << run.err;
+  const std::string holder = Describe_Holder({getpid(), Program_Name(getpid()).value_or("")});
+  EXPECT_NE(run.err.find(link() + " is busy: held by "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(holder), std::string::npos) << run.err;
+  int exclusive = 0;
+  ASSERT_EQ(ioctl(held.get(), TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 1);
+  ioctl(held.get(), TIOCNXCL);
+  EXPECT_EQ(sim.stop(), 0);
+  EXPECT_EQ(sim.report()["bytes_received"], "0");
+}
+
 TEST_F(FlashTest, CtrlCMidTransferSendsNothingMoreAndClosesThePort) {
   // Each block's acknowledgement comes late, so the run is caught waiting.
   SimProcess& sim = phone("block=+1500,AA");
@@ -226,6 +291,7 @@ TEST_F(FlashTest, CtrlCMidTransferSendsNothingMoreAndClosesThePort) {
   EXPECT_NE(result.err.find("stopped"), std::string::npos) << result.err;
   // Long enough for anything sent late to reach the phone.
   std::this_thread::sleep_for(milliseconds(300));
+  expect_released(link(), dir_.path());
   EXPECT_EQ(sim.stop(), 0);
   std::map<std::string, std::string> report = sim.report();
   EXPECT_EQ(report["bytes_received"], received_before);
@@ -249,6 +315,7 @@ TEST_F(FlashTest, AllFlashesThreePhonesAtOnceEachWithItsVerdict) {
   EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
             (std::vector<std::string>{link("ttyP0") + ": Update done.", link("ttyP1") + ": Update failed.",
                                       link("ttyP2") + ": Update done."}));
+  for (const char* name : {"ttyP0", "ttyP1", "ttyP2"}) expect_released(link(name), dir_.path());
   for (SimProcess* sim : {&first, &refusing, &third}) EXPECT_EQ(sim->stop(), 0);
   EXPECT_EQ(first.report()["verdict"], "pass");
   EXPECT_EQ(third.report()["verdict"], "pass");

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +157,29 @@ TEST_F(PortLockTest, FreshLockWithoutAHolderCountsAsBusy) {
   WriteText(LockPath(), "");
   EXPECT_FALSE(port_.Open_Port(pty_.SlavePath()));
   EXPECT_EQ(port_.Open_Failure(), OpenFailure::Busy);
+}
+
+// A program that keeps the device in exclusive mode and makes no lock file:
+// refused to everyone, a privileged user too, and its mode left as it was.
+TEST_F(PortLockTest, ExclusiveModeOfAProgramWithoutALockIsBusy) {
+  const int inherited = dup(pty_.Slave());
+  ASSERT_GE(inherited, 0);
+  Sleeper holder;
+  close(inherited);
+  ASSERT_GT(holder.pid(), 0);
+  ASSERT_EQ(ioctl(pty_.Slave(), TIOCEXCL), 0);
+  EXPECT_FALSE(port_.Open_Port(pty_.SlavePath()));
+  EXPECT_EQ(port_.Open_Failure(), OpenFailure::Busy);
+  EXPECT_FALSE(port_.Is_Open());
+  const auto& holders = port_.Holders();
+  EXPECT_TRUE(std::any_of(holders.begin(), holders.end(), [&](const PortHolder& h) {
+    return h.pid == holder.pid() && h.program == "sleep";
+  }));
+  int exclusive = 0;
+  ASSERT_EQ(ioctl(pty_.Slave(), TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 1);
+  EXPECT_FALSE(fs::exists(LockPath()));
+  ioctl(pty_.Slave(), TIOCNXCL);
 }
 
 TEST(PortLockFolder, MissingLockFolderLeavesTheExclusiveModeAlone) {

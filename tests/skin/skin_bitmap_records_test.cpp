@@ -133,6 +133,16 @@ TEST(SkinBitmapRecords, DamagedSectionsFailWithReadErrors) {
   cases.push_back({"file larger than the content",
                    MemoryStream().Int32(1).Text("f.bmp").Int32(1000).Raw({'B', 'M'}), TSkinContentLayout::Max,
                    "Bitmap file \"f.bmp\" is larger than what remains of the skin"});
+  // Counts near the largest a word holds: refused by what remains, before
+  // a list, a name, a surface or a file buffer is made for them.
+  cases.push_back({"huge count", MemoryStream().Int32(0x7FFFFFFF).Text("a"), TSkinContentLayout::Max,
+                   "Bitmap count 2130710527 is more than the skin can hold"});
+  cases.push_back({"huge name length", MemoryStream().Int32(0x00FFF001).Int32(0x7FFFFFFF).Raw({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}),
+                   TSkinContentLayout::Max, "Invalid string length in stream"});
+  cases.push_back({"huge surface", MemoryStream().Int32(0x00FFF001).Text("a").Int32(0x7FFFFFFF).Int32(0x7FFFFFFF),
+                   TSkinContentLayout::Max, "Stream read error"});
+  cases.push_back({"huge bitmap file", MemoryStream().Int32(1).Text("f.bmp").Int32(0x7FFFFFFF).Raw({'B', 'M'}),
+                   TSkinContentLayout::Max, "Bitmap file \"f.bmp\" is larger than what remains of the skin"});
   MemoryStream rle;
   rle.Int32(1).Text("r.bmp").Int32(static_cast<std::int32_t>(badFile.size()));
   for (std::uint8_t b : badFile) rle.Raw({b});

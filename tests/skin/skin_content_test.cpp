@@ -215,6 +215,18 @@ TEST_F(SkinContent, DamagedContentFailsNamingWhatWasWrong) {
                    "is more than the skin can hold"});
   cases.push_back({"bitmap count beyond the content", edit([&](Bytes& b) { b[BitmapWordAt + 1] = 0xFF; }),
                    "Bitmap count 3842 is more than the skin can hold"});
+  // Counts near the largest a word holds, refused before anything is made for them.
+  const auto setInt32 = [](Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  cases.push_back({"huge object count", edit([&](Bytes& b) { setInt32(b, word, 0x7FFFFFFF); }),
+                   "Object count 2130771967 is more than the skin can hold"});
+  cases.push_back({"huge record size", edit([&](Bytes& b) { setInt32(b, sizeAt, 0x7FFFFFFF); }),
+                   "claims 2147483647 bytes, more than the skin holds"});
+  cases.push_back({"huge class name length", edit([&](Bytes& b) { setInt32(b, classAt, 0x7FFFFFFF); }),
+                   "Invalid string length in stream"});
+  cases.push_back({"huge skin name length", edit([&](Bytes& b) { setInt32(b, 0, 0x7FFFFFFF); }),
+                   "Invalid string length in stream"});
   cases.push_back({"content cut inside the fonts", Bytes(good.begin(), good.end() - 5), ""});
   cases.push_back({"colour table claiming more entries than there are",
                    edit([&](Bytes& b) { b[TablesAt(tiny, good)] = 30; }), ""});

@@ -63,6 +63,9 @@ TEST(ColorTableRecord, DamagedTablesAreRefused) {
   sysTooMany.Int32(27);
   TteThemeSysColors sys;
   EXPECT_THROW(sys.LoadFromStream(sysTooMany), EReadError);
+  MemoryStream sysHuge;
+  sysHuge.Int32(0x7FFFFFFF);
+  EXPECT_THROW(sys.LoadFromStream(sysHuge), EReadError);
   MemoryStream sysNegative;
   sysNegative.Int32(-1);
   EXPECT_THROW(sys.LoadFromStream(sysNegative), EReadError);

@@ -218,7 +218,7 @@ void Phone::receive(std::uint8_t byte, Micros at) {
             if (collect_field(byte, 4)) start_transfer(at);
             break;
         case State::TransferData:
-            data_byte(byte, at);
+            data_run({&byte, 1}, at);
             break;
         case State::ChecksumBytes:
             if (collect_field(byte, 2)) finish_transfer(at);
@@ -344,20 +344,48 @@ void Phone::start_transfer(Micros at) {
     state_ = transfer.size == 0 ? State::ChecksumBytes : State::TransferData;
 }
 
-void Phone::data_byte(std::uint8_t byte, Micros at) {
+void Phone::receive(std::span<const std::uint8_t> bytes, Micros at) {
+    while (!bytes.empty()) {
+        if (state_ != State::TransferData) {
+            receive(bytes.front(), at);
+            bytes = bytes.subspan(1);
+            continue;
+        }
+        const std::size_t taken = data_run(bytes, at);
+        stats_.bytes_received += taken;
+        last_received_ = std::max(last_received_, at);
+        bytes = bytes.subspan(taken);
+    }
+}
+
+std::size_t Phone::data_run(std::span<const std::uint8_t> bytes, Micros at) {
     TransferRecord& transfer = *stats_.transfer;
-    const std::uint64_t offset = transfer.data_bytes++;
-    transfer.data_checksum[offset & 1] ^= byte;
-    if (!transfer.first_mismatch && (offset >= image_.size() || image_[offset] != byte)) {
-        transfer.first_mismatch = offset;
-        note(at, "data differs from the image at offset " + std::to_string(offset));
-    }
     const bool in_blocks = transfer.blocks_received < transfer.blocks_expected;
-    if (in_blocks && transfer.data_bytes % kBlockSize == 0) {
-        block_done(at);
-    } else if (transfer.data_bytes == transfer.size) {
-        state_ = State::ChecksumBytes;
+    const std::uint64_t end = in_blocks ? std::uint64_t{transfer.blocks_received + 1} * kBlockSize : transfer.size;
+    const std::uint64_t offset = transfer.data_bytes;
+    const auto run = bytes.first(static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), end - offset)));
+    for (std::size_t i = 0; i < run.size(); ++i) transfer.data_checksum[(offset + i) & 1] ^= run[i];
+    if (!transfer.first_mismatch) {
+        // Past the image's end every byte differs.
+        const std::size_t comparable =
+            offset < image_.size() ? std::min<std::size_t>(run.size(), image_.size() - offset) : 0;
+        const auto image_part = image_.begin() + static_cast<std::ptrdiff_t>(offset);
+        const auto differs = std::mismatch(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(comparable),
+                                           image_part).first;
+        if (differs != run.end()) {
+            transfer.first_mismatch = offset + static_cast<std::uint64_t>(differs - run.begin());
+            note(at, "data differs from the image at offset " + std::to_string(*transfer.first_mismatch));
+        }
     }
+    transfer.data_bytes += run.size();
+    if (transfer.data_bytes == end) {
+        if (in_blocks) {
+            block_done(at);
+        } else {
+            state_ = State::ChecksumBytes;
+        }
+    }
+    return run.size();
 }
 
 void Phone::block_done(Micros at) {

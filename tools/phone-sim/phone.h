@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ public:
     Phone(Scenario scenario, std::vector<std::uint8_t> image, bool silent, PhoneLog& log);
 
     void receive(std::uint8_t byte, Micros at);
+    // Bytes that all arrived at `at`, as if received one by one; a run of
+    // image data is taken at once.
+    void receive(std::span<const std::uint8_t> bytes, Micros at);
     void client_opened(Micros at);
     void client_closed(Micros at);
 
@@ -124,7 +128,9 @@ private:
     void national_request(Micros at);
     void start_erase(Micros at);
     void start_transfer(Micros at);
-    void data_byte(std::uint8_t byte, Micros at);
+    // Takes image data from the front of `bytes` up to the end of the block
+    // (or of the image); returns how many bytes it took.
+    std::size_t data_run(std::span<const std::uint8_t> bytes, Micros at);
     void block_done(Micros at);
     void finish_transfer(Micros at);
     bool collect_field(std::uint8_t byte, std::size_t width);

@@ -91,10 +91,17 @@ std::size_t Simulator::read_bytes(Micros now) {
     const Micros line_free = line_.receive_busy_until();
     const bool idle = line_.paced() && !waiting_since_ && now > line_free;
     phone_.line_read(now, idle ? now - line_free : Micros{0});
+    if (!line_.paced()) {
+        // No line: every byte arrives as it is read, and a run of image
+        // data is taken at once.
+        transcript_.received(now, bytes);
+        phone_.receive(bytes, now);
+        return bytes.size();
+    }
     // Bytes that were already waiting when the line fell free follow on it
     // at once, however late this read came on a busy machine: the lateness
     // is the simulator's, not a pause of the updater's.
-    const Micros line_start = line_.paced() ? waiting_since_.value_or(now) : now;
+    const Micros line_start = waiting_since_.value_or(now);
     std::vector<Micros> arrivals;
     arrivals.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) arrivals.push_back(line_.receive(line_start));

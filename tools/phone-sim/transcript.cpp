@@ -8,6 +8,7 @@ namespace orva::sim {
 
 namespace {
 constexpr std::size_t kBytesPerLine = 32;
+constexpr std::size_t kBuffer = 1 << 20;
 }
 
 std::optional<Transcript> Transcript::open(const std::string& path, std::string& error) {
@@ -16,6 +17,9 @@ std::optional<Transcript> Transcript::open(const std::string& path, std::string&
         error = "cannot write " + path + ": " + std::strerror(errno);
         return std::nullopt;
     }
+    // A whole image passes through: written out in large pieces, and at
+    // the latest whenever the report is.
+    std::setvbuf(file, nullptr, _IOFBF, kBuffer);
     Transcript transcript(file);
     std::fputs("# phone-sim transcript: <ms since start> rx|tx|ev <hex bytes or text>\n"
                "# rx: updater to phone, tx: phone to updater, ev: what the phone made of it\n",
