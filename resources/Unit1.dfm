@@ -152,4 +152,11 @@ object Form1: TForm1
     ThemeList = TeThemeList1
     ThemeIndex = 0
   end
+  object TeForm1: TTeForm
+    ThemeLink = TeThemeLink1
+    Performance = ksfpNoBuffer
+    Gravitation.OwnedForm = False
+    SystemMenuLinkMerge = False
+    SystemMenuLinkMergeAtFirst = False
+  end
 end

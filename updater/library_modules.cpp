@@ -9,6 +9,7 @@
 TLibraryModules::TLibraryModules() {
   SelectBlendVariant(HasMMX());
   ThemeManager();  // registers the base theme class first
+  controls_.emplace();
   RegisterSkinFileTheme();
   RegisterThemeRegistryClasses();
 }

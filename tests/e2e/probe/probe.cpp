@@ -4,6 +4,12 @@
 //   probe windows            top-level windows of other processes
 //   probe children HWND      child windows, recursively
 //   probe close HWND         posts WM_CLOSE, as the window's close box does
+//   probe hittest HWND X Y   what WM_NCHITTEST answers at screen point X, Y
+//   probe region HWND        the rectangles of the window's region (window
+//                            coordinates); {"region":null} without one
+//   probe foreground SECONDS shows a small window of its own at (900, 40),
+//                            makes it the foreground window and keeps it so
+//                            for SECONDS
 #include <windows.h>
 #include <commctrl.h>
 
@@ -104,6 +110,55 @@ BOOL CALLBACK PrintChild(HWND wnd, LPARAM param) {
   return TRUE;
 }
 
+HWND ArgWindow(const char* arg) {
+  return reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(arg, nullptr, 10)));
+}
+
+int PrintRegion(HWND wnd) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(wnd, region) == ERROR) {
+    std::printf("{\"region\":null}\n");
+    DeleteObject(region);
+    return 0;
+  }
+  const DWORD size = GetRegionData(region, 0, nullptr);
+  std::string buffer(size, '\0');
+  auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+  GetRegionData(region, size, data);
+  DeleteObject(region);
+  const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
+  std::printf("{\"region\":[");
+  for (DWORD i = 0; i < data->rdh.nCount; ++i)
+    std::printf("%s[%ld,%ld,%ld,%ld]", i ? "," : "", rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
+  std::printf("]}\n");
+  return 0;
+}
+
+LRESULT CALLBACK ForegroundProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_TIMER) PostQuitMessage(0);
+  return DefWindowProcW(wnd, msg, wparam, lparam);
+}
+
+// Takes the foreground from the updater, as another program would.
+int HoldForeground(int seconds) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = ForegroundProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"ProbeForeground";
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  RegisterClassW(&wc);
+  const HWND wnd = CreateWindowExW(0, wc.lpszClassName, L"probe", WS_POPUP | WS_BORDER, 900, 40, 200, 100, nullptr,
+                                   nullptr, wc.hInstance, nullptr);
+  ShowWindow(wnd, SW_SHOW);
+  SetForegroundWindow(wnd);
+  SetActiveWindow(wnd);
+  SetTimer(wnd, 1, static_cast<UINT>(seconds) * 1000u, nullptr);
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+  DestroyWindow(wnd);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +177,16 @@ int main(int argc, char** argv) {
     const auto wnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(argv[2], nullptr, 10)));
     return PostMessageW(wnd, WM_CLOSE, 0, 0) ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: probe windows | probe children HWND | probe close HWND\n");
+  if (command == "hittest" && argc > 4) {
+    const POINT p{std::atoi(argv[3]), std::atoi(argv[4])};
+    const LRESULT code = SendMessageW(ArgWindow(argv[2]), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+    std::printf("{\"hittest\":%lld}\n", static_cast<long long>(code));
+    return 0;
+  }
+  if (command == "region" && argc > 2) return PrintRegion(ArgWindow(argv[2]));
+  if (command == "foreground" && argc > 2) return HoldForeground(std::atoi(argv[2]));
+  std::fprintf(stderr,
+               "usage: probe windows | children HWND | close HWND | hittest HWND X Y | region HWND |"
+               " foreground SECONDS\n");
   return 2;
 }

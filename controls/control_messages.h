@@ -1,0 +1,70 @@
+#pragma once
+// Private messages of the skinned controls: what a skinned form posts to its
+// own window, and what the hook list's window serves.
+#include <windows.h>
+
+// Put WS_CAPTION back (WParam 13) and repaint the skinned frame.
+inline constexpr UINT WM_UPDATENONCLIENTAREA = 0x056D;
+inline constexpr UINT WM_MAXIMIZEWINDOW = 0x056E;
+// Apply the window state in WParam once the message loop runs.
+inline constexpr UINT WM_STARTACTION = 0x056F;
+
+// Subclass a hooked control's re-created window again (LParam: its
+// TControlHook).
+inline constexpr UINT CM_REHOOKCONTROL = 0xB0DE;
+// Free a TControlHook that no hook uses any more (LParam: the TControlHook).
+inline constexpr UINT CM_FREECONTROLHOOK = 0xB0DF;
+// Paint the whole skinned window into the DC in LParam, shifted by the
+// signed 16-bit X and Y packed in WParam; answers 1 when it painted.
+inline constexpr UINT CM_PAINTTOBITMAP = 0xB1C8;
+
+#include "toolkit/win/message_types.h"
+
+class TControlHook;
+
+// WM_UPDATENONCLIENTAREA: 13 asks for the caption style back.
+struct TWMUpdateNonClientArea : TDecodedMessage {
+  explicit TWMUpdateNonClientArea(TMessage& m) : TDecodedMessage(m), Code(m.WParam) {}
+  static constexpr bool Accepts(UINT msg) { return msg == WM_UPDATENONCLIENTAREA; }
+  WPARAM Code;
+};
+
+// WM_STARTACTION and WM_MAXIMIZEWINDOW: the state to apply (1 maximize, 2
+// minimize, 3 roll up, 4 tray), unused by WM_MAXIMIZEWINDOW.
+struct TWMWindowAction : TDecodedMessage {
+  explicit TWMWindowAction(TMessage& m) : TDecodedMessage(m), Action(static_cast<int>(m.WParam)) {}
+  static constexpr bool Accepts(UINT msg) { return msg == WM_STARTACTION || msg == WM_MAXIMIZEWINDOW; }
+  int Action;
+};
+
+// CM_REHOOKCONTROL and CM_FREECONTROLHOOK.
+struct TCMControlHook : TDecodedMessage {
+  explicit TCMControlHook(TMessage& m) : TDecodedMessage(m), Hook(tk::ParamPointer<TControlHook>(m.LParam)) {}
+  static constexpr bool Accepts(UINT msg) { return msg == CM_REHOOKCONTROL || msg == CM_FREECONTROLHOOK; }
+  TControlHook* Hook;
+};
+
+// CM_PAINTTOBITMAP: the DC to paint into (null: nothing) and the offset.
+struct TCMPaintToBitmap : TDecodedMessage {
+  explicit TCMPaintToBitmap(TMessage& m)
+      : TDecodedMessage(m),
+        DC(tk::ParamHandle<HDC>(m.LParam)),
+        Offset{static_cast<short>(LOWORD(m.WParam)), static_cast<short>(HIWORD(m.WParam))} {}
+  static constexpr bool Accepts(UINT msg) { return msg == CM_PAINTTOBITMAP; }
+  HDC DC;
+  POINT Offset;
+};
+
+// WM_CAPTURECHANGED: the window that takes the mouse capture.
+struct TWMCaptureChanged : TDecodedMessage {
+  explicit TWMCaptureChanged(TMessage& m) : TDecodedMessage(m), NewCapture(tk::ParamHandle<HWND>(m.LParam)) {}
+  static constexpr bool Accepts(UINT msg) { return msg == WM_CAPTURECHANGED; }
+  HWND NewCapture;
+};
+
+// WM_SETTEXT: the new text.
+struct TWMSetText : TDecodedMessage {
+  explicit TWMSetText(TMessage& m) : TDecodedMessage(m), Text(tk::ParamPointer<const wchar_t>(m.LParam)) {}
+  static constexpr bool Accepts(UINT msg) { return msg == WM_SETTEXT; }
+  const wchar_t* Text;
+};

@@ -1,0 +1,44 @@
+#include "controls/control_modules.h"
+
+#include "controls/hook.h"
+#include "controls/shared_buffer.h"
+#include "controls/te_control.h"
+#include "controls/te_form.h"
+#include "theme/background_painters.h"
+#include "toolkit/core/class_builder.h"
+#include "toolkit/win/canvas.h"
+#include "toolkit/win/form.h"
+
+namespace {
+
+// What a form shows behind a child: the client image of its skinned frame,
+// placed where the child lies, else the form's colour.
+void PaintFormBackground(TCanvas& canvas, const TteBackgroundInfo& info) {
+  if (TTeForm* frame = GetParentKsForm(info.Control); frame != nullptr && frame->PaintChildBackground(canvas.Handle(), info.Rect))
+    return;
+  const TWinControl* parent = info.Control != nullptr ? info.Control->Parent() : nullptr;
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.Brush().SetColor(parent != nullptr ? parent->Color() : clBtnFace);
+  canvas.FillRect(info.Rect);
+}
+
+// What a skinned control shows behind a child: its own border and content,
+// which it paints for a background request.
+void PaintControlBackground(TCanvas& canvas, const TteBackgroundInfo& info) {
+  TWinControl* parent = info.Control != nullptr ? info.Control->Parent() : nullptr;
+  if (parent != nullptr) parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Handle()), 1);
+}
+
+}  // namespace
+
+TControlModules::TControlModules() {
+  RegisterClassInfo(TTeForm::StaticClass());
+  RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
+  RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
+}
+
+TControlModules::~TControlModules() {
+  UnRegisterClassInfo(TTeForm::StaticClass());
+  FreeHookList();
+  FreeSharedBuffer();
+}

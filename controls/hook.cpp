@@ -1,0 +1,284 @@
+#include "controls/hook.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "controls/control_messages.h"
+#include "toolkit/core/class_builder.h"
+#include "toolkit/win/application.h"
+#include "toolkit/win/form.h"
+
+namespace {
+
+// Our one subclass id: the TControlHook travels as the subclass's data.
+constexpr UINT_PTR kSubclassId = 0x7EC0;
+
+// No exception may travel through the system's code: a hook that throws is
+// reported and the message goes on.
+template <typename F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& error) {
+    if (Application) Application->ShowException(error);
+  }
+}
+
+bool BeingDestroyed(const TComponent& component) { return component.ComponentState().Contains(csDestroying); }
+
+}  // namespace
+
+// --- TTeHook -------------------------------------------------------------------
+
+const TClassInfo& TTeHook::StaticClass() {
+  static const TClassInfo info = DeclareClass<TTeHook, TComponent>("TTeHook", [](auto& c) {
+    c.Boolean("Active", &TTeHook::Active, &TTeHook::SetActive).WithDefault(true);
+  });
+  return info;
+}
+
+TTeHook::TTeHook(TComponent* owner) : TComponent(owner) {}
+
+TTeHook::~TTeHook() {
+  TTeHook::SetActive(false);
+  SetWinControl(nullptr);
+}
+
+void TTeHook::SetActive(bool value) {
+  if (value == active_) return;
+  if (value) {
+    HookControl();
+  } else {
+    UnhookControl();
+  }
+}
+
+void TTeHook::HookControl() {
+  active_ = true;
+  if (!BeingDestroyed(*this)) Attach();
+}
+
+void TTeHook::UnhookControl() {
+  Detach();
+  active_ = false;
+}
+
+void TTeHook::Attach() {
+  if (control_ == nullptr || control_hook_ != nullptr) return;
+  TControlHook& hook = HookList()->ForControl(*control_);
+  hook.Attach(*this);
+  control_hook_ = &hook;
+  hook.Subclass(true);
+}
+
+void TTeHook::Detach() {
+  TControlHook* hook = std::exchange(control_hook_, nullptr);
+  if (hook == nullptr) return;
+  hook->Detach(*this);
+  // Freed later: the hook may be in the middle of one of its window's messages.
+  if (hook->Hooks().empty()) {
+    if (THookList* list = HookList(false))
+      PostMessageW(list->Handle(), CM_FREECONTROLHOOK, 0, reinterpret_cast<LPARAM>(hook));
+  }
+}
+
+void TTeHook::SetWinControl(TWinControl* control) {
+  if (control == control_) return;
+  const bool wasActive = active_;
+  Detach();
+  if (control_ != nullptr) RemoveFreeNotification(control_);
+  control_ = control;
+  if (control_ != nullptr) FreeNotification(control_);
+  if (wasActive && control_ != nullptr) HookControl();
+}
+
+TCustomForm* TTeHook::GetForm() const { return dynamic_cast<TCustomForm*>(control_); }
+
+HWND TTeHook::GetHandle() const { return control_ != nullptr ? control_->WindowHandle() : nullptr; }
+
+HWND TTeHook::GetHookHandle() { return HookList()->Handle(); }
+
+void TTeHook::DoBeforeMessage(TMessage& message, bool& handled) {
+  // A handler may send its window another message before it returns: the
+  // flag of the message under way is kept aside meanwhile.
+  const bool outer = std::exchange(handled_, handled);
+  MessageHandlers().Dispatch(*this, message);
+  handled = std::exchange(handled_, outer);
+}
+
+void TTeHook::DoAfterMessage(TMessage&, bool&) {}
+
+void TTeHook::Dispatch(TMessage& message) { MessageHandlers().Dispatch(*this, message); }
+
+void TTeHook::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == control_) {
+    // The control goes: its window is gone already, nothing to put back.
+    Detach();
+    control_ = nullptr;
+  }
+}
+
+const MessageTable& TTeHook::Messages() {
+  static const MessageTable table = MessageTable::Of<TTeHook>();
+  return table;
+}
+
+// --- TControlHook ---------------------------------------------------------------
+
+TControlHook::TControlHook(TWinControl& control) : control_(control) {}
+
+TControlHook::~TControlHook() {
+  destroying_ = true;
+  for (TTeHook* hook : hooks_) hook->control_hook_ = nullptr;
+  Unsubclass();
+}
+
+void TControlHook::Attach(TTeHook& hook) {
+  if (std::find(hooks_.begin(), hooks_.end(), &hook) == hooks_.end()) hooks_.push_back(&hook);
+}
+
+void TControlHook::Detach(TTeHook& hook) {
+  hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), &hook), hooks_.end());
+  if (hooks_.empty()) Unsubclass();
+}
+
+bool TControlHook::Subclassed() const { return subclassed_ != nullptr; }
+
+void TControlHook::Subclass(bool makeWindow) {
+  if (subclassed_ != nullptr || hooks_.empty()) return;
+  const HWND wnd = makeWindow ? control_.Handle() : control_.WindowHandle();
+  if (wnd == nullptr) return;
+  if (SetWindowSubclass(wnd, &TControlHook::HookProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
+    subclassed_ = wnd;
+}
+
+void TControlHook::Unsubclass() {
+  const HWND wnd = std::exchange(subclassed_, nullptr);
+  if (wnd != nullptr && IsWindow(wnd)) RemoveWindowSubclass(wnd, &TControlHook::HookProc, kSubclassId);
+}
+
+LRESULT CALLBACK TControlHook::HookProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                        DWORD_PTR data) {
+  return reinterpret_cast<TControlHook*>(data)->HookedMessage(wnd, msg, wparam, lparam);
+}
+
+LRESULT TControlHook::HookedMessage(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  TMessage message{msg, wparam, lparam, 0};
+  const bool passes = !destroying_ && !BeingDestroyed(control_);
+  bool handled = false;
+  if (passes && msg != WM_QUIT) BeforePass(message, handled);
+  if (!handled || msg == WM_DESTROY) {
+    message.Result = DefSubclassProc(wnd, msg, wparam, lparam);
+    if (passes && !handled) AfterPass(message, handled);
+  }
+  if (msg == WM_DESTROY || msg == WM_NCDESTROY) WindowGoing(wnd);
+  return message.Result;
+}
+
+void TControlHook::BeforePass(TMessage& message, bool& handled) {
+  // The last hook attached hears first; a copy, as a hook may leave meanwhile.
+  const std::vector<TTeHook*> hooks = hooks_;
+  for (auto it = hooks.rbegin(); it != hooks.rend() && !handled; ++it)
+    Guarded([&] { (*it)->DoBeforeMessage(message, handled); });
+}
+
+void TControlHook::AfterPass(TMessage& message, bool& handled) {
+  const std::vector<TTeHook*> hooks = hooks_;
+  for (auto it = hooks.rbegin(); it != hooks.rend() && !handled; ++it)
+    Guarded([&] { (*it)->DoAfterMessage(message, handled); });
+}
+
+// The window goes (also when the control re-creates it): our procedure is
+// put back, and the new window is subclassed once this message is over.
+void TControlHook::WindowGoing(HWND wnd) {
+  if (subclassed_ != wnd) return;
+  if (!hooks_.empty()) Guarded([&] { hooks_.back()->DoBeforeDestruction(); });
+  Unsubclass();
+  THookList* list = HookList(false);
+  if (list != nullptr && !destroying_ && !BeingDestroyed(control_))
+    PostMessageW(list->Handle(), CM_REHOOKCONTROL, 0, reinterpret_cast<LPARAM>(this));
+}
+
+// --- THookList ------------------------------------------------------------------
+
+namespace {
+
+constexpr wchar_t kHookListClass[] = L"TTeHookListWindow";
+THookList* the_list = nullptr;
+
+}  // namespace
+
+THookList::THookList() {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW wc{};
+  if (!GetClassInfoW(instance, kHookListClass, &wc)) {
+    wc.lpfnWndProc = &THookList::WindowProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = kHookListClass;
+    RegisterClassW(&wc);
+  }
+  // Only posted messages of our own reach it: a message-only window will do.
+  wnd_ = CreateWindowExW(0, kHookListClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+  if (wnd_ != nullptr) SetWindowLongPtrW(wnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+THookList::~THookList() {
+  if (wnd_ != nullptr) {
+    SetWindowLongPtrW(wnd_, GWLP_USERDATA, 0);
+    DestroyWindow(wnd_);
+  }
+  // The last made goes first.
+  while (!hooks_.empty()) hooks_.pop_back();
+}
+
+TControlHook& THookList::ForControl(TWinControl& control) {
+  for (const auto& hook : hooks_)
+    if (&hook->Control() == &control) return *hook;
+  hooks_.push_back(std::make_unique<TControlHook>(control));
+  return *hooks_.back();
+}
+
+bool THookList::Contains(const TControlHook* hook) const {
+  return std::any_of(hooks_.begin(), hooks_.end(), [hook](const auto& h) { return h.get() == hook; });
+}
+
+void THookList::Rehook(TControlHook* hook) {
+  // Only a hook still in use (one whose control went has no hooks left), and
+  // only a window the control made again: one it just let go stays gone.
+  if (Contains(hook) && !hook->Hooks().empty()) hook->Subclass(false);
+}
+
+void THookList::FreeIfUnused(TControlHook* hook) {
+  const auto it = std::find_if(hooks_.begin(), hooks_.end(), [hook](const auto& h) { return h.get() == hook; });
+  if (it != hooks_.end() && (*it)->Hooks().empty()) hooks_.erase(it);
+}
+
+LRESULT CALLBACK THookList::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  auto* self = reinterpret_cast<THookList*>(GetWindowLongPtrW(wnd, GWLP_USERDATA));
+  if (self != nullptr && (msg == CM_REHOOKCONTROL || msg == CM_FREECONTROLHOOK)) {
+    auto* hook = reinterpret_cast<TControlHook*>(lparam);
+    Guarded([&] {
+      if (msg == CM_REHOOKCONTROL) {
+        self->Rehook(hook);
+      } else {
+        self->FreeIfUnused(hook);
+      }
+    });
+    return 0;
+  }
+  return DefWindowProcW(wnd, msg, wparam, lparam);
+}
+
+THookList* HookList(bool create) {
+  if (the_list == nullptr && create) the_list = new THookList();
+  return the_list;
+}
+
+void FreeHookList() {
+  delete the_list;
+  the_list = nullptr;
+}

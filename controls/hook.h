@@ -1,0 +1,134 @@
+#pragma once
+// Hooks on the window of an ordinary control or form. A TTeHook is a
+// component that sees every message of its control's window before the
+// control does (and may keep it from the control) and after it. All hooks
+// on one control share one TControlHook, which subclasses the window; the
+// process's THookList holds those and re-subclasses a window that the
+// control re-creates.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "theme/theme_messages.h"
+#include "toolkit/core/component.h"
+#include "toolkit/win/message_table.h"
+
+class TWinControl;
+class TCustomForm;
+class TControlHook;
+
+class TTeHook : public TComponent, public TteMessageTarget {
+ public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+
+  explicit TTeHook(TComponent* owner);
+  ~TTeHook() override;
+
+  // Whether the hook sees its control's messages.
+  bool Active() const { return active_; }
+  virtual void SetActive(bool value);
+  void HookControl();
+  void UnhookControl();
+
+  // The control whose window is hooked; the hook follows it to a new one.
+  void SetWinControl(TWinControl* control);
+  TWinControl* GetWinControl() const { return control_; }
+  // The hooked control if it is a form, else null.
+  TCustomForm* GetForm() const;
+  // The hooked control's window, or null when it has none.
+  HWND GetHandle() const;
+  // The hook list's hidden window.
+  static HWND GetHookHandle();
+
+  // Called by a before-pass handler: the control's own window procedure and
+  // the after-pass do not see the message.
+  void MessageHandled() { handled_ = true; }
+
+  // Before the control: the hook's own handlers for the message.
+  virtual void DoBeforeMessage(TMessage& message, bool& handled);
+  // After the control; nothing in the base class.
+  virtual void DoAfterMessage(TMessage& message, bool& handled);
+  // The window is going: called just before its own procedure is put back.
+  virtual void DoBeforeDestruction() {}
+
+  // Theme messages and the like, sent to the hook object itself.
+  void Dispatch(TMessage& message) override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+  static const MessageTable& Messages();
+  virtual const MessageTable& MessageHandlers() const { return Messages(); }
+
+ private:
+  friend class TControlHook;
+  void Attach();
+  void Detach();
+
+  bool active_ = true;
+  TWinControl* control_ = nullptr;
+  TControlHook* control_hook_ = nullptr;  // while attached
+  bool handled_ = false;
+};
+
+// The hooks of one control and the subclassing of its window.
+class TControlHook {
+ public:
+  explicit TControlHook(TWinControl& control);
+  ~TControlHook();
+  TControlHook(const TControlHook&) = delete;
+  TControlHook& operator=(const TControlHook&) = delete;
+
+  TWinControl& Control() const { return control_; }
+  const std::vector<TTeHook*>& Hooks() const { return hooks_; }
+  void Attach(TTeHook& hook);
+  void Detach(TTeHook& hook);
+  // Subclasses the control's window unless done already; makes the window
+  // first when asked to, else leaves a control without one alone.
+  void Subclass(bool makeWindow);
+  bool Subclassed() const;
+
+ private:
+  static LRESULT CALLBACK HookProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                   DWORD_PTR data);
+  LRESULT HookedMessage(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam);
+  void BeforePass(TMessage& message, bool& handled);
+  void AfterPass(TMessage& message, bool& handled);
+  void WindowGoing(HWND wnd);
+  void Unsubclass();
+
+  TWinControl& control_;
+  std::vector<TTeHook*> hooks_;
+  HWND subclassed_ = nullptr;  // the window our procedure is installed on
+  bool destroying_ = false;
+};
+
+// The process's control hooks, and the hidden window that frees and
+// re-subclasses them once the message that started it is over.
+class THookList {
+ public:
+  THookList();
+  ~THookList();
+  THookList(const THookList&) = delete;
+  THookList& operator=(const THookList&) = delete;
+
+  // The control's TControlHook, made when it has none.
+  TControlHook& ForControl(TWinControl& control);
+  bool Contains(const TControlHook* hook) const;
+  HWND Handle() const { return wnd_; }
+  int Count() const { return static_cast<int>(hooks_.size()); }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam);
+  void Rehook(TControlHook* hook);
+  void FreeIfUnused(TControlHook* hook);
+
+  std::vector<std::unique_ptr<TControlHook>> hooks_;
+  HWND wnd_ = nullptr;
+};
+
+// The hook list, made on first use; null once freed.
+THookList* HookList(bool create = true);
+// Frees the hook list and every TControlHook it still holds (the end of the
+// controls' module).
+void FreeHookList();

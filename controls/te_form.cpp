@@ -1,0 +1,340 @@
+// The skinned form's life: construction, loading onto its owner form,
+// re-laying out the frame, caption buttons under the mouse, and the look
+// without a theme.
+#include "controls/te_form.h"
+
+#include <algorithm>
+
+#include "controls/paint_pipeline.h"
+#include "controls/window_drag.h"
+#include "toolkit/win/form.h"
+
+namespace {
+
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    auto& list = *reinterpret_cast<std::vector<TMonitorArea>*>(data);
+    const auto toRect = [](const RECT& r) { return TRect{r.left, r.top, r.right, r.bottom}; };
+    const TMonitorArea area{toRect(info.rcMonitor), toRect(info.rcWork)};
+    // The primary monitor first.
+    if (info.dwFlags & MONITORINFOF_PRIMARY) {
+      list.insert(list.begin(), area);
+    } else {
+      list.push_back(area);
+    }
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+TTeDefaultForm::TTeDefaultForm(TComponent* owner) : TTeHook(owner) {
+  ReadFallbackMetrics();
+  if (auto* form = dynamic_cast<TCustomForm*>(owner)) {
+    // No system menu on the form's own window: the system then draws no
+    // caption buttons and no menu of its own; the frame is ours.
+    form->SetBorderIcons((1u << biMinimize) | (1u << biMaximize));
+    form->SetAutoScroll(false);
+  }
+}
+
+TTeDefaultForm::~TTeDefaultForm() {
+  if (timer_running_ && HasWindow()) KillTimer(GetHandle(), kHotTimer);
+  timer_running_ = false;
+}
+
+void TTeDefaultForm::ReadFallbackMetrics() {
+  frame_width_ = GetSystemMetrics(SM_CXFRAME);
+  caption_height_ = GetSystemMetrics(SM_CYCAPTION);
+  small_caption_height_ = GetSystemMetrics(SM_CYSMCAPTION);
+}
+
+// The window's text once it has a window: also a text set on the window
+// itself.
+std::wstring TTeDefaultForm::GetCaption() const {
+  const auto* form = dynamic_cast<const TCustomForm*>(Owner());
+  return form != nullptr ? form->Text() : std::wstring();
+}
+
+void TTeDefaultForm::SetCaption(const std::wstring& caption) {
+  if (auto* form = dynamic_cast<TCustomForm*>(Owner())) form->SetCaption(caption);
+  UpdateNonClientArea();
+}
+
+void TTeDefaultForm::SetBorderIcons(TTeBorderIcons value) {
+  border_icons_ = value;
+  UpdateNonClientArea();
+}
+
+void TTeDefaultForm::SetBorderStyle(TTeBorderStyle value) {
+  border_style_ = value;
+  if (value == kbsDialog) dragging_.Sizeable = false;
+  if (!Loading()) Update();
+}
+
+void TTeDefaultForm::SetDisabledNCArea(bool value) {
+  if (value == disabled_nc_area_) return;
+  disabled_nc_area_ = value;
+  if (!Loading()) Update();
+}
+
+void TTeDefaultForm::SetActive(bool value) {
+  TTeHook::SetActive(value);
+  if (!Loading() && HasWindow()) Update();
+}
+
+void TTeDefaultForm::Loaded() {
+  TTeHook::Loaded();
+  auto* form = dynamic_cast<TCustomForm*>(Owner());
+  if (form != nullptr) SetWinControl(form);
+  if (dragging_.DragMode == kfdmSystemSettings) {
+    BOOL full = TRUE;
+    SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &full, 0);
+    dragging_.DragMode = ResolveDragMode(dragging_.DragMode, full != FALSE);
+  }
+  if (form != nullptr) {
+    // A window no other window owns keeps a system menu.
+    if (HasWindow() && GetWindowLongPtrW(GetHandle(), GWLP_HWNDPARENT) == 0)
+      form->SetBorderIcons(form->BorderIcons() | (1u << biSystemMenu));
+    Update();
+  }
+  OnCreate(this);
+}
+
+void TTeDefaultForm::DoBeforeDestruction() {
+  if (timer_running_) KillTimer(GetHandle(), kHotTimer);
+  timer_running_ = false;
+}
+
+void TTeDefaultForm::Update() {
+  auto* form = dynamic_cast<TCustomForm*>(Owner());
+  if (form == nullptr || !HasWindow() || Loading()) return;
+  const int clientWidth = form->ClientWidth();
+  const int clientHeight = form->ClientHeight();
+  // One pixel and back makes the system ask for the frame again.
+  form->SetHeight(form->Height() + 1);
+  form->SetHeight(form->Height() - 1);
+  const int dw = clientWidth - form->ClientWidth();
+  const int dh = clientHeight - form->ClientHeight();
+  if (dw != 0 || dh != 0) form->SetBounds(form->Left(), form->Top(), form->Width() + dw, form->Height() + dh);
+  RedrawWindow(GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TTeDefaultForm::InvalidateNow() {
+  if (!HasWindow()) return;
+  InvalidateRect(GetHandle(), nullptr, TRUE);
+  DispatchPendingPaints();
+}
+
+HICON TTeDefaultForm::GetIcon() {
+  small_icon_.reset();
+  const HWND wnd = GetHandle();
+  if (wnd == nullptr) return nullptr;
+  auto icon = reinterpret_cast<HICON>(SendMessageW(wnd, WM_GETICON, ICON_SMALL, 0));
+  if (icon == nullptr) icon = reinterpret_cast<HICON>(GetClassLongPtrW(wnd, GCLP_HICONSM));
+  if (icon == nullptr) icon = reinterpret_cast<HICON>(GetClassLongPtrW(wnd, GCLP_HICON));
+  if (icon == nullptr) return nullptr;
+  // Our own copy at the small size: the window's icons are not ours to keep.
+  small_icon_.reset(static_cast<HICON>(CopyImage(icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                  GetSystemMetrics(SM_CYSMICON), 0)));
+  return small_icon_.get();
+}
+
+HICON TTeDefaultForm::GetIconFast() { return small_icon_.valid() ? small_icon_.get() : GetIcon(); }
+
+TteWindowButtons TTeDefaultForm::CaptionButtons() const {
+  return WindowButtons(border_style_, border_icons_, window_state_);
+}
+
+TteWindowInfo TTeDefaultForm::WindowInfoRecord() const {
+  TteWindowDrawStates states;
+  if (active_look_) states.Include(kwdsActive);
+  return WindowInfo(WindowRect(), states, RECT{-1, -1, -1, -1}, CaptionButtons(), GetCaption(),
+                    disabled_nc_area_);
+}
+
+TteWindowButtonDrawState TTeDefaultForm::ButtonDrawState(TteWindowHitTest button) const {
+  return CaptionButtonState(button, {.Pressed = pressed_,
+                                     .Hot = hot_,
+                                     .LeftPress = left_press_,
+                                     .Dragging = false,
+                                     .FormActive = active_look_});
+}
+
+TWindowSurroundings TTeDefaultForm::Surroundings() const {
+  TWindowSurroundings around;
+  EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&around.Monitors));
+  const RECT client = const_cast<TTeDefaultForm*>(this)->GetClientBounds();
+  around.FrameHeight = height_ - (client.bottom - client.top);
+  around.ClientLeftInset = client.left;
+  around.MinimizedWidth = GetSystemMetrics(SM_CXMINIMIZED);
+  return around;
+}
+
+TWindowSize TTeDefaultForm::GetMaxTrackSize() {
+  RECT r{};
+  if (HasWindow()) GetWindowRect(GetHandle(), &r);
+  return ::GetMaxTrackSize({r.left, r.top, r.right, r.bottom}, Surroundings());
+}
+
+TWindowSize TTeDefaultForm::GetMinTrackSize() { return ::GetMinTrackSize(Surroundings()); }
+
+// --- the caption buttons under the mouse ----------------------------------------
+
+POINT TTeDefaultForm::ToWindow(POINT screen) const {
+  RECT r{};
+  GetWindowRect(GetHandle(), &r);
+  return {screen.x - r.left, screen.y - r.top};
+}
+
+void TTeDefaultForm::SetHot(TteWindowHitTest hot) {
+  if (hot == hot_) return;
+  hot_ = hot;
+  // A button left without a message of the frame (the mouse leaving the
+  // window) loses its hot look on the next tick.
+  const bool wantTimer = IsCaptionButtonHit(hot_) && HasWindow();
+  if (wantTimer && !timer_running_) {
+    timer_running_ = SetTimer(GetHandle(), kHotTimer, kHotTimerInterval, nullptr) != 0;
+  } else if (!wantTimer && timer_running_) {
+    KillTimer(GetHandle(), kHotTimer);
+    timer_running_ = false;
+  }
+  UpdateNonClientArea();
+}
+
+void TTeDefaultForm::NCMouseDown(bool left, bool, int x, int y) {
+  if (!left) return;
+  pressed_ = GetHitTest(x, y);
+  left_press_ = true;
+  SetHot(pressed_);
+  UpdateNonClientArea();
+  SetCapture(GetHandle());
+}
+
+void TTeDefaultForm::NCMouseMove(int x, int y) { SetHot(GetHitTest(x, y)); }
+
+void TTeDefaultForm::NCMouseUp(bool left, bool doubleClick, int x, int y) {
+  const TteWindowHitTest hit = GetHitTest(x, y);
+  if (left) {
+    const TteWindowHitTest pressed = pressed_;
+    left_press_ = false;
+    pressed_ = kwhtClient;
+    if (GetCapture() == GetHandle()) ReleaseCapture();
+    if (doubleClick) {
+      if (hit == kwhtSysMenu) PerformCaptionAction(kwhtCloseButton);
+    } else if (hit == pressed) {
+      PerformCaptionAction(hit);
+    }
+  }
+  UpdateNonClientArea();
+}
+
+void TTeDefaultForm::PerformCaptionAction(TteWindowHitTest hit) {
+  auto* form = dynamic_cast<TCustomForm*>(Owner());
+  if (form == nullptr) return;
+  switch (hit) {
+    case kwhtCloseButton: form->Close(); break;
+    case kwhtHelpButton: SendMessageW(GetHandle(), WM_SYSCOMMAND, SC_CONTEXTHELP, 0); break;
+    default: break;  // maximize, minimize, roll-up, tray and the system menu: the window actions
+  }
+}
+
+// --- the look without a theme ---------------------------------------------------
+
+RECT TTeDefaultForm::FallbackClientBounds() const {
+  RECT r = WindowRect();
+  if (border_style_ == kbsNone || border_style_ == kbsBorder) return r;
+  InflateRect(&r, -frame_width_, -frame_width_);
+  r.top += border_style_ == kbsToolWindow ? small_caption_height_ : caption_height_;
+  return r;
+}
+
+RECT TTeDefaultForm::FallbackButtonRect(TTeBorderIcon icon) const {
+  const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(icon, window_state_);
+  if (!cls || !CaptionButtons().Contains(*cls)) return {};
+  const RECT client = FallbackClientBounds();
+  const int size = std::max(static_cast<int>(client.top) - frame_width_ - 2, 0);
+  const int top = frame_width_ + 1;
+  if (icon == kbiSystemMenu) return {client.left + 1, top, client.left + 1 + size, top + size};
+  // From the right edge leftwards: close, maximize, minimize, roll-up, tray, help.
+  static constexpr TTeBorderIcon kFromRight[] = {kbiClose, kbiMaximize, kbiMinimize, kbiRollup, kbiTray, kbiHelp};
+  int right = client.right - 2;
+  for (const TTeBorderIcon each : kFromRight) {
+    const std::optional<TteWindowButtonClass> c = CaptionButtonClass(each, window_state_);
+    if (!c || !CaptionButtons().Contains(*c) || !border_icons_.Contains(each)) continue;
+    if (each == icon) return {right - size, top, right, top + size};
+    right -= size + 2;
+  }
+  return {};
+}
+
+RECT TTeDefaultForm::GetCaptionButtonRect(TTeBorderIcon icon) {
+  return border_icons_.Contains(icon) ? FallbackButtonRect(icon) : RECT{};
+}
+
+RECT TTeDefaultForm::GetClientBounds() {
+  if (disabled_nc_area_) return WindowRect();
+  return FallbackClientBounds();
+}
+
+TteWindowHitTest TTeDefaultForm::FallbackHitTest(int x, int y) {
+  const POINT p{x, y};
+  for (const TTeBorderIcon icon : kCaptionButtonOrder) {
+    const RECT r = GetCaptionButtonRect(icon);
+    const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(icon, window_state_);
+    if (cls && PtInRect(&r, p)) return WindowButtonToHitTest(*cls);
+  }
+  const RECT client = GetClientBounds();
+  if (window_state_ == kwsNormal && !PtInRect(&client, p) && border_style_ != kbsNone) {
+    constexpr int kCorner = 20;
+    const bool left = x < client.left, right = x >= client.right;
+    const bool top = y < frame_width_, bottom = y >= client.bottom;
+    const bool nearLeft = x < kCorner, nearRight = x >= width_ - kCorner;
+    const bool nearTop = y < kCorner, nearBottom = y >= height_ - kCorner;
+    if ((top && nearLeft) || (left && nearTop)) return kwhtTopLeft;
+    if ((top && nearRight) || (right && nearTop)) return kwhtTopRight;
+    if ((bottom && nearLeft) || (left && nearBottom)) return kwhtBottomLeft;
+    if ((bottom && nearRight) || (right && nearBottom)) return kwhtBottomRight;
+    if (left) return kwhtLeft;
+    if (right) return kwhtRight;
+    if (top) return kwhtTop;
+    if (bottom) return kwhtBottom;
+  }
+  if (y < client.top && !PtInRect(&client, p)) return kwhtCaption;
+  return kwhtClient;
+}
+
+TteWindowHitTest TTeDefaultForm::GetHitTest(int x, int y) { return FallbackHitTest(x, y); }
+
+void TTeDefaultForm::ChangeSize() {
+  if (performance_ == ksfpPersistentBuffer) {
+    if (!persistent_buffer_) persistent_buffer_ = std::make_unique<TteBitmap>();
+    persistent_buffer_->SetSize(width_, height_);
+  }
+  if (!HasWindow()) return;
+  DisableDrawing();
+  tk::Region region = GetRegion();
+  // The system owns a region it accepts.
+  if (SetWindowRgn(GetHandle(), region.get(), TRUE)) region.release();
+  EnableDrawing();
+  OnResize(this);
+}
+
+tk::Region TTeDefaultForm::GetRegion() { return tk::Region(CreateRectRgn(0, 0, width_, height_)); }
+
+// --- GetParentKsForm ------------------------------------------------------------
+
+TTeForm* GetParentKsForm(TControl* control) {
+  TControl* top = control;
+  while (top != nullptr && top->Parent() != nullptr) top = top->Parent();
+  auto* form = dynamic_cast<TCustomForm*>(top);
+  if (form == nullptr) return nullptr;
+  for (TComponent* component : form->Components()) {
+    auto* frame = dynamic_cast<TTeDefaultForm*>(component);
+    if (frame != nullptr && frame->Active()) return dynamic_cast<TTeForm*>(frame);
+  }
+  return nullptr;
+}

@@ -1,0 +1,270 @@
+#pragma once
+// The skinned form: a hook on its owner form's window that takes over the
+// whole frame. It decides the frame's size, paints frame, caption, caption
+// buttons and system icon through the theme's window operations, answers
+// hit tests from the theme, follows the mouse over the caption buttons,
+// gives the window the theme's region, keeps the frame's active look in
+// step with activation and paints the client background from the theme.
+//
+// TTeDefaultForm has all the machinery and a look of its own that needs no
+// theme; TTeForm draws through the theme of its ThemeLink (or the current
+// theme) whenever that theme defines a window for the form.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/te_bitmap.h"
+#include "controls/control_messages.h"
+#include "controls/form_frame.h"
+#include "controls/form_options.h"
+#include "controls/hook.h"
+#include "controls/window_areas.h"
+#include "controls/window_moving.h"
+#include "controls/window_state.h"
+#include "theme/theme_info.h"
+#include "toolkit/win/canvas.h"
+#include "toolkit/win/handles.h"
+
+class TteCustomThemeLink;
+class TteTheme;
+
+class TTeDefaultForm : public TTeHook {
+ public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+
+  explicit TTeDefaultForm(TComponent* owner);
+  ~TTeDefaultForm() override;
+
+  // --- published ---
+  TTeBorderIcons BorderIcons() const { return border_icons_; }
+  void SetBorderIcons(TTeBorderIcons value);
+  TTeBorderStyle BorderStyle() const { return border_style_; }
+  void SetBorderStyle(TTeBorderStyle value);
+  TTeFormPerformance Performance() const { return performance_; }
+  void SetPerformance(TTeFormPerformance value) { performance_ = value; }
+  TTeWindowState WindowState() const { return window_state_; }
+  void SetWindowState(TTeWindowState value) { window_state_ = value; }
+  bool DisabledNCArea() const { return disabled_nc_area_; }
+  void SetDisabledNCArea(bool value);
+  bool MinimizeApplication() const { return minimize_application_; }
+  void SetMinimizeApplication(bool value) { minimize_application_ = value; }
+  bool SystemMenuLinkMerge() const { return system_menu_link_merge_; }
+  void SetSystemMenuLinkMerge(bool value) { system_menu_link_merge_ = value; }
+  bool SystemMenuLinkMergeAtFirst() const { return system_menu_link_merge_at_first_; }
+  void SetSystemMenuLinkMergeAtFirst(bool value) { system_menu_link_merge_at_first_ = value; }
+  TTeDragging& Dragging() { return dragging_; }
+  TTeGravitation& Gravitation() { return gravitation_; }
+  TTeAnimation& Animation() { return options_.Animation(); }
+  TTeBlending& Blending() { return options_.Blending(); }
+  TTeShadow& Shadow() { return options_.Shadow(); }
+  // The form's caption; never stored.
+  std::wstring GetCaption() const;
+  void SetCaption(const std::wstring& caption);
+
+  TNotifyEvent OnFormShown;  // the first WM_PAINT
+  TNotifyEvent OnCreate;     // the end of Loaded
+  TNotifyEvent OnPaint;      // replaces the client background painting
+  TNotifyEvent OnResize;     // after each region change
+
+  // --- life cycle ---
+  void Loaded() override;
+  void SetActive(bool value) override;
+  void DoBeforeDestruction() override;
+  void DoAfterMessage(TMessage& message, bool& handled) override;
+
+  // Re-lays out the frame keeping the client size, then repaints it all.
+  void Update();
+  // Repaints the frame now.
+  void UpdateNonClientArea();
+  void InvalidateNonClientArea() { UpdateNonClientArea(); }
+  // Invalidates the form and paints what is pending at once.
+  void InvalidateNow();
+  void DisableDrawing() { drawing_enabled_ = false; }
+  void EnableDrawing() { drawing_enabled_ = true; }
+  bool DrawingEnabled() const { return drawing_enabled_; }
+  // The form's small icon, made again / the one made last.
+  HICON GetIcon();
+  HICON GetIconFast();
+
+  // --- what the frame is now ---
+  // The window size last accepted.
+  int FrameWidth() const { return width_; }
+  int FrameHeight() const { return height_; }
+  bool ActiveLook() const { return active_look_; }
+  TteWindowHitTest HotCode() const { return hot_; }
+  TteWindowHitTest PressedCode() const { return pressed_; }
+  // What the client area shows at bounds (client coordinates) into dc,
+  // whose origin the caller has moved to a child lying there; false when
+  // nothing was painted.
+  bool PaintChildBackground(HDC dc, const RECT& bounds);
+  // The whole window as it looks active, frame and client background, into
+  // dc with its top-left corner at offset.
+  void PaintWindowInto(HDC dc, POINT offset);
+  // The record every theme call of the frame gets.
+  TteWindowInfo WindowInfoRecord() const;
+  TteWindowButtons CaptionButtons() const;
+  TteWindowSubclass Subclass() const { return WindowSubclass(border_style_); }
+  // The draw state of the caption button with hit code button.
+  TteWindowButtonDrawState ButtonDrawState(TteWindowHitTest button) const;
+
+  // --- what descendants draw and measure ---
+  virtual void ChangeSize();
+  // The window's region for the size last accepted; the caller owns it.
+  virtual tk::Region GetRegion();
+  // The rectangle of a caption button in window coordinates; empty when the
+  // form has none.
+  virtual RECT GetCaptionButtonRect(TTeBorderIcon icon);
+  // The client area in window coordinates.
+  virtual RECT GetClientBounds();
+  virtual TWindowSize GetMaxTrackSize();
+  virtual TWindowSize GetMinTrackSize();
+  virtual void PaintNonClientArea(TCanvas& canvas);
+  virtual void PaintClientArea(TCanvas& canvas);
+  // The theme's hit code at x, y in window coordinates.
+  virtual TteWindowHitTest GetHitTest(int x, int y);
+  virtual void NCMouseDown(bool left, bool doubleClick, int x, int y);
+  virtual void NCMouseMove(int x, int y);
+  virtual void NCMouseUp(bool left, bool doubleClick, int x, int y);
+
+  static const MessageTable& Messages();
+  const MessageTable& MessageHandlers() const override { return Messages(); }
+
+ protected:
+  bool Loading() const { return ComponentState().Contains(csLoading); }
+  bool HasWindow() const { return GetHandle() != nullptr; }
+  // The window's size, as the frame code uses it.
+  RECT WindowRect() const { return {0, 0, width_, height_}; }
+  // The frame's look without a theme.
+  void PaintFallbackFrame(TCanvas& canvas);
+  RECT FallbackClientBounds() const;
+  RECT FallbackButtonRect(TTeBorderIcon icon) const;
+  TteWindowHitTest FallbackHitTest(int x, int y);
+  // What lies under the client area: for tests and the background painter.
+  void PaintBackground(HDC dc, const RECT* requested);
+  TWindowSurroundings Surroundings() const;
+  // The bitmap the frame is painted into for Performance, at least width x
+  // height; null for ksfpNoBuffer. A double buffer goes into temporary.
+  TteBitmap* FrameBuffer(std::unique_ptr<TteBitmap>& temporary, int width, int height);
+
+ private:
+  // Takes a caption button's hot look away once the mouse has left the
+  // window without a message of the frame.
+  static constexpr UINT_PTR kHotTimer = 0x7EF0;
+  static constexpr UINT kHotTimerInterval = 400;  // ms
+
+  void WMNCCalcSize(TWMNCCalcSize& m);
+  void WMNCPaint(TWMNCPaint& m);
+  void WMNCActivate(TWMNCActivate& m);
+  void WMNCHitTest(TWMNCHitTest& m);
+  void WMNCButtonDown(TWMNCMouse& m);
+  void WMNCButtonUp(TWMNCMouse& m);
+  void WMNCButtonDblClk(TWMNCMouse& m);
+  void WMNCMouseMove(TWMNCMouse& m);
+  void WMMouseMove(TWMMouse& m);
+  void WMLButtonUp(TWMMouse& m);
+  void WMCaptureChanged(TWMCaptureChanged& m);
+  void WMSetText(TWMSetText& m);
+  void WMActivate(TWMActivate& m);
+  void WMEnterMenuLoop(TWMMenuLoop& m);
+  void WMPaint(TWMPaint& m);
+  void WMEraseBkgnd(TWMEraseBkgnd& m);
+  void WMWindowPosChanging(TWMWindowPos& m);
+  void WMThemeChanged(TWMNoParams& m);
+  void WMUpdateNonClientArea(TWMUpdateNonClientArea& m);
+  void WMTimer(TWMTimer& m);
+  void CMPaintToBitmap(TCMPaintToBitmap& m);
+
+  struct AfterEntry {
+    UINT Msg;
+    void (TTeDefaultForm::*Handler)(TMessage& message);
+  };
+  using AfterTable = std::vector<AfterEntry>;
+  static const AfterTable& AfterMessages();
+  void AfterTextOrIcon(TMessage& message);
+  void AfterSysCommand(TMessage& message);
+
+  // Window coordinates of a screen point, and of a client point.
+  POINT ToWindow(POINT screen) const;
+  POINT ClientToWindow(POINT client) const;
+  // Whether a windowless control of the form lies at a window point.
+  bool WindowlessControlAt(POINT window) const;
+  // The hot code follows the mouse; the frame repaints when it changes.
+  void SetHot(TteWindowHitTest hot);
+  void PerformCaptionAction(TteWindowHitTest hit);
+  void ReadFallbackMetrics();
+
+  TTeBorderIcons border_icons_ = kDefaultBorderIcons;
+  TTeBorderStyle border_style_ = kbsStandard;
+  TTeFormPerformance performance_ = ksfpNoBuffer;
+  TTeWindowState window_state_ = kwsNormal;
+  bool disabled_nc_area_ = false;
+  bool minimize_application_ = true;
+  bool system_menu_link_merge_ = false;
+  bool system_menu_link_merge_at_first_ = false;
+  TTeDragging dragging_;
+  TTeGravitation gravitation_;
+  TTeFormOptions options_;
+
+  TCanvas window_canvas_;
+  int width_ = 0, height_ = 0;
+  bool active_look_ = false;
+  TteWindowHitTest pressed_ = kwhtClient;
+  TteWindowHitTest hot_ = kwhtClient;
+  bool left_press_ = false;  // a left press on the frame is going on
+  bool shown_ = false;       // the first WM_PAINT came
+  bool drawing_enabled_ = true;
+  bool timer_running_ = false;
+  bool caption_removed_ = false;  // for the length of a WM_SETTEXT
+  tk::Icon small_icon_;
+  std::unique_ptr<TteBitmap> persistent_buffer_;
+  // Set while a child asks for the background behind it.
+  bool background_clip_ = false;
+  RECT background_rect_{};
+  // The frame of the look without a theme.
+  int frame_width_ = 4, caption_height_ = 19, small_caption_height_ = 15;
+};
+
+class TTeForm : public TTeDefaultForm {
+ public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+
+  explicit TTeForm(TComponent* owner);
+  ~TTeForm() override;
+
+  TteCustomThemeLink* ThemeLink() const { return theme_link_; }
+  void SetThemeLink(TteCustomThemeLink* link);
+  const std::string& ThemeObject() const { return theme_object_; }
+  void SetThemeObject(const std::string& name);
+
+  void Notification(TComponent* component, TOperation operation) override;
+
+  // The theme that draws the frame, or null for the form's own look.
+  TteTheme* FrameTheme() const;
+
+  tk::Region GetRegion() override;
+  RECT GetCaptionButtonRect(TTeBorderIcon icon) override;
+  RECT GetClientBounds() override;
+  void PaintNonClientArea(TCanvas& canvas) override;
+  void PaintClientArea(TCanvas& canvas) override;
+  TteWindowHitTest GetHitTest(int x, int y) override;
+
+  static const MessageTable& Messages();
+  const MessageTable& MessageHandlers() const override { return Messages(); }
+
+ private:
+  void SNMThemeMessage(TSNMThemeMessage& m);
+  void SNMLinkChanged(TSNMLinkChanged& m);
+  void PaintCaptionButtons(TCanvas& canvas, TteTheme& theme, const TteWindowInfo& info);
+  bool ThemeObjectStored() const { return theme_object_ != "default"; }
+
+  TteCustomThemeLink* theme_link_ = nullptr;
+  std::string theme_object_ = "default";
+};
+
+// The skinned frame of the form that control lies on: the first active
+// TTeDefaultForm its top-level form owns, or null.
+TTeForm* GetParentKsForm(TControl* control);

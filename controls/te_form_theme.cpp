@@ -1,0 +1,159 @@
+// TTeForm: the frame drawn, measured and hit-tested by the theme of its
+// link (or the current theme), and its place among the theme's clients.
+#include "controls/te_form.h"
+
+#include "bitmap/te_bitmap.h"
+#include "controls/dc_scopes.h"
+#include "theme/theme.h"
+#include "theme/theme_link.h"
+#include "theme/theme_manager.h"
+#include "toolkit/win/form.h"
+
+namespace {
+
+// How much of the window below the caption the off-screen caption strip
+// takes in, so that the caption's lower edge is composed with it.
+constexpr int kCaptionStripExtra = 50;
+
+}  // namespace
+
+TTeForm::TTeForm(TComponent* owner) : TTeDefaultForm(owner) { AddThemeNotification(this); }
+
+TTeForm::~TTeForm() { RemoveThemeNotification(this); }
+
+void TTeForm::SetThemeLink(TteCustomThemeLink* link) {
+  if (link == theme_link_) return;
+  if (theme_link_ != nullptr) RemoveFreeNotification(theme_link_);
+  theme_link_ = link;
+  if (theme_link_ != nullptr) FreeNotification(theme_link_);
+  if (!Loading()) Update();
+}
+
+void TTeForm::SetThemeObject(const std::string& name) {
+  if (name == theme_object_) return;
+  theme_object_ = name;
+  if (!Loading()) Update();
+}
+
+void TTeForm::Notification(TComponent* component, TOperation operation) {
+  TTeDefaultForm::Notification(component, operation);
+  if (operation == opRemove && component == theme_link_) {
+    theme_link_ = nullptr;
+    Update();
+  }
+}
+
+TteTheme* TTeForm::FrameTheme() const {
+  if (!IsObjectDefined(Subclass(), theme_object_, theme_link_)) return nullptr;
+  return GetThemeLink(theme_link_);
+}
+
+const MessageTable& TTeForm::Messages() {
+  static const MessageTable table = MessageTable::Of<TTeForm, TTeDefaultForm>(
+      On<SNM_THEMEMESSAGE, &TTeForm::SNMThemeMessage>(), On<SNM_LINKCHANGED, &TTeForm::SNMLinkChanged>());
+  return table;
+}
+
+void TTeForm::SNMThemeMessage(TSNMThemeMessage& m) {
+  switch (m.Code) {
+    case SMP_CHANGETHEME:
+    case SMP_APPLYTHEME:
+    case SMP_REMOVETHEME: Update(); break;
+    case SMP_REPAINT:
+      UpdateNonClientArea();
+      InvalidateNow();
+      break;
+    default: break;
+  }
+}
+
+void TTeForm::SNMLinkChanged(TSNMLinkChanged& m) {
+  if (m.Link != nullptr && m.Link == theme_link_) Update();
+}
+
+RECT TTeForm::GetClientBounds() {
+  if (DisabledNCArea()) return TTeDefaultForm::GetClientBounds();
+  TteTheme* theme = FrameTheme();
+  if (theme == nullptr) return TTeDefaultForm::GetClientBounds();
+  return theme->WindowGetClientRect(Subclass(), WindowRect(), theme_object_);
+}
+
+RECT TTeForm::GetCaptionButtonRect(TTeBorderIcon icon) {
+  TteTheme* theme = FrameTheme();
+  if (theme == nullptr) return TTeDefaultForm::GetCaptionButtonRect(icon);
+  const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(icon, WindowState());
+  if (!cls || !BorderIcons().Contains(icon)) return {};
+  return theme->WindowGetButtonRect(Subclass(), WindowInfoRecord(), *cls, theme_object_);
+}
+
+tk::Region TTeForm::GetRegion() {
+  TteTheme* theme = FrameTheme();
+  if (theme == nullptr) return TTeDefaultForm::GetRegion();
+  return tk::Region(theme->WindowGetRegion(Subclass(), WindowRect(), theme_object_));
+}
+
+TteWindowHitTest TTeForm::GetHitTest(int x, int y) {
+  TteTheme* theme = FrameTheme();
+  if (theme == nullptr) return TTeDefaultForm::GetHitTest(x, y);
+  // The form shows no gripper and no status bar of the library, which would
+  // turn a client answer into a size grip.
+  return theme->WindowGetHitTest(Subclass(), WindowInfoRecord(), x, y, theme_object_);
+}
+
+void TTeForm::PaintClientArea(TCanvas& canvas) {
+  TteTheme* theme = FrameTheme();
+  if (theme == nullptr) {
+    TTeDefaultForm::PaintClientArea(canvas);
+    return;
+  }
+  const RECT client = GetClientBounds();
+  theme->WindowDrawClient(Subclass(), canvas, {0, 0, client.right - client.left, client.bottom - client.top},
+                          theme_object_);
+}
+
+void TTeForm::PaintCaptionButtons(TCanvas& canvas, TteTheme& theme, const TteWindowInfo& info) {
+  for (const TTeBorderIcon icon : kCaptionButtonOrder) {
+    if (!BorderIcons().Contains(icon)) continue;
+    const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(icon, WindowState());
+    if (!cls) continue;
+    const RECT r = theme.WindowGetButtonRect(Subclass(), info, *cls, theme_object_);
+    if (icon == kbiSystemMenu) {
+      const HICON small = GetIconFast();
+      if (small == nullptr || IsRectEmpty(&r)) continue;
+      const int w = GetSystemMetrics(SM_CXSMICON), h = GetSystemMetrics(SM_CYSMICON);
+      DrawIconEx(canvas.Handle(), (r.left + r.right - w) / 2, (r.top + r.bottom - h) / 2, small, 0, 0, 0,
+                 nullptr, DI_NORMAL);
+      continue;
+    }
+    const TteWindowButtonDrawState state = ButtonDrawState(WindowButtonToHitTest(*cls));
+    theme.WindowDrawButton(Subclass(), canvas, WindowButtonInfo(r, *cls, state, nullptr), theme_object_);
+  }
+}
+
+void TTeForm::PaintNonClientArea(TCanvas& canvas) {
+  TteTheme* theme = FrameTheme();
+  if (theme == nullptr) {
+    TTeDefaultForm::PaintNonClientArea(canvas);
+    return;
+  }
+  const TteWindowInfo info = WindowInfoRecord();
+  const RECT window = WindowRect();
+  const bool straight = Performance() == ksfpNoBuffer;
+  // Straight to the window, the caption strip (text, buttons: what flickers
+  // most) is still composed off-screen; the rest of the frame goes straight.
+  TteBitmap strip;
+  const int stripHeight = std::min(GetClientBounds().top + kCaptionStripExtra, window.bottom);
+  if (straight) strip.SetSize(window.right, stripHeight);
+  TCanvas& target = straight ? strip.GetCanvas() : canvas;
+  theme->WindowDraw(Subclass(), target, info, theme_object_);
+  const RECT title = theme->WindowGetTitleRect(Subclass(), info, theme_object_);
+  if (!IsRectEmpty(&title)) theme->WindowDrawText(Subclass(), target, info, title, theme_object_);
+  PaintCaptionButtons(target, *theme, info);
+  if (!straight) return;
+  {
+    const TSavedDC saved(canvas.Handle());
+    ExcludeClipRect(canvas.Handle(), 0, 0, window.right, stripHeight);
+    theme->WindowDraw(Subclass(), canvas, info, theme_object_);
+  }
+  BitBlt(canvas.Handle(), 0, 0, window.right, stripHeight, strip.DC(), 0, 0, SRCCOPY);
+}

@@ -1,0 +1,65 @@
+// The skinned form as the updater's form resource stores it: read with the
+// other components, it hooks its form once everything is read, follows the
+// link it names and draws the frame from the link's theme.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "aqua_form_fixture.h"
+#include "toolkit/core/reader.h"
+#include "toolkit/core/text_form.h"
+#include "toolkit/win/code_page.h"
+
+namespace {
+
+// TeForm1 exactly as the updater's window stores it, beside a link.
+constexpr char kFormText[] = R"(object Form1: TForm
+  Left = 120
+  Top = 80
+  ClientHeight = 394
+  ClientWidth = 377
+  object TeThemeLink1: TTestLink
+  end
+  object TeForm1: TTeForm
+    ThemeLink = TeThemeLink1
+    Performance = ksfpNoBuffer
+    Gravitation.OwnedForm = False
+    SystemMenuLinkMerge = False
+    SystemMenuLinkMergeAtFirst = False
+  end
+end
+)";
+
+TEST(SkinnedFormResourceTest, TheStoredFrameHooksItsFormAndDrawsFromItsLink) {
+  RegisterClass(TTestLink::StaticClass());
+  TForm form;
+  ReadComponent(form, TextToObject(kFormText), SystemCodePageCodec());
+  auto* frame = dynamic_cast<TTeForm*>(form.FindComponent("TeForm1"));
+  auto* link = dynamic_cast<TTestLink*>(form.FindComponent("TeThemeLink1"));
+  ASSERT_TRUE(frame != nullptr && link != nullptr);
+  EXPECT_EQ(frame->ThemeLink(), link);
+  EXPECT_EQ(frame->Performance(), ksfpNoBuffer);
+  EXPECT_FALSE(frame->Gravitation().OwnedForm);
+  EXPECT_FALSE(frame->SystemMenuLinkMerge());
+  EXPECT_FALSE(frame->SystemMenuLinkMergeAtFirst());
+  EXPECT_EQ(frame->BorderIcons().Bits(), kDefaultBorderIcons.Bits());
+  EXPECT_EQ(frame->GetWinControl(), &form);
+  EXPECT_TRUE(form.HandleAllocated());
+  // No system menu of the window's own: the frame draws the buttons.
+  EXPECT_EQ(GetWindowLongPtrW(form.Handle(), GWL_STYLE) & WS_SYSMENU, 0);
+
+  // The link gets its theme as the resource's link does once it is read.
+  link->SetTheme(LoadAqua());
+  RECT client{};
+  GetClientRect(form.Handle(), &client);
+  POINT origin{0, 0};
+  ClientToScreen(form.Handle(), &origin);
+  RECT window{};
+  GetWindowRect(form.Handle(), &window);
+  EXPECT_EQ(origin.x - window.left, 4);
+  EXPECT_EQ(origin.y - window.top, 24);
+  EXPECT_EQ(client.right, 377);
+  EXPECT_EQ(client.bottom, 394);
+}
+
+}  // namespace
