@@ -2,7 +2,10 @@
 // one BitBlt of the whole window between two memory DCs, measured in turn in
 // the same run. The window is the updater's own, read from its form resource
 // with the stored Aqua skin: frame, caption, client background, the labels
-// and every control window. Goal: at most 5 times the BitBlt.
+// and every control window. Goal: at most 5 times the BitBlt, for what the
+// skinned form paints and for the whole window. The rows without a goal
+// show the parts: what the skin takes to draw the frame and the client
+// again (once per change of their look), and the controls.
 //   frame_paint_bench
 #include <windows.h>
 
@@ -11,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "bitmap/te_bitmap.h"
 #include "controls/control_messages.h"
 #include "controls/te_form.h"
 #include "toolkit/core/class_builder.h"
@@ -126,6 +130,13 @@ int wmain() {
   ReleaseDC(nullptr, screen);
 
   const auto frameOnly = [&] { SendMessageW(wnd, CM_PAINTTOBITMAP, 0, reinterpret_cast<LPARAM>(target.dc.get())); };
+  // What a change of the frame's look costs: the skin draws it all again.
+  TteBitmap drawn;
+  drawn.SetSize(width, height);
+  const auto ncOnly = [&] { frame->PaintNonClientArea(drawn.GetCanvas()); };
+  const auto clientOnly = [&] { frame->PaintClientArea(drawn.GetCanvas()); };
+  const auto labels = [&] { SendMessageW(wnd, WM_PAINT, reinterpret_cast<WPARAM>(target.dc.get()), 0); };
+  const auto children = [&] { PrintChildren(wnd, target.dc.get(), {client.left, client.top}); };
   const auto whole = [&] {
     frameOnly();
     // The labels: the form paints its windowless controls into a DC it is given.
@@ -145,7 +156,11 @@ int wmain() {
     double goal;
     std::function<void()> op;
   };
-  const Case cases[] = {{"frame and client background", 0, frameOnly},
+  const Case cases[] = {{"frame drawn again by the skin", 0, ncOnly},
+                        {"client background drawn again by the skin", 0, clientOnly},
+                        {"frame and client background", 5, frameOnly},
+                        {"labels", 0, labels},
+                        {"control windows (the system's)", 0, children},
                         {"whole window with its controls", 5, whole}};
   int status = 0;
   for (const Case& c : cases) {

@@ -52,11 +52,15 @@ void TTeDefaultForm::ReadFallbackMetrics() {
   small_caption_height_ = GetSystemMetrics(SM_CYSMCAPTION);
 }
 
-// The window's text once it has a window: also a text set on the window
-// itself.
+// The window's text once it has a window (also a text set on the window
+// itself), as last seen: every repaint asks for it, and the hook sees
+// every change.
 std::wstring TTeDefaultForm::GetCaption() const {
   const auto* form = dynamic_cast<const TCustomForm*>(Owner());
-  return form != nullptr ? form->Text() : std::wstring();
+  if (form == nullptr) return {};
+  if (!HasWindow()) return form->Caption();
+  if (!window_text_) window_text_ = form->Text();
+  return *window_text_;
 }
 
 void TTeDefaultForm::SetCaption(const std::wstring& caption) {
@@ -71,6 +75,7 @@ void TTeDefaultForm::SetBorderIcons(TTeBorderIcons value) {
 
 void TTeDefaultForm::SetBorderStyle(TTeBorderStyle value) {
   border_style_ = value;
+  ForgetImages();
   if (value == kbsDialog) dragging_.Sizeable = false;
   if (!Loading()) Update();
 }
@@ -78,11 +83,13 @@ void TTeDefaultForm::SetBorderStyle(TTeBorderStyle value) {
 void TTeDefaultForm::SetDisabledNCArea(bool value) {
   if (value == disabled_nc_area_) return;
   disabled_nc_area_ = value;
+  ForgetImages();
   if (!Loading()) Update();
 }
 
 void TTeDefaultForm::SetActive(bool value) {
   TTeHook::SetActive(value);
+  window_text_.reset();  // unhooked, the window's text may change unseen
   if (!Loading() && HasWindow()) Update();
 }
 
@@ -105,11 +112,13 @@ void TTeDefaultForm::Loaded() {
 }
 
 void TTeDefaultForm::DoBeforeDestruction() {
+  window_text_.reset();
   if (timer_running_) KillTimer(GetHandle(), kHotTimer);
   timer_running_ = false;
 }
 
 void TTeDefaultForm::Update() {
+  ForgetImages();
   auto* form = dynamic_cast<TCustomForm*>(Owner());
   if (form == nullptr || !HasWindow() || Loading()) return;
   const int clientWidth = form->ClientWidth();
@@ -167,7 +176,7 @@ TteWindowButtonDrawState TTeDefaultForm::ButtonDrawState(TteWindowHitTest button
 TWindowSurroundings TTeDefaultForm::Surroundings() const {
   TWindowSurroundings around;
   EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&around.Monitors));
-  const RECT client = const_cast<TTeDefaultForm*>(this)->GetClientBounds();
+  const RECT client = const_cast<TTeDefaultForm*>(this)->ClientBounds();
   around.FrameHeight = height_ - (client.bottom - client.top);
   around.ClientLeftInset = client.left;
   around.MinimizedWidth = GetSystemMetrics(SM_CXMINIMIZED);
@@ -287,7 +296,7 @@ TteWindowHitTest TTeDefaultForm::FallbackHitTest(int x, int y) {
     const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(icon, window_state_);
     if (cls && PtInRect(&r, p)) return WindowButtonToHitTest(*cls);
   }
-  const RECT client = GetClientBounds();
+  const RECT client = ClientBounds();
   if (window_state_ == kwsNormal && !PtInRect(&client, p) && border_style_ != kbsNone) {
     constexpr int kCorner = 20;
     const bool left = x < client.left, right = x >= client.right;
@@ -310,10 +319,6 @@ TteWindowHitTest TTeDefaultForm::FallbackHitTest(int x, int y) {
 TteWindowHitTest TTeDefaultForm::GetHitTest(int x, int y) { return FallbackHitTest(x, y); }
 
 void TTeDefaultForm::ChangeSize() {
-  if (performance_ == ksfpPersistentBuffer) {
-    if (!persistent_buffer_) persistent_buffer_ = std::make_unique<TteBitmap>();
-    persistent_buffer_->SetSize(width_, height_);
-  }
   if (!HasWindow()) return;
   DisableDrawing();
   tk::Region region = GetRegion();

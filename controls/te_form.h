@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,9 @@ class TTeDefaultForm : public TTeHook {
   virtual RECT GetCaptionButtonRect(TTeBorderIcon icon);
   // The client area in window coordinates.
   virtual RECT GetClientBounds();
+  // The same, measured once for the window's size until the frame's
+  // geometry may have changed (a theme change, Update).
+  RECT ClientBounds();
   virtual TWindowSize GetMaxTrackSize();
   virtual TWindowSize GetMinTrackSize();
   virtual void PaintNonClientArea(TCanvas& canvas);
@@ -145,9 +149,19 @@ class TTeDefaultForm : public TTeHook {
   // What lies under the client area: for tests and the background painter.
   void PaintBackground(HDC dc, const RECT* requested);
   TWindowSurroundings Surroundings() const;
-  // The bitmap the frame is painted into for Performance, at least width x
-  // height; null for ksfpNoBuffer. A double buffer goes into temporary.
+  // The bitmap the shared and double buffers paint into, at least width x
+  // height; a double buffer goes into temporary.
   TteBitmap* FrameBuffer(std::unique_ptr<TteBitmap>& temporary, int width, int height);
+  // Whether the frame and the client background are kept as images
+  // between paints (ksfpNoBuffer, ksfpPersistentBuffer): a repaint is then
+  // a copy, and the skin draws again only when something shown changed.
+  bool KeepsImages() const { return performance_ == ksfpNoBuffer || performance_ == ksfpPersistentBuffer; }
+  // The frame as it looks now (active or not), the whole window's size.
+  const TteBitmap& FrameImage(bool active);
+  // The client background, the client area's size.
+  const TteBitmap& ClientImage();
+  // What the theme draws has changed: both images are painted again.
+  void ForgetImages();
 
  private:
   // Takes a caption button's hot look away once the mouse has left the
@@ -218,8 +232,38 @@ class TTeDefaultForm : public TTeHook {
   bool drawing_enabled_ = true;
   bool timer_running_ = false;
   bool caption_removed_ = false;  // for the length of a WM_SETTEXT
+  mutable std::optional<std::wstring> window_text_;
   tk::Icon small_icon_;
-  std::unique_ptr<TteBitmap> persistent_buffer_;
+  // Everything the frame's picture depends on, besides the theme.
+  struct TFrameLook {
+    int Width, Height;
+    bool Active;
+    TteWindowHitTest Pressed, Hot;
+    bool LeftPress;
+    TTeWindowState State;
+    TTeBorderIcons Icons;
+    TTeBorderStyle Style;
+    bool DisabledNCArea;
+    std::wstring Caption;
+    HICON Icon;
+    friend bool operator==(const TFrameLook&, const TFrameLook&) = default;
+  };
+  TFrameLook CurrentLook(bool active);
+  TteBitmap frame_image_;
+  std::optional<TFrameLook> frame_look_;
+  // And the client background's, besides the theme.
+  struct TClientLook {
+    LONG Width, Height;
+    TColor Color;
+    friend bool operator==(const TClientLook&, const TClientLook&) = default;
+  };
+  TteBitmap client_image_;
+  std::optional<TClientLook> client_look_;
+  struct TMeasuredBounds {
+    int Width, Height;
+    RECT Bounds;
+  };
+  std::optional<TMeasuredBounds> client_bounds_;
   // Set while a child asks for the background behind it.
   bool background_clip_ = false;
   RECT background_rect_{};

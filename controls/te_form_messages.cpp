@@ -49,6 +49,7 @@ void TTeDefaultForm::DoAfterMessage(TMessage& message, bool& handled) {
 }
 
 void TTeDefaultForm::AfterTextOrIcon(TMessage& message) {
+  if (message.Msg == WM_SETICON) GetIcon();
   if (message.Msg == WM_SETTEXT && caption_removed_) {
     caption_removed_ = false;
     SetWindowLongPtrW(GetHandle(), GWL_STYLE, GetWindowLongPtrW(GetHandle(), GWL_STYLE) | WS_CAPTION);
@@ -70,7 +71,7 @@ void TTeDefaultForm::WMNCCalcSize(TWMNCCalcSize& m) {
     width_ = r.right - r.left;
     height_ = r.bottom - r.top;
   }
-  const RECT client = GetClientBounds();
+  const RECT client = ClientBounds();
   r.left += client.left;
   r.top += client.top;
   r.right -= width_ - client.right;
@@ -108,7 +109,7 @@ void TTeDefaultForm::WMNCHitTest(TWMNCHitTest& m) {
 bool TTeDefaultForm::WindowlessControlAt(POINT window) const {
   const auto* form = dynamic_cast<const TCustomForm*>(Owner());
   if (form == nullptr) return false;
-  const RECT client = const_cast<TTeDefaultForm*>(this)->GetClientBounds();
+  const RECT client = const_cast<TTeDefaultForm*>(this)->ClientBounds();
   const POINT p{window.x - client.left, window.y - client.top};
   for (const TControl* child : form->Controls()) {
     if (dynamic_cast<const TWinControl*>(child) != nullptr || !child->Visible()) continue;
@@ -218,7 +219,8 @@ void TTeDefaultForm::WMEraseBkgnd(TWMEraseBkgnd& m) {
 // The system paints its own caption when the text changes: without the
 // caption style for the length of the change it has none to paint, and
 // the skinned frame shows the new text right after.
-void TTeDefaultForm::WMSetText(TWMSetText&) {
+void TTeDefaultForm::WMSetText(TWMSetText& m) {
+  window_text_ = m.Text != nullptr ? std::wstring(m.Text) : std::wstring();
   const LONG_PTR style = GetWindowLongPtrW(GetHandle(), GWL_STYLE);
   if ((style & WS_CAPTION) != WS_CAPTION) return;
   caption_removed_ = true;
@@ -252,6 +254,7 @@ void TTeDefaultForm::WMWindowPosChanging(TWMWindowPos& m) {
 void TTeDefaultForm::WMThemeChanged(TWMNoParams& m) {
   MessageHandled();
   ReadFallbackMetrics();
+  ForgetImages();
   m.SetResult(0);
 }
 

@@ -41,25 +41,63 @@ class FrameDC {
 }  // namespace
 
 TteBitmap* TTeDefaultForm::FrameBuffer(std::unique_ptr<TteBitmap>& temporary, int width, int height) {
-  switch (performance_) {
-    case ksfpNoBuffer: return nullptr;
-    case ksfpSharedBuffer: return &SharedBuffer(width, height);
-    case ksfpPersistentBuffer:
-      if (!persistent_buffer_) persistent_buffer_ = std::make_unique<TteBitmap>();
-      if (persistent_buffer_->Width() < width || persistent_buffer_->Height() < height)
-        persistent_buffer_->SetSize(width, height);
-      return persistent_buffer_.get();
-    case ksfpDoubleBuffer:
-      temporary = std::make_unique<TteBitmap>();
-      temporary->SetSize(width, height);
-      return temporary.get();
+  if (performance_ == ksfpSharedBuffer) return &SharedBuffer(width, height);
+  temporary = std::make_unique<TteBitmap>();
+  temporary->SetSize(width, height);
+  return temporary.get();
+}
+
+// --- the images kept between paints ---------------------------------------------
+
+TTeDefaultForm::TFrameLook TTeDefaultForm::CurrentLook(bool active) {
+  return {width_,        height_,      active,       pressed_,           hot_,
+          left_press_,   window_state_, border_icons_, border_style_,     disabled_nc_area_,
+          GetCaption(),  GetIconFast()};
+}
+
+const TteBitmap& TTeDefaultForm::FrameImage(bool active) {
+  TFrameLook look = CurrentLook(active);
+  if (!frame_look_ || !(*frame_look_ == look)) {
+    if (frame_image_.Width() != width_ || frame_image_.Height() != height_) frame_image_.SetSize(width_, height_);
+    frame_image_.Clear(0);
+    const bool wasActive = std::exchange(active_look_, active);
+    PaintNonClientArea(frame_image_.GetCanvas());
+    active_look_ = wasActive;
+    frame_look_ = std::move(look);
   }
-  return nullptr;
+  return frame_image_;
+}
+
+const TteBitmap& TTeDefaultForm::ClientImage() {
+  const RECT client = ClientBounds();
+  const auto* form = dynamic_cast<const TCustomForm*>(Owner());
+  const TClientLook look{client.right - client.left, client.bottom - client.top,
+                         form != nullptr ? form->Color() : clBtnFace};
+  if (!client_look_ || !(*client_look_ == look)) {
+    if (client_image_.Width() != look.Width || client_image_.Height() != look.Height)
+      client_image_.SetSize(look.Width, look.Height);
+    client_image_.Clear(0);
+    PaintClientArea(client_image_.GetCanvas());
+    client_look_ = look;
+  }
+  return client_image_;
+}
+
+void TTeDefaultForm::ForgetImages() {
+  frame_look_.reset();
+  client_look_.reset();
+  client_bounds_.reset();
+}
+
+RECT TTeDefaultForm::ClientBounds() {
+  if (!client_bounds_ || client_bounds_->Width != width_ || client_bounds_->Height != height_)
+    client_bounds_ = TMeasuredBounds{width_, height_, GetClientBounds()};
+  return client_bounds_->Bounds;
 }
 
 void TTeDefaultForm::UpdateNonClientArea() {
   if (!HasWindow() || width_ <= 0 || height_ <= 0) return;
-  const RECT client = GetClientBounds();
+  const RECT client = ClientBounds();
   // No frame to paint.
   if (client.left == 0 && client.top == 0 && !Shadow().Enabled()) {
     RECT r{};
@@ -67,18 +105,14 @@ void TTeDefaultForm::UpdateNonClientArea() {
     if (client.right - client.left == r.right && client.bottom - client.top == r.bottom) return;
   }
   if (!drawing_enabled_) return;
-  std::unique_ptr<TteBitmap> temporary;
-  TteBitmap* buffer = FrameBuffer(temporary, width_, height_);
-  if (buffer == nullptr) {
+  if (KeepsImages()) {
+    const TteBitmap& image = FrameImage(active_look_);
     const FrameDC dc(GetHandle(), disabled_nc_area_);
-    if (dc.get() == nullptr) return;  // nothing this time
-    const TSavedDC saved(dc.get());
-    ExcludeClipRect(dc.get(), client.left, client.top, client.right, client.bottom);
-    TCanvas canvas(dc.get());
-    PaintNonClientArea(canvas);
-    canvas.SetHandle(nullptr);
+    if (dc.get() != nullptr) CopyFrameStrips(dc.get(), image.DC(), client, width_, height_);
     return;
   }
+  std::unique_ptr<TteBitmap> temporary;
+  TteBitmap* buffer = FrameBuffer(temporary, width_, height_);
   {
     const TSavedDC saved(buffer->DC());
     ExcludeClipRect(buffer->DC(), client.left, client.top, client.right, client.bottom);
@@ -97,7 +131,7 @@ void TTeDefaultForm::PaintNonClientArea(TCanvas& canvas) { PaintFallbackFrame(ca
 void TTeDefaultForm::PaintFallbackFrame(TCanvas& canvas) {
   const HDC dc = canvas.Handle();
   const RECT window = WindowRect();
-  const RECT client = GetClientBounds();
+  const RECT client = ClientBounds();
   const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
   RECT frame = window;
   FillRect(dc, &frame, face);
@@ -139,61 +173,46 @@ void TTeDefaultForm::PaintFallbackFrame(TCanvas& canvas) {
 
 void TTeDefaultForm::PaintClientArea(TCanvas& canvas) {
   const auto* form = dynamic_cast<const TCustomForm*>(Owner());
-  const RECT client = GetClientBounds();
+  const RECT client = ClientBounds();
   const RECT r{0, 0, client.right - client.left, client.bottom - client.top};
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(form != nullptr ? form->Color() : clBtnFace);
   canvas.FillRect(r);
 }
 
-// The client background into dc (client coordinates): the form's OnPaint
-// when it has one, else PaintClientArea; through the frame's buffer when it
-// has one, copying only the requested rectangle back when there is one.
+// The client background into dc (client coordinates), or of the requested
+// part of it: the form's OnPaint when it has one, else the client image.
 void TTeDefaultForm::PaintBackground(HDC dc, const RECT* requested) {
-  const RECT client = GetClientBounds();
+  const RECT client = ClientBounds();
   const int w = client.right - client.left, h = client.bottom - client.top;
   if (w <= 0 || h <= 0) return;
-  const auto paint = [this](HDC target) {
-    const TBorrowedCanvas borrowed(window_canvas_, target);
-    if (OnPaint && !Loading()) {
-      OnPaint(this);
-    } else {
-      PaintClientArea(window_canvas_);
-    }
-  };
-  std::unique_ptr<TteBitmap> temporary;
-  TteBitmap* buffer = FrameBuffer(temporary, w, h);
-  if (buffer == nullptr) {
-    paint(dc);
+  const RECT r = requested != nullptr ? *requested : RECT{0, 0, w, h};
+  if (OnPaint && !Loading()) {
+    std::unique_ptr<TteBitmap> temporary;
+    TteBitmap* buffer = KeepsImages() ? nullptr : FrameBuffer(temporary, w, h);
+    const TBorrowedCanvas borrowed(window_canvas_, buffer != nullptr ? buffer->DC() : dc);
+    OnPaint(this);
+    if (buffer != nullptr)
+      BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, buffer->DC(), r.left, r.top, SRCCOPY);
     return;
   }
-  paint(buffer->DC());
-  const RECT r = requested != nullptr ? *requested : RECT{0, 0, w, h};
-  BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, buffer->DC(), r.left, r.top, SRCCOPY);
+  const TteBitmap& image = ClientImage();
+  BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, image.DC(), r.left, r.top, SRCCOPY);
 }
 
 void TTeDefaultForm::PaintWindowInto(HDC dc, POINT offset) {
   if (width_ <= 0 || height_ <= 0) return;
-  const bool wasActive = std::exchange(active_look_, true);
+  const RECT client = ClientBounds();
+  const TteBitmap& frame = FrameImage(true);
+  const TSavedDC saved(dc);
+  OffsetWindowOrgEx(dc, -offset.x, -offset.y, nullptr);
   {
-    const TSavedDC saved(dc);
-    OffsetWindowOrgEx(dc, -offset.x, -offset.y, nullptr);
-    const RECT client = GetClientBounds();
+    const TSavedDC clipped(dc);
     ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-    TCanvas canvas(dc);
-    PaintNonClientArea(canvas);
-    canvas.SetHandle(nullptr);
+    BitBlt(dc, 0, 0, width_, height_, frame.DC(), 0, 0, SRCCOPY);
   }
-  {
-    const TSavedDC saved(dc);
-    const RECT client = GetClientBounds();
-    OffsetWindowOrgEx(dc, -(offset.x + client.left), -(offset.y + client.top), nullptr);
-    IntersectClipRect(dc, 0, 0, client.right - client.left, client.bottom - client.top);
-    TCanvas canvas(dc);
-    PaintClientArea(canvas);
-    canvas.SetHandle(nullptr);
-  }
-  active_look_ = wasActive;
+  const TteBitmap& image = ClientImage();
+  BitBlt(dc, client.left, client.top, image.Width(), image.Height(), image.DC(), 0, 0, SRCCOPY);
 }
 
 bool TTeDefaultForm::PaintChildBackground(HDC dc, const RECT& bounds) {

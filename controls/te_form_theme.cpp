@@ -26,13 +26,13 @@ void TTeForm::SetThemeLink(TteCustomThemeLink* link) {
   if (theme_link_ != nullptr) RemoveFreeNotification(theme_link_);
   theme_link_ = link;
   if (theme_link_ != nullptr) FreeNotification(theme_link_);
-  if (!Loading()) Update();
+  Update();
 }
 
 void TTeForm::SetThemeObject(const std::string& name) {
   if (name == theme_object_) return;
   theme_object_ = name;
-  if (!Loading()) Update();
+  Update();
 }
 
 void TTeForm::Notification(TComponent* component, TOperation operation) {
@@ -60,6 +60,7 @@ void TTeForm::SNMThemeMessage(TSNMThemeMessage& m) {
     case SMP_APPLYTHEME:
     case SMP_REMOVETHEME: Update(); break;
     case SMP_REPAINT:
+      ForgetImages();
       UpdateNonClientArea();
       InvalidateNow();
       break;
@@ -106,7 +107,7 @@ void TTeForm::PaintClientArea(TCanvas& canvas) {
     TTeDefaultForm::PaintClientArea(canvas);
     return;
   }
-  const RECT client = GetClientBounds();
+  const RECT client = ClientBounds();
   theme->WindowDrawClient(Subclass(), canvas, {0, 0, client.right - client.left, client.bottom - client.top},
                           theme_object_);
 }
@@ -138,11 +139,12 @@ void TTeForm::PaintNonClientArea(TCanvas& canvas) {
   }
   const TteWindowInfo info = WindowInfoRecord();
   const RECT window = WindowRect();
-  const bool straight = Performance() == ksfpNoBuffer;
-  // Straight to the window, the caption strip (text, buttons: what flickers
-  // most) is still composed off-screen; the rest of the frame goes straight.
+  // Straight to a window, the caption strip (text, buttons: what flickers
+  // most) is still composed off-screen and the rest of the frame goes
+  // straight; into one of the library's bitmaps, everything goes there.
+  const bool straight = FindBitmapByDC(canvas.Handle()) == nullptr;
   TteBitmap strip;
-  const int stripHeight = std::min(GetClientBounds().top + kCaptionStripExtra, window.bottom);
+  const int stripHeight = std::min(ClientBounds().top + kCaptionStripExtra, window.bottom);
   if (straight) strip.SetSize(window.right, stripHeight);
   TCanvas& target = straight ? strip.GetCanvas() : canvas;
   theme->WindowDraw(Subclass(), target, info, theme_object_);

@@ -2,13 +2,15 @@
 // What skin objects need from the platform: text in a font (measured and
 // drawn through GDI on Windows; the native build has no fonts, so there text
 // measures 0 and is not drawn, as with TteBitmap's own text calls), system
-// colours, the application's message queue, and where the program lies.
+// colours, the application's message queue, its code page, and where the
+// program lies.
 #include <optional>
 #include <string>
 
 #include "bitmap/te_bitmap.h"
 #include "bitmap/te_color.h"
 #include "skin/skin_enums.h"
+#include "toolkit/core/ansi_codec.h"
 #include "toolkit/core/graphics.h"
 
 // Width of one line of text in font, on the screen.
@@ -37,6 +39,12 @@ void DrawSkinSystemIcon(TteBitmap& canvas, TWinControl* control, int x, int y);
 
 // Lets the application handle what is waiting in its queue (nothing natively).
 void ProcessPendingSkinMessages();
+
+// The code page of a skin's ANSI strings (link names, font names stored as
+// String), through which property streams convert them to and from UTF-8:
+// the system's on Windows; natively none is known, so only ASCII converts
+// (other bytes are then kept as they are).
+const TAnsiCodec& SkinTextCodec();
 
 // The folder of the running program with a trailing separator, where a
 // skin file named without a folder is looked for; empty when unknown.

@@ -1,7 +1,7 @@
-// Without a windowing platform there are no fonts, icons, system colours
-// or message queue: text measures 0 and is not drawn, system colours stay
-// unresolved (so they are neither filled nor shifted), and there is nothing
-// to pump.
+// Without a windowing platform there are no fonts, icons, system colours,
+// code page or message queue: text measures 0 and is not drawn, system
+// colours stay unresolved (so they are neither filled nor shifted), only
+// ASCII converts, and there is nothing to pump.
 #include <filesystem>
 
 #include "skin/skin_platform.h"
@@ -22,6 +22,8 @@ std::optional<TteColor> ResolveSkinColor(TColor color) {
 void DrawSkinSystemIcon(TteBitmap&, TWinControl*, int, int) {}
 
 void ProcessPendingSkinMessages() {}
+
+const TAnsiCodec& SkinTextCodec() { return AsciiOnlyCodec(); }
 
 std::string SkinProgramDirectory() {
   std::error_code error;

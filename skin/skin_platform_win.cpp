@@ -5,6 +5,7 @@
 #include "skin/skin_platform.h"
 #include "toolkit/win/application.h"
 #include "toolkit/win/canvas.h"
+#include "toolkit/win/code_page.h"
 #include "toolkit/win/form.h"
 
 namespace {
@@ -94,6 +95,8 @@ void DrawSkinSystemIcon(TteBitmap& canvas, TWinControl* control, int x, int y) {
 void ProcessPendingSkinMessages() {
   if (Application != nullptr) Application->ProcessMessages();
 }
+
+const TAnsiCodec& SkinTextCodec() { return SystemCodePageCodec(); }
 
 std::string SkinProgramDirectory() {
   char path[MAX_PATH];

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "aqua_form_fixture.h"
@@ -281,6 +283,65 @@ TEST(SkinnedFormTest, FormsWithoutALinkFollowTheCurrentTheme) {
     EXPECT_EQ(Text(ClientInWindow(f->Handle())), Text({kBorder, kCaption, kBorder + kClientWidth, kCaption + kClientHeight}));
   ReleaseTheme();
   for (TSkinnedForm* f : {&first, &second}) EXPECT_EQ(ClientInWindow(f->Handle()).left, GetSystemMetrics(SM_CXFRAME));
+}
+
+// What the window shows on the screen now, the whole window.
+std::unique_ptr<TteBitmap> WindowOnScreen(TSkinnedForm& f) {
+  const RECT r = f.WindowRect();
+  auto shown = std::make_unique<TteBitmap>();
+  shown->SetSize(r.right - r.left, r.bottom - r.top);
+  const HDC dc = GetWindowDC(f.Handle());
+  BitBlt(shown->DC(), 0, 0, shown->Width(), shown->Height(), dc, 0, 0, SRCCOPY);
+  ReleaseDC(f.Handle(), dc);
+  GdiFlush();
+  return shown;
+}
+
+// The pixels of the frame (the client area left out) that differ between
+// a and b, pictures of the same window.
+int DifferingFramePixels(TSkinnedForm& f, const TteBitmap& a, const TteBitmap& b) {
+  const RECT c = ClientInWindow(f.Handle());
+  const LONG w = a.Width(), h = a.Height();
+  if (b.Width() != w || b.Height() != h) return w * h;
+  return DifferingPixels(a, b, {0, 0, w, c.top}) + DifferingPixels(a, b, {0, c.top, c.left, h}) +
+         DifferingPixels(a, b, {c.right, c.top, w, h}) + DifferingPixels(a, b, {c.left, c.bottom, c.right, h});
+}
+
+// The frame is kept as a picture between repaints: every change of what it
+// shows must reach the screen, the same as painting it afresh.
+TEST(SkinnedFormTest, TheFrameOnTheScreenFollowsEveryChangeOfItsLook) {
+  struct Case {
+    const char* what;
+    std::function<void(TSkinnedForm&)> change;
+  };
+  const Case cases[] = {
+      {"deactivated", [](TSkinnedForm& f) { SendMessageW(f.Handle(), WM_NCACTIVATE, FALSE, 0); }},
+      {"a button under the mouse",
+       [](TSkinnedForm& f) {
+         const POINT p = Centre(f.Frame().GetCaptionButtonRect(kbiClose));
+         f.FrameMouse(WM_NCMOUSEMOVE, p.x, p.y);
+       }},
+      {"a new caption", [](TSkinnedForm& f) { SetWindowTextW(f.Handle(), L"Orva V562"); }},
+      {"fewer caption buttons", [](TSkinnedForm& f) { f.Frame().SetBorderIcons({kbiClose, kbiSystemMenu}); }},
+      {"the link's theme replaced by another look", [](TSkinnedForm& f) { f.Link().SetTheme(std::make_unique<TteTheme>()); }},
+  };
+  for (const Case& c : cases) {
+    TSkinnedForm f;
+    f.Form().Show();
+    SendMessageW(f.Handle(), WM_NCACTIVATE, TRUE, 0);
+    SendMessageW(f.Handle(), WM_NCPAINT, 1, 0);
+    const auto before = WindowOnScreen(f);
+    c.change(f);
+    SendMessageW(f.Handle(), WM_NCPAINT, 1, 0);
+    const auto after = WindowOnScreen(f);
+    // A change of size counts as a difference.
+    const int differing = before->Width() != after->Width() || before->Height() != after->Height()
+                              ? 1
+                              : DifferingFramePixels(f, *before, *after);
+    EXPECT_GT(differing, 0) << c.what;
+    EXPECT_EQ(DifferingFramePixels(f, *after, *f.PaintFrame()), 0) << c.what;
+    ReleaseCapture();
+  }
 }
 
 TEST(SkinnedFormTest, PaintingIntoABitmapGivesTheWholeWindowAtTheOffset) {

@@ -7,7 +7,6 @@
 
 #include "skin/skin_content.h"
 #include "skin/skin_source.h"
-#include "skin/zlib_stream.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "toolkit/core/exception.h"
 #include "toolkit/core/memory_stream.h"
@@ -23,13 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   TMemoryStream written;
-  // The reader takes string bytes of 0x80 and above as they are; the
-  // writer, which knows only ASCII here, refuses them.
-  try {
-    WriteSkinContent(written, source, layout);
-  } catch (const EWriteError&) {
-    return 0;
-  }
+  WriteSkinContent(written, source, layout);
   written.SetPosition(0);
   TSeSkinSource again;
   ReadSkinContent(written, again, layout);

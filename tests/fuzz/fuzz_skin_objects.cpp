@@ -75,16 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const Exception&) {
     return 0;  // refused: malformed streams, unknown names or classes, bad values
   }
-  TBytes written;
-  try {
-    written = WriteSkinObject(*object);
-  } catch (const EWriteError&) {
-    // Text read from a wide or UTF-8 value that plain ASCII cannot carry
-    // back: the writer refuses it (the Windows side writes it in the code
-    // page). Everything else still has to hold.
-    Exercise(*object);
-    return 0;
-  }
+  const TBytes written = WriteSkinObject(*object);
   // An empty string that a stream sets explicitly is not written back (the
   // default comes back instead), so the bytes settle after one more pass.
   const TBytes settled = WriteSkinObject(*Read(cls, written));

@@ -28,13 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   SetDefaultSkinFilter(TSeSkinFilterMaxCompression::Class());
   TMemoryStream written;
-  // The reader takes string bytes of 0x80 and above as they are; the
-  // writer, which knows only ASCII here, refuses them.
-  try {
-    SaveSkinSourceToStream(source, written);
-  } catch (const EWriteError&) {
-    return 0;
-  }
+  SaveSkinSourceToStream(source, written);
   written.SetPosition(0);
   TSeSkinSource again;
   LoadSkinSourceFromStream(again, written);

@@ -151,6 +151,49 @@ TEST(SkinPropertyStream, LongAndNonAsciiStrings) {
   EXPECT_TRUE(Contains(bytes, Entry("LinkControl", {6, 255, 'b'})));
 }
 
+// A stored String or LString may hold bytes of 0x80 and above (text in
+// the author's code page). Whatever code page this build converts with,
+// such a value is written back so that it reads as the same bytes, in the
+// binary form and in the text form.
+TEST(SkinPropertyStream, NonAsciiStoredStringsComeBackAsTheyWere) {
+  const auto withLinkControl = [](TBytes value) {
+    TBytes bytes = Bytes("TPF0\x0fTTestSkinObject\x01X");
+    const TBytes entry = Entry("LinkControl", std::move(value));
+    bytes.insert(bytes.end(), entry.begin(), entry.end());
+    bytes.push_back(0);
+    bytes.push_back(0);
+    return bytes;
+  };
+  TBytes longValue{12, 0x2c, 0x01, 0, 0};
+  longValue.insert(longValue.end(), 300, 0xA4);
+  struct Case {
+    const char* what;
+    TBytes stored;
+    std::string text;
+  } cases[] = {
+      {"one high byte", withLinkControl({6, 4, 'c', 'a', 'f', 0xE9}), "caf\xE9"},
+      {"a double-byte pair", withLinkControl({6, 2, 0xA4, 0xA4}), "\xA4\xA4"},
+      {"a lone lead byte", withLinkControl({6, 2, 'a', 0x81}), "a\x81"},
+      {"long", withLinkControl(longValue), std::string(300, '\xA4')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTestSkinObject loaded(nullptr);
+    ReadSkinObject(c.stored, loaded);
+    ASSERT_EQ(loaded.LinkControl, c.text);
+    TTestSkinObject binary(nullptr);
+    ReadSkinObject(WriteSkinObject(loaded), binary);
+    EXPECT_EQ(binary.LinkControl, c.text);
+    TTestSkinObject text(nullptr);
+    LoadSkinObjectText(SaveSkinObjectText(loaded), text);
+    EXPECT_EQ(text.LinkControl, c.text);
+  }
+  // ASCII text keeps its String tag and bytes.
+  TTestSkinObject ascii(nullptr);
+  ascii.LinkControl = "Panel1";
+  EXPECT_TRUE(Contains(WriteSkinObject(ascii), Entry("LinkControl", Bytes("\x06\x06Panel1"))));
+}
+
 TEST(SkinPropertyStream, RoundTripThroughBinaryAndText) {
   TTestSkinObject o(nullptr);
   FillSample(o);

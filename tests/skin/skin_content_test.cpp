@@ -75,6 +75,27 @@ TEST_F(SkinContent, BothLayoutsReadBackTheSameSkin) {
   }
 }
 
+// Names in the author's code page (bytes of 0x80 and above) are kept as
+// they were, so that a link still finds its bitmap after a save and a load.
+TEST_F(SkinContent, NamesBeyondAsciiSurviveSavingAndLoading) {
+  const std::string name = "T\xF6p \xA4\xA4.bmp";
+  tiny.Bitmaps().GetImage(0)->Name = name;
+  auto* top = dynamic_cast<TSeBitmapObject*>(tiny.GetObjectByName("Form\\Top"));
+  ASSERT_NE(top, nullptr);
+  top->Bitmap->Name = name;
+  for (TSkinContentLayout layout : {TSkinContentLayout::Max, TSkinContentLayout::Basic}) {
+    MemoryStream s(Content(tiny, layout));
+    TSeSkinSource loaded;
+    ReadSkinContent(s, loaded, layout);
+    const auto* loadedTop = dynamic_cast<TSeBitmapObject*>(loaded.GetObjectByName("Form\\Top"));
+    ASSERT_NE(loadedTop, nullptr);
+    EXPECT_EQ(loadedTop->Bitmap->Name, name);
+    EXPECT_EQ(loadedTop->Bitmap->Image, loaded.Bitmaps().GetImage(0));
+    EXPECT_EQ(loaded.Bitmaps().GetImage(0)->Name, name);
+    EXPECT_EQ(Content(loaded, layout), s.Bytes());
+  }
+}
+
 TEST_F(SkinContent, MaxLayoutBytesFollowTheRecordRules) {
   const Bytes b = Content(tiny, TSkinContentLayout::Max);
   MemoryStream head;

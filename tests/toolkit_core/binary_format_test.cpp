@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/toolkit_core/test_classes.h"
+#include "tests/toolkit_core/test_codec.h"
 #include "toolkit/core/binary_format.h"
 #include "toolkit/core/exception.h"
 #include "toolkit/core/float_bytes.h"
@@ -133,8 +134,13 @@ TEST(BinaryFormat, WriterChoosesStringTagsByLengthAndContent) {
   widget.Text = std::string(256, 'a');
   const TBytes bytes = WriteValueBinary(PropertyValue(WriteComponent(widget), "Text"));
   EXPECT_EQ(TBytes(bytes.begin(), bytes.begin() + 5), Bytes({0x0C, 0x00, 0x01, 0x00, 0x00}));
-  widget.Text = "\xA4\xA4";  // not ASCII: needs the code page, which ASCII-only has not
-  EXPECT_THROW(WriteComponent(widget), EWriteError);
+  // Not ASCII: UTF-8 through a code page that carries it there and back;
+  // without one (ASCII only) the bytes are kept as they are.
+  widget.Text = "\xA4\xA4";
+  EXPECT_EQ(PropertyValue(WriteComponent(widget, TLatin1Codec()), "Text"), TValue::Utf8String("\xC2\xA4\xC2\xA4"));
+  EXPECT_EQ(PropertyValue(WriteComponent(widget), "Text"), TValue::AnsiString("\xA4\xA4"));
+  widget.Text = std::string(300, '\xE9');
+  EXPECT_EQ(PropertyValue(WriteComponent(widget), "Text"), TValue::LongString(std::string(300, '\xE9')));
   widget.Text.clear();
   EXPECT_FALSE(HasProperty(WriteComponent(widget), "Text"));
 }

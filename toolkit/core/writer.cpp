@@ -192,14 +192,16 @@ std::string TWriter::ReferenceName(const TComponent& component) const {
 }
 
 TValue TWriter::AnsiStringValue(std::string_view text) const {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 0x80) continue;
-    const auto wide = codec_.ToWide(text);
-    const auto utf16 = wide ? tk::ToUtf16(*wide) : std::nullopt;
-    const auto utf8 = utf16 ? tk::Utf16ToUtf8(*utf16) : std::nullopt;
-    if (!utf8) throw EWriteError("Text is not valid in the ANSI code page");
-    return TValue::Utf8String(*utf8);
-  }
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return TValue::AnsiString(std::string(text));
+  // UTF-8 only when the code page takes the text there and back unchanged.
+  // Otherwise (no code page to ask, or bytes it has no characters for) the
+  // bytes are stored as they are: every reader takes String bytes as ANSI
+  // text, so they come back exactly.
+  const auto wide = codec_.ToWide(text);
+  const auto back = wide ? codec_.FromWide(*wide) : std::nullopt;
+  const auto utf16 = back && *back == text ? tk::ToUtf16(*wide) : std::nullopt;
+  if (const auto utf8 = utf16 ? tk::Utf16ToUtf8(*utf16) : std::nullopt) return TValue::Utf8String(*utf8);
   return TValue::AnsiString(std::string(text));
 }
 

@@ -29,8 +29,9 @@ class TWriter {
   // The published and defined properties of instance.
   std::vector<TPropertyRecord> WriteProperties(const TPersistent& instance);
 
-  // String when up to 255 bytes, LString when longer, UTF8String (through the
-  // codec) when the text holds a byte of 0x80 or above.
+  // String when up to 255 bytes, LString when longer; text holding a byte of
+  // 0x80 or above becomes UTF8String when the codec converts it there and
+  // back unchanged, and keeps its bytes in String or LString otherwise.
   TValue AnsiStringValue(std::string_view text) const;
   TValue WideStringValue(std::wstring_view text) const;
   // Wide text in the ANSI string forms: String or LString when it is plain
