@@ -128,14 +128,22 @@ TEST(FormStyles, BorderStyleAndIconsMakeTheWindowStyles) {
     made_so.SetBorderIcons(c.icons);
     check(made_so.Handle(), c, ", made with them");
 
-    // Changed on a window that exists: same styles, same size.
+    // Changed on a window that exists: same styles, and the client area
+    // keeps its size whatever the frame now takes.
     TForm changed;
     changed.SetBounds(30, 30, 240, 180);
     const HWND wnd = changed.Handle();
+    RECT before{};
+    GetClientRect(wnd, &before);
     changed.SetBorderStyle(c.style);
     changed.SetBorderIcons(c.icons);
     check(wnd, c, ", changed later");
-    EXPECT_EQ(Bounds(changed), "30,30 240x180") << c.name;
+    RECT after{};
+    GetClientRect(wnd, &after);
+    EXPECT_EQ(after.right, before.right) << c.name;
+    EXPECT_EQ(after.bottom, before.bottom) << c.name;
+    EXPECT_EQ(changed.Left(), 30) << c.name;
+    EXPECT_EQ(Bounds(changed), WindowBounds(wnd)) << c.name;
   }
 }
 

@@ -79,9 +79,13 @@ void TCustomForm::ApplyAlpha() {
     SetLayeredWindowAttributes(WindowHandle(), 0, static_cast<BYTE>(std::clamp(alpha_value_, 0, 255)), LWA_ALPHA);
 }
 
+// The frame changes around the client area: what the form shows keeps its
+// room, the window grows or shrinks.
 void TCustomForm::ApplyStyles() {
   if (!HandleAllocated()) return;
   const HWND wnd = WindowHandle();
+  const int client_width = ClientWidth();
+  const int client_height = ClientHeight();
   TCreateParams params;
   CreateParams(params);
   // What the window is doing now is not the properties' business.
@@ -90,6 +94,9 @@ void TCustomForm::ApplyStyles() {
   SetWindowLongPtrW(wnd, GWL_STYLE, static_cast<LONG_PTR>((style & kState) | (params.Style & ~kState)));
   SetWindowLongPtrW(wnd, GWL_EXSTYLE, static_cast<LONG_PTR>(params.ExStyle));
   SetWindowPos(wnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int dw = client_width - ClientWidth();
+  const int dh = client_height - ClientHeight();
+  if ((dw != 0 || dh != 0) && !IsIconic(wnd) && !IsZoomed(wnd)) SetBounds(Left(), Top(), Width() + dw, Height() + dh);
   ApplyAlpha();
 }
 

@@ -27,7 +27,7 @@ class TCustomForm : public TWinControl {
   void Close();
 
   // The frame and caption buttons; changing them changes an existing
-  // window's styles and keeps its size.
+  // window's styles and keeps its client size.
   TFormBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TFormBorderStyle style);
   unsigned BorderIcons() const { return border_icons_; }
