@@ -201,7 +201,7 @@ void TTeButton::WMMouse(TWMMouse& m) {
   model_.Height = ClientHeight();
   switch (m.Msg()) {
     case WM_MOUSEMOVE:
-      presence_.Moved(*this);
+      presence_.Moved(*this, m.Pos);
       Apply(model_.MouseMove(p));
       break;
     case WM_LBUTTONDOWN:
