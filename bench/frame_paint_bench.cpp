@@ -19,33 +19,15 @@
 #include "bitmap/te_bitmap.h"
 #include "controls/control_messages.h"
 #include "controls/te_form.h"
-#include "toolkit/core/class_builder.h"
 #include "toolkit/win/application.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/form_reader.h"
 #include "updater/library_modules.h"
+#include "updater_bench_form.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The updater's window without its handlers: the resource binds events to
-// methods of these names.
-class TBenchForm : public TForm {
- public:
-  static const TClassInfo& StaticClass() {
-    static const TClassInfo info = DeclareClass<TBenchForm, TForm>("TForm1", [](auto& c) {
-      c.Method("FormCreate", &TBenchForm::Nothing);
-      c.Method("Button_DownloadClick", &TBenchForm::Nothing);
-      c.Method("Button_Exit_SystemClick", &TBenchForm::Nothing);
-      c.Method("FormClose", &TBenchForm::NoClose);
-    });
-    return info;
-  }
-  const TClassInfo& ClassInfo() const override { return StaticClass(); }
-  void Nothing(TObject*) {}
-  void NoClose(TObject*, TCloseAction&) {}
-};
 
 struct Timing {
   double op;
