@@ -82,8 +82,8 @@ void TteBitmap::DrawGraphic(const TGraphic& g, const TRect& r) {
   scratch.SetSize(width_, height_);
   TCanvas& canvas = scratch.Canvas();
   canvas.Brush().SetColor(static_cast<TColor>(kUnpainted));
-  canvas.FillRect(RECT{-1, -1, width_ + 1, height_ + 1});
-  canvas.StretchDraw(RECT{r.Left, r.Top, r.Right, r.Bottom}, g);
+  canvas.FillRect(TRect{-1, -1, width_ + 1, height_ + 1});
+  canvas.StretchDraw(r, g);
   for (int y = 0; y < height_; ++y) {
     const std::uint8_t* row = Row32(scratch, y);
     for (int x = 0; x < width_; ++x) {

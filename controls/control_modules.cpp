@@ -9,13 +9,14 @@
 #include "toolkit/core/class_builder.h"
 #include "toolkit/win/canvas.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
 // What a form shows behind a child: the client image of its skinned frame,
 // placed where the child lies, else the form's colour.
 void PaintFormBackground(TCanvas& canvas, const TteBackgroundInfo& info) {
-  if (TTeForm* frame = GetParentKsForm(info.Control); frame != nullptr && frame->PaintChildBackground(canvas.Handle(), info.Rect))
+  if (TTeForm* frame = GetParentKsForm(info.Control); frame != nullptr && frame->PaintChildBackground(canvas.Handle(), ToRECT(info.Rect)))
     return;
   const TWinControl* parent = info.Control != nullptr ? info.Control->Parent() : nullptr;
   canvas.Brush().SetStyle(bsSolid);

@@ -5,13 +5,14 @@
 #include "controls/te_button.h"
 #include "theme/theme_link.h"
 #include "toolkit/win/handles.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
 void Fill(TCanvas& canvas, const RECT& r, TColor color) {
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(color);
-  canvas.FillRect(r);
+  canvas.FillRect(ToTRect(r));
 }
 
 // One-pixel edge: left and top lines in topLeft, right and bottom in
@@ -46,10 +47,10 @@ RECT TTeButton::MeasureCaption(TFont& font, int wrapWidth) {
   const tk::MemoryDC dc(CreateCompatibleDC(nullptr));
   TCanvas canvas(dc.get());
   canvas.Font().Assign(font);
-  RECT r{0, 0, word_wrap_ ? wrapWidth : 0, 0};
+  TRect r{0, 0, word_wrap_ ? wrapWidth : 0, 0};
   canvas.DrawText(Caption(), r, DT_CALCRECT | (word_wrap_ ? DT_WORDBREAK : 0));
   canvas.SetHandle(nullptr);
-  return r;
+  return ToRECT(r);
 }
 
 RECT TTeButton::GetLayoutRect() {
@@ -102,17 +103,16 @@ void TTeButton::PaintText(TCanvas& canvas) {
   }
   PrepareCaptionFont(canvas.Font());
   const RECT caption = GetCaptionRect();
-  RECT measured{0, 0, word_wrap_ ? caption.right - caption.left : 0, 0};
+  TRect measured{0, 0, word_wrap_ ? caption.right - caption.left : 0, 0};
   canvas.DrawText(Caption(), measured, DT_CALCRECT | (word_wrap_ ? DT_WORDBREAK : 0));
-  const int w = measured.right - measured.left;
-  const int h = measured.bottom - measured.top;
+  const int w = measured.Right - measured.Left;
+  const int h = measured.Bottom - measured.Top;
   const int cw = caption.right - caption.left;
   int x = (cw - w) / 2;
   if (alignment_ == TAlignment::taLeftJustify) x = 0;
   if (alignment_ == TAlignment::taRightJustify) x = cw - w;
   const int y = (caption.bottom - caption.top - h) / 2;
-  RECT text{x, y, x + w, y + h};
-  OffsetRect(&text, caption.left, caption.top);
+  const TRect text{caption.left + x, caption.top + y, caption.left + x + w, caption.top + y + h};
   const TButtonLook look = Look();
   theme->ButtonDrawText(kbscButton, canvas, ButtonInfo(text, look.Caption),
                         TextInfo(text, Caption(), DT_CENTER | (word_wrap_ ? DT_WORDBREAK : 0)), theme_object_);
@@ -126,7 +126,7 @@ void TTeButton::PaintClassicFace(TCanvas& canvas) {
   if (focused || model_.ActiveDefault()) {
     canvas.Brush().SetStyle(bsSolid);
     canvas.Brush().SetColor(clBlack);
-    canvas.FrameRect(r);
+    canvas.FrameRect(ToTRect(r));
     InflateRect(&r, -1, -1);
   }
   Fill(canvas, r, Color());
@@ -142,20 +142,19 @@ void TTeButton::PaintClassicFace(TCanvas& canvas) {
     InflateRect(&focus, -4, -4);
     canvas.Brush().SetStyle(bsSolid);
     canvas.Brush().SetColor(clBtnShadow);
-    canvas.FrameRect(focus);
+    canvas.FrameRect(ToTRect(focus));
   }
 }
 
 void TTeButton::PaintClassicText(TCanvas& canvas) {
   canvas.Font().Assign(PaintFont());
   font_options_.ApplyOptions(&canvas.Font());
-  RECT measured{0, 0, 0, 0};
+  TRect measured{0, 0, 0, 0};
   canvas.DrawText(Caption(), measured, DT_CALCRECT);
-  RECT text = CentreIn(GetCaptionRect(), measured.right, measured.bottom);
+  TRect text = ToTRect(CentreIn(GetCaptionRect(), measured.Right, measured.Bottom));
   canvas.Brush().SetStyle(bsClear);
   if (!model_.Enabled()) {
-    RECT shadow = text;
-    OffsetRect(&shadow, 1, 1);
+    TRect shadow{text.Left + 1, text.Top + 1, text.Right + 1, text.Bottom + 1};
     canvas.Font().SetColor(clBtnHighlight);
     canvas.DrawText(Caption(), shadow, 0);
     canvas.Font().SetColor(clBtnShadow);

@@ -4,6 +4,7 @@
 #include "theme/theme.h"
 #include "theme/theme_link.h"
 #include "toolkit/core/class_builder.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void TControlBorder::Paint(TCanvas& canvas, int width, int height, TColor color)
   for (int i = 0; i < BorderWidth; ++i) {
     canvas.Brush().SetStyle(bsSolid);
     canvas.Brush().SetColor(color);
-    canvas.FrameRect(r);
+    canvas.FrameRect(ToTRect(r));
     InflateRect(&r, -1, -1);
   }
 }
@@ -182,7 +183,7 @@ void TTeControl::PaintBorder(TCanvas& canvas) {
 void TTeControl::PaintBuffer(TCanvas& canvas) {
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(Color());
-  canvas.FillRect(GetBorderRect());
+  canvas.FillRect(ToTRect(GetBorderRect()));
 }
 
 void TTeControl::InvalidateRect(const RECT& r) {
@@ -367,7 +368,7 @@ void TTeGraphicControl::CMMouseEnterLeave(TWMNoParams& m) {
 
 void UpdateThemeLink(TControl& control, TteCustomThemeLink* link, const std::string& objectName, bool invalidate) {
   TteTheme* theme = GetThemeLink(link);
-  const RECT r = theme != nullptr ? theme->GetBounds(objectName) : RECT{};
+  const RECT r = theme != nullptr ? ToRECT(theme->GetBounds(objectName)) : RECT{};
   if (IsRectEmpty(&r)) {
     if (invalidate) control.Invalidate();
     return;

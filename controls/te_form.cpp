@@ -9,6 +9,7 @@
 #include "controls/window_drag.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/window_region.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TteWindowButtons TTeDefaultForm::CaptionButtons() const {
 TteWindowInfo TTeDefaultForm::WindowInfoRecord() const {
   TteWindowDrawStates states;
   if (active_look_) states.Include(kwdsActive);
-  return WindowInfo(WindowRect(), states, RECT{-1, -1, -1, -1}, CaptionButtons(), GetCaption(),
+  return WindowInfo(ToTRect(WindowRect()), states, TRect{-1, -1, -1, -1}, CaptionButtons(), GetCaption(),
                     disabled_nc_area_);
 }
 

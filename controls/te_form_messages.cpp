@@ -6,6 +6,7 @@
 #include "controls/dc_scopes.h"
 #include "controls/te_form.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ bool TTeDefaultForm::WindowlessControlAt(POINT window) const {
   const POINT p{window.x - client.left, window.y - client.top};
   for (const TControl* child : form->Controls()) {
     if (dynamic_cast<const TWinControl*>(child) != nullptr || !child->Visible()) continue;
-    const RECT r = child->BoundsRect();
+    const RECT r = ToRECT(child->BoundsRect());
     if (PtInRect(&r, p)) return true;
   }
   return false;

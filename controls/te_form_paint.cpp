@@ -174,7 +174,7 @@ void TTeDefaultForm::PaintFallbackFrame(TCanvas& canvas) {
 void TTeDefaultForm::PaintClientArea(TCanvas& canvas) {
   const auto* form = dynamic_cast<const TCustomForm*>(Owner());
   const RECT client = ClientBounds();
-  const RECT r{0, 0, client.right - client.left, client.bottom - client.top};
+  const TRect r{0, 0, client.right - client.left, client.bottom - client.top};
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(form != nullptr ? form->Color() : clBtnFace);
   canvas.FillRect(r);

@@ -2,12 +2,14 @@
 // link (or the current theme), and its place among the theme's clients.
 #include "controls/te_form.h"
 
+#include "bitmap/rect_ops.h"
 #include "bitmap/te_bitmap.h"
 #include "controls/dc_scopes.h"
 #include "theme/theme.h"
 #include "theme/theme_link.h"
 #include "theme/theme_manager.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ RECT TTeForm::GetClientBounds() {
   if (DisabledNCArea()) return TTeDefaultForm::GetClientBounds();
   TteTheme* theme = FrameTheme();
   if (theme == nullptr) return TTeDefaultForm::GetClientBounds();
-  return theme->WindowGetClientRect(Subclass(), WindowRect(), theme_object_);
+  return ToRECT(theme->WindowGetClientRect(Subclass(), ToTRect(WindowRect()), theme_object_));
 }
 
 RECT TTeForm::GetCaptionButtonRect(TTeBorderIcon icon) {
@@ -84,13 +86,13 @@ RECT TTeForm::GetCaptionButtonRect(TTeBorderIcon icon) {
   if (theme == nullptr) return TTeDefaultForm::GetCaptionButtonRect(icon);
   const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(icon, WindowState());
   if (!cls || !BorderIcons().Contains(icon)) return {};
-  return theme->WindowGetButtonRect(Subclass(), WindowInfoRecord(), *cls, theme_object_);
+  return ToRECT(theme->WindowGetButtonRect(Subclass(), WindowInfoRecord(), *cls, theme_object_));
 }
 
 tk::Region TTeForm::GetRegion() {
   TteTheme* theme = FrameTheme();
   if (theme == nullptr) return TTeDefaultForm::GetRegion();
-  return tk::Region(theme->WindowGetRegion(Subclass(), WindowRect(), theme_object_));
+  return theme->WindowGetRegion(Subclass(), ToTRect(WindowRect()), theme_object_);
 }
 
 TteWindowHitTest TTeForm::GetHitTest(int x, int y) {
@@ -117,7 +119,7 @@ void TTeForm::PaintCaptionButtons(TCanvas& canvas, TteTheme& theme, const TteWin
     if (!BorderIcons().Contains(icon)) continue;
     const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(icon, WindowState());
     if (!cls) continue;
-    const RECT r = theme.WindowGetButtonRect(Subclass(), info, *cls, theme_object_);
+    const RECT r = ToRECT(theme.WindowGetButtonRect(Subclass(), info, *cls, theme_object_));
     if (icon == kbiSystemMenu) {
       const HICON small = GetIconFast();
       if (small == nullptr || IsRectEmpty(&r)) continue;
@@ -127,7 +129,7 @@ void TTeForm::PaintCaptionButtons(TCanvas& canvas, TteTheme& theme, const TteWin
       continue;
     }
     const TteWindowButtonDrawState state = ButtonDrawState(WindowButtonToHitTest(*cls));
-    theme.WindowDrawButton(Subclass(), canvas, WindowButtonInfo(r, *cls, state, nullptr), theme_object_);
+    theme.WindowDrawButton(Subclass(), canvas, WindowButtonInfo(ToTRect(r), *cls, state, nullptr), theme_object_);
   }
 }
 
@@ -148,8 +150,8 @@ void TTeForm::PaintNonClientArea(TCanvas& canvas) {
   if (straight) strip.SetSize(window.right, stripHeight);
   TCanvas& target = straight ? strip.GetCanvas() : canvas;
   theme->WindowDraw(Subclass(), target, info, theme_object_);
-  const RECT title = theme->WindowGetTitleRect(Subclass(), info, theme_object_);
-  if (!IsRectEmpty(&title)) theme->WindowDrawText(Subclass(), target, info, title, theme_object_);
+  const TRect title = theme->WindowGetTitleRect(Subclass(), info, theme_object_);
+  if (!te::IsEmpty(title)) theme->WindowDrawText(Subclass(), target, info, title, theme_object_);
   PaintCaptionButtons(target, *theme, info);
   if (!straight) return;
   {

@@ -141,7 +141,7 @@ TSeSkinObject* TTeSkinFile::NamedOr(const std::string& objectName, int slot) con
   return CachedObject(slot);
 }
 
-RECT TTeSkinFile::GetBounds(Name objectName) {
+TRect TTeSkinFile::GetBounds(Name objectName) {
   if (TSeSkinObject* object = working_->GetObjectByName(objectName)) {
     if (TSeSkinObject* bounds = object->FindObjectByName("Bounds"); bounds != nullptr && bounds != object) {
       const TRect b = bounds->GetBoundsRect();

@@ -68,16 +68,16 @@ class TTeSkinFile : public TteTheme {
 
   // --- Window ---
   bool IsWindowDefined(TteWindowSubclass sc, Name objectName) override;
-  HRGN WindowGetRegion(TteWindowSubclass sc, const RECT& rect, Name objectName) override;
+  tk::Region WindowGetRegion(TteWindowSubclass sc, const TRect& rect, Name objectName) override;
   TteWindowHitTest WindowGetHitTest(TteWindowSubclass sc, const TteWindowInfo& info, int x, int y,
                                     Name objectName) override;
-  RECT WindowGetClientRect(TteWindowSubclass sc, const RECT& rect, Name objectName) override;
-  RECT WindowGetTitleRect(TteWindowSubclass sc, const TteWindowInfo& info, Name objectName) override;
-  RECT WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& info, TteWindowButtonClass button,
+  TRect WindowGetClientRect(TteWindowSubclass sc, const TRect& rect, Name objectName) override;
+  TRect WindowGetTitleRect(TteWindowSubclass sc, const TteWindowInfo& info, Name objectName) override;
+  TRect WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& info, TteWindowButtonClass button,
                            Name objectName) override;
   void WindowDraw(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, Name objectName) override;
-  void WindowDrawClient(TteWindowSubclass sc, TCanvas& canvas, const RECT& rect, Name objectName) override;
-  void WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, const RECT& rect,
+  void WindowDrawClient(TteWindowSubclass sc, TCanvas& canvas, const TRect& rect, Name objectName) override;
+  void WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, const TRect& rect,
                       Name objectName) override;
   void WindowDrawButton(TteWindowSubclass sc, TCanvas& canvas, const TteWindowButtonInfo& button,
                         Name objectName) override;
@@ -91,10 +91,10 @@ class TTeSkinFile : public TteTheme {
                       Name objectName) override;
   // --- Memo and edit ---
   bool IsMemoDefined(TteMemoSubclass sc, Name objectName) override;
-  RECT MemoGetClientRect(TteMemoSubclass sc, TCanvas& canvas, const TteMemoInfo& info, Name objectName) override;
+  TRect MemoGetClientRect(TteMemoSubclass sc, TCanvas& canvas, const TteMemoInfo& info, Name objectName) override;
   void MemoDraw(TteMemoSubclass sc, TCanvas& canvas, const TteMemoInfo& info, Name objectName) override;
   bool IsEditDefined(TteEditSubclass sc, Name objectName) override;
-  RECT EditGetClientRect(TteEditSubclass sc, TCanvas& canvas, const TteEditInfo& info, Name objectName) override;
+  TRect EditGetClientRect(TteEditSubclass sc, TCanvas& canvas, const TteEditInfo& info, Name objectName) override;
   void EditDraw(TteEditSubclass sc, TCanvas& canvas, const TteEditInfo& info, Name objectName) override;
   void EditDrawButton(TteEditSubclass sc, TCanvas& canvas, const TteEditButtonInfo& button,
                       Name objectName) override;
@@ -112,11 +112,11 @@ class TTeSkinFile : public TteTheme {
   void ProgressDraw(TteProgressSubclass sc, TCanvas& canvas, const TteProgressInfo& info, Name objectName) override;
   // --- Hint, label, panel ---
   bool IsHintDefined(TteHintSubclass sc, Name objectName) override;
-  RECT HintGetClientRect(TteHintSubclass sc, TCanvas& canvas, const TteHintInfo& info, Name objectName) override;
+  TRect HintGetClientRect(TteHintSubclass sc, TCanvas& canvas, const TteHintInfo& info, Name objectName) override;
   void HintDraw(TteHintSubclass sc, TCanvas& canvas, const TteHintInfo& info, Name objectName) override;
   bool IsLabelDefined(TteLabelSubclass sc, Name objectName) override;
   bool IsPanelDefined(TtePanelSubclass sc, Name objectName) override;
-  RECT PanelGetClientRect(TtePanelSubclass sc, const TtePanelInfo& info, Name objectName) override;
+  TRect PanelGetClientRect(TtePanelSubclass sc, const TtePanelInfo& info, Name objectName) override;
   void PanelDraw(TtePanelSubclass sc, TCanvas& canvas, const TtePanelInfo& info, Name objectName) override;
   // --- Menu ---
   bool IsMenuDefined(TteMenuSubclass sc, Name objectName) override;
@@ -155,7 +155,7 @@ class TTeSkinFile : public TteTheme {
   void GridDraw(TteGridSubclass sc, TCanvas& canvas, const TteGridInfo& info, Name objectName) override;
   void GridDrawItem(TteGridSubclass sc, TCanvas& canvas, const TteGridItemInfo& item, Name objectName) override;
 
-  RECT GetBounds(Name objectName) override;
+  TRect GetBounds(Name objectName) override;
   TColor CustomColor(Name objectName) override;
 
  private:
@@ -169,7 +169,7 @@ class TTeSkinFile : public TteTheme {
   // The first of names found below the named object (else slot's), placed
   // at rect in state and drawn; nothing when none is there.
   void DrawPart(TCanvas& canvas, const std::string& objectName, int slot, std::initializer_list<std::string_view> names,
-                const RECT& rect, TSeState state);
+                const TRect& rect, TSeState state);
   // The window tree slot of a subclass (form or tool window), or -1.
   static int WindowSlot(TteWindowSubclass sc);
   // Steps common to the button rectangles and hit tests: window state,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "bitmap/rect_ops.h"
 #include "skin/skin_file.h"
 #include "skin/skin_file_canvas.h"
 #include "skin/skin_object_classes.h"
@@ -27,14 +28,14 @@ TSeSkinObject* FirstPart(TSeSkinObject* parent, std::initializer_list<std::strin
   return nullptr;
 }
 
-void Place(TCanvas& canvas, TSeSkinObject* object, const RECT& rect, TSeState state) {
+void Place(TCanvas& canvas, TSeSkinObject* object, const TRect& rect, TSeState state) {
   if (object == nullptr) return;
   object->SetState(state);
-  object->SetBoundsRect(ToTRect(rect));
+  object->SetBoundsRect(rect);
   DrawOnCanvas(canvas, *object, TRect{});
 }
 
-RECT Inset(const RECT& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right - dx, r.bottom - dy}; }
+TRect Inset(const TRect& r, int dx, int dy) { return {r.Left + dx, r.Top + dy, r.Right - dx, r.Bottom - dy}; }
 
 TSeState ButtonState(TteButtonDrawState s) {
   switch (s) {
@@ -71,9 +72,9 @@ void DrawSpinArrow(TCanvas& canvas, TteButtonSubclass sc, const TteButtonInfo& i
     case kbscSpinRight: glyph = L"4"; break;
     default: return;
   }
-  RECT r = info.Rect;
-  if (info.DrawState == kbdsPressed) OffsetRect(&r, 1, 1);
-  const int size = std::min(r.right - r.left, r.bottom - r.top);
+  TRect r = info.Rect;
+  if (info.DrawState == kbdsPressed) r = te::Offset(r, 1, 1);
+  const int size = std::min(r.Right - r.Left, r.Bottom - r.Top);
   if (size <= 0) return;
   TFont font;
   font.SetName(L"Marlett");
@@ -149,7 +150,7 @@ void TTeSkinFile::ButtonDrawText(TteButtonSubclass sc, TCanvas& canvas, const Tt
 
 bool TTeSkinFile::IsMemoDefined(TteMemoSubclass sc, Name) { return sc == kmscMemo && CachedObject(kEdit) != nullptr; }
 
-RECT TTeSkinFile::MemoGetClientRect(TteMemoSubclass, TCanvas&, const TteMemoInfo& info, Name) {
+TRect TTeSkinFile::MemoGetClientRect(TteMemoSubclass, TCanvas&, const TteMemoInfo& info, Name) {
   return Inset(info.Rect, 4, 4);
 }
 
@@ -163,7 +164,7 @@ bool TTeSkinFile::IsEditDefined(TteEditSubclass sc, Name) {
   return false;
 }
 
-RECT TTeSkinFile::EditGetClientRect(TteEditSubclass, TCanvas&, const TteEditInfo& info, Name) {
+TRect TTeSkinFile::EditGetClientRect(TteEditSubclass, TCanvas&, const TteEditInfo& info, Name) {
   return Inset(info.Rect, 4, 4);
 }
 
@@ -251,7 +252,7 @@ void TTeSkinFile::ProgressDraw(TteProgressSubclass, TCanvas& canvas, const TtePr
     case kppSolidHorz: part = FirstPart(bar, {"SolidHorz", "Solid", "BarHorz", "Bar"}); break;
   }
   if (part == nullptr) return;
-  part->SetBoundsRect(ToTRect(info.Rect));
+  part->SetBoundsRect(info.Rect);
   DrawOnCanvas(canvas, *part, TRect{});
 }
 
@@ -259,7 +260,7 @@ void TTeSkinFile::ProgressDraw(TteProgressSubclass, TCanvas& canvas, const TtePr
 
 bool TTeSkinFile::IsHintDefined(TteHintSubclass, Name) { return true; }
 
-RECT TTeSkinFile::HintGetClientRect(TteHintSubclass, TCanvas&, const TteHintInfo& info, Name) {
+TRect TTeSkinFile::HintGetClientRect(TteHintSubclass, TCanvas&, const TteHintInfo& info, Name) {
   return Inset(info.Rect, 4, 3);
 }
 
@@ -278,12 +279,12 @@ bool TTeSkinFile::IsPanelDefined(TtePanelSubclass sc, Name objectName) {
   return sc == kpscPanel && CachedObject(kContainer) != nullptr;
 }
 
-RECT TTeSkinFile::PanelGetClientRect(TtePanelSubclass sc, const TtePanelInfo& info, Name objectName) {
+TRect TTeSkinFile::PanelGetClientRect(TtePanelSubclass sc, const TtePanelInfo& info, Name objectName) {
   TSeSkinObject* panel = Part(NamedOr(objectName, kContainer), "Panel");
   if (panel == nullptr) return TteTheme::PanelGetClientRect(sc, info, objectName);
-  panel->SetBoundsRect(ToTRect(info.Rect));
-  return {info.Rect.left + panel->MarginLeft, info.Rect.top + panel->MarginTop, info.Rect.right - panel->MarginRight,
-          info.Rect.bottom - panel->MarginBottom};
+  panel->SetBoundsRect(info.Rect);
+  return {info.Rect.Left + panel->MarginLeft, info.Rect.Top + panel->MarginTop, info.Rect.Right - panel->MarginRight,
+          info.Rect.Bottom - panel->MarginBottom};
 }
 
 void TTeSkinFile::PanelDraw(TtePanelSubclass, TCanvas& canvas, const TtePanelInfo& info, Name objectName) {

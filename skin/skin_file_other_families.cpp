@@ -9,14 +9,14 @@
 #include "skin/skin_object_classes.h"
 
 void TTeSkinFile::DrawPart(TCanvas& canvas, const std::string& objectName, int slot,
-                           std::initializer_list<std::string_view> names, const RECT& rect, TSeState state) {
+                           std::initializer_list<std::string_view> names, const TRect& rect, TSeState state) {
   TSeSkinObject* owner = NamedOr(objectName, slot);
   if (owner == nullptr) return;
   for (std::string_view name : names) {
     TSeSkinObject* part = owner->FindObjectByName(name);
     if (part == nullptr || part == owner) continue;
     part->SetState(state);
-    part->SetBoundsRect(ToTRect(rect));
+    part->SetBoundsRect(rect);
     DrawOnCanvas(canvas, *part, TRect{});
     return;
   }
@@ -52,8 +52,8 @@ void TTeSkinFile::CheckDraw(TteCheckSubclass sc, TCanvas& canvas, const TteCheck
   TSeSkinObject* glyph = owner != nullptr ? owner->FindObjectByName(kNames[group]) : nullptr;
   if (glyph == nullptr || glyph == owner) return;
   // Centred in the rectangle at the glyph's own size.
-  const RECT& r = info.Rect;
-  const int x = r.left + (r.right - r.left - glyph->Width()) / 2, y = r.top + (r.bottom - r.top - glyph->Height()) / 2;
+  const TRect& r = info.Rect;
+  const int x = r.Left + (r.Right - r.Left - glyph->Width()) / 2, y = r.Top + (r.Bottom - r.Top - glyph->Height()) / 2;
   glyph->SetState(StateOf(within == 1, within == 2, within == 3, false));
   glyph->SetBoundsRect({x, y, x + glyph->Width(), y + glyph->Height()});
   DrawOnCanvas(canvas, *glyph, TRect{});
@@ -71,7 +71,7 @@ bool TTeSkinFile::IsSplitterDefined(TteSplitterSubclass, Name objectName) { retu
 void TTeSkinFile::SplitterDraw(TteSplitterSubclass, TCanvas& canvas, const TteSplitterInfo& info, Name objectName) {
   TSeSkinObject* splitter = NamedOr(objectName, kSplitter);
   if (splitter == nullptr) return;
-  splitter->SetBoundsRect(ToTRect(info.Rect));
+  splitter->SetBoundsRect(info.Rect);
   DrawOnCanvas(canvas, *splitter, TRect{});
 }
 

@@ -64,14 +64,14 @@ bool TTeSkinFile::IsWindowDefined(TteWindowSubclass sc, Name objectName) {
   return false;
 }
 
-HRGN TTeSkinFile::WindowGetRegion(TteWindowSubclass sc, const RECT& rect, Name objectName) {
+tk::Region TTeSkinFile::WindowGetRegion(TteWindowSubclass sc, const TRect& rect, Name objectName) {
   TSeSkinObject* tree = NamedOr(objectName, WindowSlot(sc));
-  if (tree == nullptr) return nullptr;
-  tree->SetBoundsRect(ToTRect(rect));
-  return tree->GetRegion().release();
+  if (tree == nullptr) return {};
+  tree->SetBoundsRect(rect);
+  return tree->GetRegion();
 }
 
-RECT TTeSkinFile::WindowGetClientRect(TteWindowSubclass sc, const RECT& rect, Name objectName) {
+TRect TTeSkinFile::WindowGetClientRect(TteWindowSubclass sc, const TRect& rect, Name objectName) {
   TSeSkinObject* tree = Named(objectName);
   TSeSkinObject* client = tree != nullptr ? tree->FindObjectByKind(skClient) : nullptr;
   const bool named = tree != nullptr && client != nullptr;
@@ -81,22 +81,22 @@ RECT TTeSkinFile::WindowGetClientRect(TteWindowSubclass sc, const RECT& rect, Na
     client = slot < 0 ? nullptr : CachedObject(slot + 1);
   }
   if (tree == nullptr || client == nullptr) return TteTheme::WindowGetClientRect(sc, rect, objectName);
-  tree->SetBoundsRect(ToTRect(rect));
+  tree->SetBoundsRect(rect);
   if (named) tree->AligningAll();
-  return ToRECT(client->GetBoundsRect());
+  return client->GetBoundsRect();
 }
 
-RECT TTeSkinFile::WindowGetTitleRect(TteWindowSubclass sc, const TteWindowInfo& info, Name objectName) {
+TRect TTeSkinFile::WindowGetTitleRect(TteWindowSubclass sc, const TteWindowInfo& info, Name objectName) {
   TSeSkinObject* tree = NamedOr(objectName, WindowSlot(sc));
   if (tree == nullptr) return TteTheme::WindowGetTitleRect(sc, info, objectName);
   tree->SetActive(info.DrawState.Contains(kwdsActive));
-  tree->SetBoundsRect(ToTRect(info.Rect));
+  tree->SetBoundsRect(info.Rect);
   tree->AligningAll();
   TSeSkinObject* title = tree->FindObjectByKind(skTitle);
-  if (title == nullptr) return RECT{};
+  if (title == nullptr) return TRect{};
   title->Text = info.Caption;
   if (TSeSkinObject* owner = title->Parent()) owner->Aligning();
-  const RECT result = ToRECT(title->GetBoundsRect());
+  const TRect result = title->GetBoundsRect();
   title->Text.clear();
   return result;
 }
@@ -107,24 +107,24 @@ void TTeSkinFile::PrepareButtonTree(TSeSkinObject& tree, const TteWindowInfo& in
   if (info.Buttons.Contains(kwbMinRestore)) tree.SetState(ssMinimized);
   if (info.Buttons.Contains(kwbRollRestore)) tree.SetState(ssRollup);
   tree.SetSysButtons(info.Buttons);
-  tree.SetBoundsRect(ToTRect(info.Rect));
+  tree.SetBoundsRect(info.Rect);
   tree.AligningAll();
 }
 
-RECT TTeSkinFile::WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& info, TteWindowButtonClass button,
+TRect TTeSkinFile::WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& info, TteWindowButtonClass button,
                                       Name objectName) {
   const int slot = WindowSlot(sc);
   TSeSkinObject* tree = NamedOr(objectName, slot < 0 ? -1 : slot + 2);
-  if (tree == nullptr) return RECT{};
+  if (tree == nullptr) return TRect{};
   PrepareButtonTree(*tree, info);
   const std::optional<TSeAction> action = ActionOf(button);
-  if (!action || !info.Buttons.Contains(button)) return RECT{};
+  if (!action || !info.Buttons.Contains(button)) return TRect{};
   TSeSkinObject* found = tree->FindObjectByAction(*action);
-  if (found == nullptr) return RECT{};
+  if (found == nullptr) return TRect{};
   if (button == kwbSysMenu) {
     if (TSeSkinObject* owner = found->Parent()) owner->Aligning();
   }
-  return ToRECT(found->GetBoundsRect());
+  return found->GetBoundsRect();
 }
 
 TteWindowHitTest TTeSkinFile::WindowGetHitTest(TteWindowSubclass sc, const TteWindowInfo& info, int x, int y,
@@ -168,11 +168,11 @@ void TTeSkinFile::WindowDraw(TteWindowSubclass sc, TCanvas& canvas, const TteWin
     if (hiddenClient != nullptr) hiddenClient->Visible = true;
   });
   tree->SetActive(info.DrawState.Contains(kwdsActive));
-  tree->SetBoundsRect(ToTRect(info.Rect));
-  DrawOnCanvas(canvas, *tree, ToTRect(info.AuxRect));
+  tree->SetBoundsRect(info.Rect);
+  DrawOnCanvas(canvas, *tree, info.AuxRect);
 }
 
-void TTeSkinFile::WindowDrawClient(TteWindowSubclass sc, TCanvas& canvas, const RECT& rect, Name objectName) {
+void TTeSkinFile::WindowDrawClient(TteWindowSubclass sc, TCanvas& canvas, const TRect& rect, Name objectName) {
   TSeSkinObject* client = nullptr;
   if (TSeSkinObject* named = Named(objectName)) client = named->FindObjectByKind(skClient);
   if (client == nullptr) {
@@ -180,11 +180,11 @@ void TTeSkinFile::WindowDrawClient(TteWindowSubclass sc, TCanvas& canvas, const 
     else if (sc == kwscToolWindow) client = CachedObject(kToolClientCopy);
   }
   if (client == nullptr) return;
-  client->SetBoundsRect(ToTRect(rect));
+  client->SetBoundsRect(rect);
   DrawOnCanvas(canvas, *client, TRect{});
 }
 
-void TTeSkinFile::WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, const RECT& rect,
+void TTeSkinFile::WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, const TRect& rect,
                                  Name objectName) {
   TSeSkinObject* named = Named(objectName);
   TSeSkinObject* tree = named != nullptr ? named : CachedObject(WindowSlot(sc));
@@ -198,15 +198,15 @@ void TTeSkinFile::WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const Tt
   }
   if (title->TextMarginRightStretch) {
     // The caption stops at the first button that starts inside it.
-    int limit = rect.right;
+    int limit = rect.Right;
     for (TteWindowButtonClass button : kAllButtons) {
-      const RECT r = WindowGetButtonRect(sc, info, button, "default");
-      if (r.right > r.left && r.bottom > r.top && r.left > rect.left && r.left < limit) limit = r.left;
+      const TRect r = WindowGetButtonRect(sc, info, button, "default");
+      if (r.Right > r.Left && r.Bottom > r.Top && r.Left > rect.Left && r.Left < limit) limit = r.Left;
     }
-    title->TextMarginRight = rect.right - limit;
+    title->TextMarginRight = rect.Right - limit;
   }
   title->Text = info.Caption;
-  title->SetBoundsRect(ToTRect(rect));
+  title->SetBoundsRect(rect);
   const int shift = info.Buttons.Contains(kwbSysMenu) && title->TextShiftSysIton ? 20 : 0;
   title->TextMarginLeft += shift;
   TSeFinally undo([title, shift] {
@@ -218,7 +218,7 @@ void TTeSkinFile::WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const Tt
 
 void TTeSkinFile::WindowDrawButton(TteWindowSubclass sc, TCanvas& canvas, const TteWindowButtonInfo& button,
                                    Name objectName) {
-  const TRect r = ToTRect(button.Rect);
+  const TRect r = button.Rect;
   if (IsEmptyRect(r)) return;
   const int slot = WindowSlot(sc);
   TSeSkinObject* tree = NamedOr(objectName, slot < 0 ? -1 : slot + 3);
@@ -241,6 +241,6 @@ void TTeSkinFile::WindowDrawGripper(TteWindowSubclass sc, TCanvas& canvas, const
   TSeSkinObject* status = CachedObject(kStatusBar);
   TSeSkinObject* grip = status != nullptr ? status->FindObjectByName("Gripper") : nullptr;
   if (grip == nullptr || grip == status) return;
-  grip->SetBoundsRect(ToTRect(gripper.Rect));
+  grip->SetBoundsRect(gripper.Rect);
   DrawOnCanvas(canvas, *grip, TRect{});
 }

@@ -50,7 +50,7 @@ void SkinDrawText(TteBitmap& bitmap, const TFont& font, TColor color, const std:
   canvas.Font().Assign(font);
   canvas.Font().SetColor(color);
   canvas.Brush().SetStyle(bsClear);
-  RECT rect{r.Left, r.Top, r.Right, r.Bottom};
+  TRect rect = r;
   canvas.DrawText(text, rect, FormatOf(placement));
   GdiFlush();
 }

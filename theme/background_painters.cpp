@@ -80,8 +80,8 @@ void DrawControlBackground(TControl* control, HDC dc) {
     painter(canvas, BackgroundInfo(*control));
     return;
   }
-  const RECT bounds = control->BoundsRect();
-  IntersectClipRect(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
+  const TRect bounds = control->BoundsRect();
+  IntersectClipRect(dc, bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
   parent.Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 1);
   // A parent without a paint handler of its own would hand WM_PAINT to the
   // system, which takes it as the real one and forgets the parent's dirty

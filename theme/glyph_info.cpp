@@ -23,18 +23,18 @@ TteBitmap* GraphicToBitmap(const TGraphic& graphic) {
   return ConvertedGlyph().get();
 }
 
-TteGlyphInfo GlyphInfo(const RECT& rect, const TGraphic& graphic, TteGlyphAlign align) {
+TteGlyphInfo GlyphInfo(const TRect& rect, const TGraphic& graphic, TteGlyphAlign align) {
   return {rect, GraphicToBitmap(graphic), align};
 }
 
-TteMenuGlyphInfo MenuGlyphInfo(const RECT& rect, const TGraphic& graphic, TteGlyphAlign align) {
+TteMenuGlyphInfo MenuGlyphInfo(const TRect& rect, const TGraphic& graphic, TteGlyphAlign align) {
   TteMenuGlyphInfo info;
   static_cast<TteGlyphInfo&>(info) = GlyphInfo(rect, graphic, align);
   info.Glyph = kmgGlyph;
   return info;
 }
 
-TteToolGlyphInfo ToolGlyphInfo(const RECT& rect, const TGraphic& graphic, TteGlyphAlign align) {
+TteToolGlyphInfo ToolGlyphInfo(const TRect& rect, const TGraphic& graphic, TteGlyphAlign align) {
   TteToolGlyphInfo info;
   static_cast<TteGlyphInfo&>(info) = GlyphInfo(rect, graphic, align);
   info.Glyph = ktigGlyph;

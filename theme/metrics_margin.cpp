@@ -17,6 +17,6 @@ TktlMargin TteThemeMetrics::GetMargin(TktlMarginId id) const {
     if (!IsObjectDefined(subclass, "default")) return {};
   }
   constexpr int kSide = 400;
-  const RECT c = CurrentTheme()->WindowGetClientRect(subclass, {0, 0, kSide, kSide}, "default");
-  return Margin(c.left, c.top, kSide - c.right, kSide - c.bottom);
+  const TRect c = CurrentTheme()->WindowGetClientRect(subclass, {0, 0, kSide, kSide}, "default");
+  return Margin(c.Left, c.Top, kSide - c.Right, kSide - c.Bottom);
 }

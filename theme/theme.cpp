@@ -102,5 +102,5 @@ void TteTheme::ChangeThemeHueAndBrightness(int hue, int brightness) {
   ResetTheme();
 }
 
-RECT TteTheme::GetBounds(Name) { return {}; }
+TRect TteTheme::GetBounds(Name) { return {}; }
 TColor TteTheme::CustomColor(Name) { return kNoCustomColor; }

@@ -14,6 +14,7 @@
 #include "theme/tables.h"
 #include "theme/theme_info.h"
 #include "toolkit/core/persistent.h"
+#include "toolkit/win/handles.h"
 #include "toolkit/core/stream.h"
 
 class TCanvas;
@@ -117,16 +118,17 @@ class TteTheme : public TPersistent, public TteFontForObject {
 
   // --- Window ---
   virtual bool IsWindowDefined(TteWindowSubclass sc, Name objectName);
-  virtual HRGN WindowGetRegion(TteWindowSubclass sc, const RECT& rect, Name objectName);
+  // The window's shape, or none: the whole rectangle.
+  virtual tk::Region WindowGetRegion(TteWindowSubclass sc, const TRect& rect, Name objectName);
   virtual TteWindowHitTest WindowGetHitTest(TteWindowSubclass sc, const TteWindowInfo& info, int x, int y,
                                             Name objectName);
-  virtual RECT WindowGetClientRect(TteWindowSubclass sc, const RECT& rect, Name objectName);
-  virtual RECT WindowGetTitleRect(TteWindowSubclass sc, const TteWindowInfo& info, Name objectName);
-  virtual RECT WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& info, TteWindowButtonClass button,
+  virtual TRect WindowGetClientRect(TteWindowSubclass sc, const TRect& rect, Name objectName);
+  virtual TRect WindowGetTitleRect(TteWindowSubclass sc, const TteWindowInfo& info, Name objectName);
+  virtual TRect WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& info, TteWindowButtonClass button,
                                    Name objectName);
   virtual void WindowDraw(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, Name objectName);
-  virtual void WindowDrawClient(TteWindowSubclass sc, TCanvas& canvas, const RECT& rect, Name objectName);
-  virtual void WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, const RECT& rect,
+  virtual void WindowDrawClient(TteWindowSubclass sc, TCanvas& canvas, const TRect& rect, Name objectName);
+  virtual void WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, const TRect& rect,
                               Name objectName);
   virtual void WindowDrawButton(TteWindowSubclass sc, TCanvas& canvas, const TteWindowButtonInfo& button,
                                 Name objectName);
@@ -134,7 +136,7 @@ class TteTheme : public TPersistent, public TteFontForObject {
                                  Name objectName);
   // --- Hint ---
   virtual bool IsHintDefined(TteHintSubclass sc, Name objectName);
-  virtual RECT HintGetClientRect(TteHintSubclass sc, TCanvas& canvas, const TteHintInfo& info, Name objectName);
+  virtual TRect HintGetClientRect(TteHintSubclass sc, TCanvas& canvas, const TteHintInfo& info, Name objectName);
   virtual void HintDraw(TteHintSubclass sc, TCanvas& canvas, const TteHintInfo& info, Name objectName);
   // --- Label ---
   virtual bool IsLabelDefined(TteLabelSubclass sc, Name objectName);
@@ -144,7 +146,7 @@ class TteTheme : public TPersistent, public TteFontForObject {
   // --- Panel ---
   virtual bool IsPanelDefined(TtePanelSubclass sc, Name objectName);
   virtual bool IsPanelTransparent(TtePanelSubclass sc, Name objectName);
-  virtual RECT PanelGetClientRect(TtePanelSubclass sc, const TtePanelInfo& info, Name objectName);
+  virtual TRect PanelGetClientRect(TtePanelSubclass sc, const TtePanelInfo& info, Name objectName);
   virtual void PanelDraw(TtePanelSubclass sc, TCanvas& canvas, const TtePanelInfo& info, Name objectName);
   virtual void PanelDrawButton(TtePanelSubclass sc, TCanvas& canvas, const TtePanelButtonInfo& button,
                                Name objectName);
@@ -180,7 +182,7 @@ class TteTheme : public TPersistent, public TteFontForObject {
   // --- Progress ---
   virtual bool IsProgressDefined(TteProgressSubclass sc, Name objectName);
   virtual bool IsProgressTransparent(TteProgressSubclass sc, Name objectName);
-  virtual RECT ProgressGetClientRect(TteProgressSubclass sc, const TteProgressInfo& info, Name objectName);
+  virtual TRect ProgressGetClientRect(TteProgressSubclass sc, const TteProgressInfo& info, Name objectName);
   virtual void ProgressDraw(TteProgressSubclass sc, TCanvas& canvas, const TteProgressInfo& info, Name objectName);
   // --- Track ---
   virtual bool IsTrackDefined(TteTrackSubclass sc, Name objectName);
@@ -204,7 +206,7 @@ class TteTheme : public TPersistent, public TteFontForObject {
   // --- Status ---
   virtual bool IsStatusDefined(TteStatusSubclass sc, Name objectName);
   virtual bool IsStatusTransparent(TteStatusSubclass sc, Name objectName);
-  virtual RECT StatusGetClientRect(TteStatusSubclass sc, const TteStatusInfo& info, Name objectName);
+  virtual TRect StatusGetClientRect(TteStatusSubclass sc, const TteStatusInfo& info, Name objectName);
   virtual void StatusDraw(TteStatusSubclass sc, TCanvas& canvas, const TteStatusInfo& info, Name objectName);
   virtual void StatusDrawPanel(TteStatusSubclass sc, TCanvas& canvas, const TteStatusPanelInfo& panel,
                                Name objectName);
@@ -215,31 +217,31 @@ class TteTheme : public TPersistent, public TteFontForObject {
   // --- Edit ---
   virtual bool IsEditDefined(TteEditSubclass sc, Name objectName);
   virtual bool IsEditTransparent(TteEditSubclass sc, Name objectName);
-  virtual RECT EditGetClientRect(TteEditSubclass sc, TCanvas& canvas, const TteEditInfo& info, Name objectName);
+  virtual TRect EditGetClientRect(TteEditSubclass sc, TCanvas& canvas, const TteEditInfo& info, Name objectName);
   virtual void EditDraw(TteEditSubclass sc, TCanvas& canvas, const TteEditInfo& info, Name objectName);
   virtual void EditDrawButton(TteEditSubclass sc, TCanvas& canvas, const TteEditButtonInfo& button,
                               Name objectName);
   // --- Group ---
   virtual bool IsGroupDefined(TteGroupSubclass sc, Name objectName);
   virtual bool IsGroupTransparent(TteGroupSubclass sc, Name objectName);
-  virtual RECT GroupGetClientRect(TteGroupSubclass sc, const TteGroupInfo& info, Name objectName);
+  virtual TRect GroupGetClientRect(TteGroupSubclass sc, const TteGroupInfo& info, Name objectName);
   virtual void GroupDraw(TteGroupSubclass sc, TCanvas& canvas, const TteGroupInfo& info, Name objectName);
   virtual void GroupDrawText(TteGroupSubclass sc, TCanvas& canvas, const TteGroupInfo& info,
                              const TteTextInfo& text, Name objectName);
   // --- Memo ---
   virtual bool IsMemoDefined(TteMemoSubclass sc, Name objectName);
   virtual bool IsMemoTransparent(TteMemoSubclass sc, Name objectName);
-  virtual RECT MemoGetClientRect(TteMemoSubclass sc, TCanvas& canvas, const TteMemoInfo& info, Name objectName);
+  virtual TRect MemoGetClientRect(TteMemoSubclass sc, TCanvas& canvas, const TteMemoInfo& info, Name objectName);
   virtual void MemoDraw(TteMemoSubclass sc, TCanvas& canvas, const TteMemoInfo& info, Name objectName);
   // --- Box ---
   virtual bool IsBoxDefined(TteBoxSubclass sc, Name objectName);
   virtual bool IsBoxTransparent(TteBoxSubclass sc, Name objectName);
-  virtual RECT BoxGetClientRect(TteBoxSubclass sc, TCanvas& canvas, const TteBoxInfo& info, Name objectName);
+  virtual TRect BoxGetClientRect(TteBoxSubclass sc, TCanvas& canvas, const TteBoxInfo& info, Name objectName);
   virtual void BoxDraw(TteBoxSubclass sc, TCanvas& canvas, const TteBoxInfo& info, Name objectName);
   // --- Menu ---
   virtual bool IsMenuDefined(TteMenuSubclass sc, Name objectName);
   virtual bool IsMenuTransparent(TteMenuSubclass sc, Name objectName);
-  virtual RECT MenuGetClientRect(TteMenuSubclass sc, const TteMenuInfo& info, Name objectName);
+  virtual TRect MenuGetClientRect(TteMenuSubclass sc, const TteMenuInfo& info, Name objectName);
   virtual void MenuDraw(TteMenuSubclass sc, TCanvas& canvas, const TteMenuInfo& info, Name objectName);
   virtual void MenuDrawItem(TteMenuSubclass sc, TCanvas& canvas, const TteMenuItemInfo& item, Name objectName);
   virtual void MenuDrawItemText(TteMenuSubclass sc, TCanvas& canvas, const TteMenuItemInfo& item,
@@ -248,11 +250,11 @@ class TteTheme : public TPersistent, public TteFontForObject {
                                  const TteMenuGlyphInfo& glyph, Name objectName);
   // --- Dock ---
   virtual bool IsDockDefined(TteDockSubclass sc, Name objectName);
-  virtual RECT DockGetClientRect(TteDockSubclass sc, const TteDockInfo& info, Name objectName);
+  virtual TRect DockGetClientRect(TteDockSubclass sc, const TteDockInfo& info, Name objectName);
   virtual void DockDraw(TteDockSubclass sc, TCanvas& canvas, const TteDockInfo& info, Name objectName);
   // --- Tool ---
   virtual bool IsToolDefined(TteToolSubclass sc, Name objectName);
-  virtual RECT ToolGetClientRect(TteToolSubclass sc, const TteToolInfo& info, Name objectName);
+  virtual TRect ToolGetClientRect(TteToolSubclass sc, const TteToolInfo& info, Name objectName);
   virtual void ToolDraw(TteToolSubclass sc, TCanvas& canvas, const TteToolInfo& info, Name objectName);
   virtual void ToolDrawItem(TteToolSubclass sc, TCanvas& canvas, const TteToolItemInfo& item, Name objectName);
   virtual void ToolDrawItemText(TteToolSubclass sc, TCanvas& canvas, const TteToolItemInfo& item,
@@ -261,13 +263,13 @@ class TteTheme : public TPersistent, public TteFontForObject {
                                  const TteToolGlyphInfo& glyph, Name objectName);
   // --- BarDock ---
   virtual bool IsBarDockDefined(TteBarDockSubclass sc, Name objectName);
-  virtual RECT BarDockGetClientRect(TteBarDockSubclass sc, TCanvas& canvas, const TteBarDockInfo& info,
+  virtual TRect BarDockGetClientRect(TteBarDockSubclass sc, TCanvas& canvas, const TteBarDockInfo& info,
                                     Name objectName);
   virtual void BarDockDraw(TteBarDockSubclass sc, TCanvas& canvas, const TteBarDockInfo& info, Name objectName);
   // --- Bar ---
   virtual bool IsBarDefined(TteBarSubclass sc, Name objectName);
   virtual bool IsBarTransparent(TteBarSubclass sc, Name objectName);
-  virtual RECT BarGetClientRect(TteBarSubclass sc, TCanvas& canvas, const TteBarInfo& info, Name objectName);
+  virtual TRect BarGetClientRect(TteBarSubclass sc, TCanvas& canvas, const TteBarInfo& info, Name objectName);
   virtual void BarDraw(TteBarSubclass sc, TCanvas& canvas, const TteBarInfo& info, Name objectName);
   virtual void BarDrawCaption(TteBarSubclass sc, TCanvas& canvas, const TteBarCaptionInfo& caption,
                               Name objectName);
@@ -277,7 +279,7 @@ class TteTheme : public TPersistent, public TteFontForObject {
   // --- Tab ---
   virtual bool IsTabDefined(TteTabSubclass sc, Name objectName);
   virtual bool IsTabTransparent(TteTabSubclass sc, Name objectName);
-  virtual RECT TabGetClientRect(TteTabSubclass sc, const TteTabInfo& info, Name objectName);
+  virtual TRect TabGetClientRect(TteTabSubclass sc, const TteTabInfo& info, Name objectName);
   virtual void TabDraw(TteTabSubclass sc, TCanvas& canvas, const TteTabInfo& info, Name objectName);
   virtual void TabDrawItem(TteTabSubclass sc, TCanvas& canvas, const TteTabItemInfo& item, Name objectName);
   virtual void TabDrawButton(TteTabSubclass sc, TCanvas& canvas, const TteTabButtonInfo& button, Name objectName);
@@ -288,7 +290,7 @@ class TteTheme : public TPersistent, public TteFontForObject {
   // --- List ---
   virtual bool IsListDefined(TteListSubclass sc, Name objectName);
   virtual bool IsListTransparent(TteListSubclass sc, Name objectName);
-  virtual RECT ListGetClientRect(TteListSubclass sc, const TteListInfo& info, Name objectName);
+  virtual TRect ListGetClientRect(TteListSubclass sc, const TteListInfo& info, Name objectName);
   virtual void ListDraw(TteListSubclass sc, TCanvas& canvas, const TteListInfo& info, Name objectName);
   virtual void ListDrawColumn(TteListSubclass sc, TCanvas& canvas, const TteListColumnInfo& column,
                               Name objectName);
@@ -300,7 +302,7 @@ class TteTheme : public TPersistent, public TteFontForObject {
   // --- Tree ---
   virtual bool IsTreeDefined(TteTreeSubclass sc, Name objectName);
   virtual bool IsTreeTransparent(TteTreeSubclass sc, Name objectName);
-  virtual RECT TreeGetClientRect(TteTreeSubclass sc, const TteTreeInfo& info, Name objectName);
+  virtual TRect TreeGetClientRect(TteTreeSubclass sc, const TteTreeInfo& info, Name objectName);
   virtual void TreeDraw(TteTreeSubclass sc, TCanvas& canvas, const TteTreeInfo& info, Name objectName);
   virtual void TreeDrawItem(TteTreeSubclass sc, TCanvas& canvas, const TteTreeItemInfo& item, Name objectName);
   virtual void TreeDrawText(TteTreeSubclass sc, TCanvas& canvas, const TteTreeItemInfo& item,
@@ -310,7 +312,7 @@ class TteTheme : public TPersistent, public TteFontForObject {
   // --- Grid ---
   virtual bool IsGridDefined(TteGridSubclass sc, Name objectName);
   virtual bool IsGridTransparent(TteGridSubclass sc, Name objectName);
-  virtual RECT GridGetClientRect(TteGridSubclass sc, const TteGridInfo& info, Name objectName);
+  virtual TRect GridGetClientRect(TteGridSubclass sc, const TteGridInfo& info, Name objectName);
   virtual void GridDraw(TteGridSubclass sc, TCanvas& canvas, const TteGridInfo& info, Name objectName);
   virtual void GridDrawItem(TteGridSubclass sc, TCanvas& canvas, const TteGridItemInfo& item, Name objectName);
   virtual void GridDrawText(TteGridSubclass sc, TCanvas& canvas, const TteGridItemInfo& item,
@@ -318,7 +320,7 @@ class TteTheme : public TPersistent, public TteFontForObject {
   virtual void GridDrawGlyph(TteGridSubclass sc, TCanvas& canvas, const TteGridItemInfo& item,
                              const TteGlyphInfo& glyph, Name objectName);
 
-  virtual RECT GetBounds(Name objectName);
+  virtual TRect GetBounds(Name objectName);
   virtual TColor CustomColor(Name objectName);
 
   // The file this theme was read from; empty for a stored or built-in one.

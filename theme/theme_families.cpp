@@ -24,7 +24,7 @@ TColor ButtonStateColor(TteScrollButtonDrawState state) {
 
 // --- Hint ---
 bool TteTheme::IsHintDefined(TteHintSubclass, Name) { return false; }
-RECT TteTheme::HintGetClientRect(TteHintSubclass, TCanvas&, const TteHintInfo& info, Name) {
+TRect TteTheme::HintGetClientRect(TteHintSubclass, TCanvas&, const TteHintInfo& info, Name) {
   return Shrink(info.Rect, 10, 13);
 }
 void TteTheme::HintDraw(TteHintSubclass, TCanvas& canvas, const TteHintInfo& info, Name) {
@@ -41,7 +41,7 @@ void TteTheme::LabelDrawText(TteLabelSubclass, TCanvas& canvas, TteLabelInfo, co
 // --- Panel ---
 bool TteTheme::IsPanelDefined(TtePanelSubclass, Name) { return false; }
 bool TteTheme::IsPanelTransparent(TtePanelSubclass, Name) { return false; }
-RECT TteTheme::PanelGetClientRect(TtePanelSubclass, const TtePanelInfo& info, Name) { return info.Rect; }
+TRect TteTheme::PanelGetClientRect(TtePanelSubclass, const TtePanelInfo& info, Name) { return info.Rect; }
 void TteTheme::PanelDraw(TtePanelSubclass sc, TCanvas& canvas, const TtePanelInfo& info, Name) {
   Fill(canvas, info.Rect, 0xC0C0C0);
   RaisedEdge(canvas, info.Rect);
@@ -64,22 +64,22 @@ void TteTheme::ButtonDraw(TteButtonSubclass, TCanvas& canvas, const TteButtonInf
   if (info.DrawState == kbdsPressed) which = ktcButtonPressed;
   if (info.DrawState == kbdsHot) which = ktcButtonNormal;
   const TColor color = Colors().GetColor(which);
-  const RECT& r = info.Rect;
+  const TRect& r = info.Rect;
   Fill(canvas, Shrink(r, 1, 1), color);
   Frame(canvas, r, clBlack);
-  const RECT inner = Shrink(r, 1, 1);
+  const TRect inner = Shrink(r, 1, 1);
   if (info.DrawState == kbdsPressed) {
     SunkenEdge(canvas, inner);
   } else if (info.DrawState == kbdsHot) {
     canvas.Pen().SetColor(StdChangeColor(color, 30));
-    canvas.MoveTo(inner.left, inner.bottom - 1);
-    canvas.LineTo(inner.left, inner.top);
-    canvas.LineTo(inner.right, inner.top);
+    canvas.MoveTo(inner.Left, inner.Bottom - 1);
+    canvas.LineTo(inner.Left, inner.Top);
+    canvas.LineTo(inner.Right, inner.Top);
   } else if (info.DrawState == kbdsFocused) {
     canvas.Pen().SetColor(StdChangeColor(color, -30));
-    canvas.MoveTo(inner.left, inner.bottom - 1);
-    canvas.LineTo(inner.right - 1, inner.bottom - 1);
-    canvas.LineTo(inner.right - 1, inner.top - 1);
+    canvas.MoveTo(inner.Left, inner.Bottom - 1);
+    canvas.LineTo(inner.Right - 1, inner.Bottom - 1);
+    canvas.LineTo(inner.Right - 1, inner.Top - 1);
   }
 }
 void TteTheme::ButtonDrawText(TteButtonSubclass, TCanvas& canvas, const TteButtonInfo&, const TteTextInfo& text,
@@ -88,7 +88,7 @@ void TteTheme::ButtonDrawText(TteButtonSubclass, TCanvas& canvas, const TteButto
 }
 void TteTheme::ButtonDrawGlyph(TteButtonSubclass, TCanvas& canvas, const TteButtonInfo&, const TteGlyphInfo& glyph,
                                Name) {
-  if (glyph.Bitmap != nullptr) glyph.Bitmap->Draw(canvas, glyph.Rect.left, glyph.Rect.top);
+  if (glyph.Bitmap != nullptr) glyph.Bitmap->Draw(canvas, glyph.Rect.Left, glyph.Rect.Top);
 }
 
 // --- Check ---
@@ -113,13 +113,13 @@ bool TteTheme::IsScrollTransparent(TteScrollSubclass, Name) { return false; }
 void TteTheme::ScrollDraw(TteScrollSubclass, TCanvas&, const TteScrollInfo&, Name) {}
 void TteTheme::ScrollDrawButton(TteScrollSubclass, TCanvas& canvas, const TteScrollButtonInfo& button, Name) {
   FillAndFrame(canvas, button.Rect, ButtonStateColor(button.DrawState), clBlack);
-  const RECT outline = Shrink(button.Rect, 5, 4);
+  const TRect outline = Shrink(button.Rect, 5, 4);
   canvas.Pen().SetColor(0x800000);
   canvas.Brush().SetStyle(bsClear);
   switch (button.ButtonClass) {
     case ksbcUp: case ksbcDown: case ksbcPageUp: case ksbcPageDown:
       canvas.Pen().SetColor(0x800000);
-      RoundRect(canvas.Handle(), outline.left, outline.top, outline.right, outline.bottom, 5, 5);
+      RoundRect(canvas.Handle(), outline.Left, outline.Top, outline.Right, outline.Bottom, 5, 5);
       break;
     case ksbcHorzSlider: case ksbcVertSlider:
       Frame(canvas, outline, 0x800000);
@@ -136,7 +136,7 @@ void TteTheme::ScrollDrawArea(TteScrollSubclass, TCanvas& canvas, const TteScrol
 // --- Progress ---
 bool TteTheme::IsProgressDefined(TteProgressSubclass, Name) { return false; }
 bool TteTheme::IsProgressTransparent(TteProgressSubclass, Name) { return false; }
-RECT TteTheme::ProgressGetClientRect(TteProgressSubclass, const TteProgressInfo& info, Name) { return info.Rect; }
+TRect TteTheme::ProgressGetClientRect(TteProgressSubclass, const TteProgressInfo& info, Name) { return info.Rect; }
 void TteTheme::ProgressDraw(TteProgressSubclass, TCanvas&, const TteProgressInfo&, Name) {}
 
 // --- Track ---
@@ -171,7 +171,7 @@ void TteTheme::HeaderDrawGlyph(TteHeaderSubclass, TCanvas&, const TteHeaderSecti
 // --- Status ---
 bool TteTheme::IsStatusDefined(TteStatusSubclass, Name) { return false; }
 bool TteTheme::IsStatusTransparent(TteStatusSubclass, Name) { return false; }
-RECT TteTheme::StatusGetClientRect(TteStatusSubclass, const TteStatusInfo& info, Name) { return info.Rect; }
+TRect TteTheme::StatusGetClientRect(TteStatusSubclass, const TteStatusInfo& info, Name) { return info.Rect; }
 void TteTheme::StatusDraw(TteStatusSubclass, TCanvas& canvas, const TteStatusInfo& info, Name) {
   FillAndFrame(canvas, info.Rect, 0xC0C0C0, clBlack);
 }
@@ -187,7 +187,7 @@ void TteTheme::StatusDrawGlyph(TteStatusSubclass, TCanvas&, const TteStatusPanel
 // --- Edit ---
 bool TteTheme::IsEditDefined(TteEditSubclass, Name) { return false; }
 bool TteTheme::IsEditTransparent(TteEditSubclass, Name) { return false; }
-RECT TteTheme::EditGetClientRect(TteEditSubclass, TCanvas&, const TteEditInfo& info, Name) {
+TRect TteTheme::EditGetClientRect(TteEditSubclass, TCanvas&, const TteEditInfo& info, Name) {
   return Shrink(info.Rect, 3, 3);
 }
 void TteTheme::EditDraw(TteEditSubclass, TCanvas& canvas, const TteEditInfo& info, Name) {
@@ -200,7 +200,7 @@ void TteTheme::EditDrawButton(TteEditSubclass, TCanvas& canvas, const TteEditBut
 // --- Group ---
 bool TteTheme::IsGroupDefined(TteGroupSubclass, Name) { return false; }
 bool TteTheme::IsGroupTransparent(TteGroupSubclass, Name) { return false; }
-RECT TteTheme::GroupGetClientRect(TteGroupSubclass, const TteGroupInfo& info, Name) { return info.Rect; }
+TRect TteTheme::GroupGetClientRect(TteGroupSubclass, const TteGroupInfo& info, Name) { return info.Rect; }
 void TteTheme::GroupDraw(TteGroupSubclass, TCanvas& canvas, const TteGroupInfo& info, Name) {
   Frame(canvas, info.Rect, 0x808080);
 }
@@ -211,7 +211,7 @@ void TteTheme::GroupDrawText(TteGroupSubclass, TCanvas& canvas, const TteGroupIn
 // --- Memo ---
 bool TteTheme::IsMemoDefined(TteMemoSubclass, Name) { return false; }
 bool TteTheme::IsMemoTransparent(TteMemoSubclass, Name) { return false; }
-RECT TteTheme::MemoGetClientRect(TteMemoSubclass, TCanvas&, const TteMemoInfo& info, Name) { return info.Rect; }
+TRect TteTheme::MemoGetClientRect(TteMemoSubclass, TCanvas&, const TteMemoInfo& info, Name) { return info.Rect; }
 void TteTheme::MemoDraw(TteMemoSubclass, TCanvas& canvas, const TteMemoInfo& info, Name) {
   FillAndFrame(canvas, info.Rect, 0xFF0000, 0x0000FF);
 }
@@ -219,7 +219,7 @@ void TteTheme::MemoDraw(TteMemoSubclass, TCanvas& canvas, const TteMemoInfo& inf
 // --- Box ---
 bool TteTheme::IsBoxDefined(TteBoxSubclass, Name) { return false; }
 bool TteTheme::IsBoxTransparent(TteBoxSubclass, Name) { return false; }
-RECT TteTheme::BoxGetClientRect(TteBoxSubclass, TCanvas&, const TteBoxInfo& info, Name) { return info.Rect; }
+TRect TteTheme::BoxGetClientRect(TteBoxSubclass, TCanvas&, const TteBoxInfo& info, Name) { return info.Rect; }
 void TteTheme::BoxDraw(TteBoxSubclass, TCanvas& canvas, const TteBoxInfo& info, Name) {
   FillAndFrame(canvas, info.Rect, 0xC0C0C0, clBlack);
 }
@@ -227,7 +227,7 @@ void TteTheme::BoxDraw(TteBoxSubclass, TCanvas& canvas, const TteBoxInfo& info, 
 // --- Menu ---
 bool TteTheme::IsMenuDefined(TteMenuSubclass, Name) { return false; }
 bool TteTheme::IsMenuTransparent(TteMenuSubclass, Name) { return false; }
-RECT TteTheme::MenuGetClientRect(TteMenuSubclass, const TteMenuInfo& info, Name) { return info.Rect; }
+TRect TteTheme::MenuGetClientRect(TteMenuSubclass, const TteMenuInfo& info, Name) { return info.Rect; }
 void TteTheme::MenuDraw(TteMenuSubclass, TCanvas& canvas, const TteMenuInfo& info, Name) {
   FillAndFrame(canvas, info.Rect, 0xC0C0C0, clBlack);
 }
@@ -242,14 +242,14 @@ void TteTheme::MenuDrawItemGlyph(TteMenuSubclass, TCanvas&, const TteMenuItemInf
 
 // --- Dock ---
 bool TteTheme::IsDockDefined(TteDockSubclass, Name) { return false; }
-RECT TteTheme::DockGetClientRect(TteDockSubclass, const TteDockInfo& info, Name) { return info.Rect; }
+TRect TteTheme::DockGetClientRect(TteDockSubclass, const TteDockInfo& info, Name) { return info.Rect; }
 void TteTheme::DockDraw(TteDockSubclass, TCanvas& canvas, const TteDockInfo& info, Name) {
   Fill(canvas, info.Rect, 0xC0C0C0);
 }
 
 // --- Tool ---
 bool TteTheme::IsToolDefined(TteToolSubclass, Name) { return false; }
-RECT TteTheme::ToolGetClientRect(TteToolSubclass, const TteToolInfo& info, Name) { return info.Rect; }
+TRect TteTheme::ToolGetClientRect(TteToolSubclass, const TteToolInfo& info, Name) { return info.Rect; }
 void TteTheme::ToolDraw(TteToolSubclass, TCanvas& canvas, const TteToolInfo& info, Name) {
   FillAndFrame(canvas, info.Rect, 0xC0C0C0, clBlack);
 }
@@ -264,7 +264,7 @@ void TteTheme::ToolDrawItemGlyph(TteToolSubclass, TCanvas&, const TteToolItemInf
 
 // --- BarDock ---
 bool TteTheme::IsBarDockDefined(TteBarDockSubclass, Name) { return false; }
-RECT TteTheme::BarDockGetClientRect(TteBarDockSubclass, TCanvas&, const TteBarDockInfo& info, Name) {
+TRect TteTheme::BarDockGetClientRect(TteBarDockSubclass, TCanvas&, const TteBarDockInfo& info, Name) {
   return info.Rect;
 }
 void TteTheme::BarDockDraw(TteBarDockSubclass, TCanvas& canvas, const TteBarDockInfo& info, Name) {
@@ -274,7 +274,7 @@ void TteTheme::BarDockDraw(TteBarDockSubclass, TCanvas& canvas, const TteBarDock
 // --- Bar ---
 bool TteTheme::IsBarDefined(TteBarSubclass, Name) { return false; }
 bool TteTheme::IsBarTransparent(TteBarSubclass, Name) { return false; }
-RECT TteTheme::BarGetClientRect(TteBarSubclass, TCanvas&, const TteBarInfo& info, Name) { return info.Rect; }
+TRect TteTheme::BarGetClientRect(TteBarSubclass, TCanvas&, const TteBarInfo& info, Name) { return info.Rect; }
 void TteTheme::BarDraw(TteBarSubclass, TCanvas& canvas, const TteBarInfo& info, Name) {
   FillAndFrame(canvas, info.Rect, 0xC0C0C0, clBlack);
 }
@@ -294,7 +294,7 @@ void TteTheme::BarDrawText(TteBarSubclass, TCanvas& canvas, const TteTextInfo& t
 // --- Tab ---
 bool TteTheme::IsTabDefined(TteTabSubclass, Name) { return false; }
 bool TteTheme::IsTabTransparent(TteTabSubclass, Name) { return false; }
-RECT TteTheme::TabGetClientRect(TteTabSubclass, const TteTabInfo& info, Name) { return info.Rect; }
+TRect TteTheme::TabGetClientRect(TteTabSubclass, const TteTabInfo& info, Name) { return info.Rect; }
 void TteTheme::TabDraw(TteTabSubclass, TCanvas& canvas, const TteTabInfo& info, Name) {
   FillAndFrame(canvas, info.Rect, 0xC0C0C0, clBlack);
 }
@@ -312,7 +312,7 @@ void TteTheme::TabDrawGlyph(TteTabSubclass, TCanvas&, const TteTabItemInfo&, con
 // --- List ---
 bool TteTheme::IsListDefined(TteListSubclass, Name) { return false; }
 bool TteTheme::IsListTransparent(TteListSubclass, Name) { return false; }
-RECT TteTheme::ListGetClientRect(TteListSubclass, const TteListInfo& info, Name) { return info.Rect; }
+TRect TteTheme::ListGetClientRect(TteListSubclass, const TteListInfo& info, Name) { return info.Rect; }
 void TteTheme::ListDraw(TteListSubclass, TCanvas& canvas, const TteListInfo& info, Name) {
   FillAndFrame(canvas, info.Rect, Colors().GetColor(ktcList), clBlack);
 }
@@ -330,7 +330,7 @@ void TteTheme::ListDrawGlyph(TteListSubclass, TCanvas&, const TteListItemInfo&, 
 // --- Tree ---
 bool TteTheme::IsTreeDefined(TteTreeSubclass, Name) { return false; }
 bool TteTheme::IsTreeTransparent(TteTreeSubclass, Name) { return false; }
-RECT TteTheme::TreeGetClientRect(TteTreeSubclass, const TteTreeInfo& info, Name) { return info.Rect; }
+TRect TteTheme::TreeGetClientRect(TteTreeSubclass, const TteTreeInfo& info, Name) { return info.Rect; }
 void TteTheme::TreeDraw(TteTreeSubclass, TCanvas& canvas, const TteTreeInfo& info, Name) {
   FillAndFrame(canvas, info.Rect, Colors().GetColor(ktcTree), clBlack);
 }
@@ -345,7 +345,7 @@ void TteTheme::TreeDrawGlyph(TteTreeSubclass, TCanvas&, const TteTreeItemInfo&, 
 // --- Grid ---
 bool TteTheme::IsGridDefined(TteGridSubclass, Name) { return false; }
 bool TteTheme::IsGridTransparent(TteGridSubclass, Name) { return false; }
-RECT TteTheme::GridGetClientRect(TteGridSubclass, const TteGridInfo& info, Name) { return info.Rect; }
+TRect TteTheme::GridGetClientRect(TteGridSubclass, const TteGridInfo& info, Name) { return info.Rect; }
 void TteTheme::GridDraw(TteGridSubclass, TCanvas& canvas, const TteGridInfo& info, Name) {
   FillAndFrame(canvas, info.Rect, Colors().GetColor(ktcGrid), clBlack);
 }

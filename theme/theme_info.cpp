@@ -2,12 +2,12 @@
 
 #include "toolkit/win/control.h"
 
-TteTextInfo TextInfo(const RECT& rect, const std::wstring& text, TteTextAlign align, TteTextStyles styles,
+TteTextInfo TextInfo(const TRect& rect, const std::wstring& text, TteTextAlign align, TteTextStyles styles,
                      TteTextOrientation orientation) {
   return {rect, text, align, styles, orientation};
 }
 
-TteTextInfo TextInfo(const RECT& rect, const std::wstring& text, unsigned flags) {
+TteTextInfo TextInfo(const TRect& rect, const std::wstring& text, unsigned flags) {
   // Alignments run top, middle, bottom within each of the left, centre and
   // right columns.
   const int row = (flags & DT_VCENTER) != 0 ? 1 : (flags & DT_BOTTOM) != 0 ? 2 : 0;
@@ -20,43 +20,43 @@ TteTextInfo TextInfo(const RECT& rect, const std::wstring& text, unsigned flags)
   return {rect, text, static_cast<TteTextAlign>(column * 3 + row), styles, ktxoHorizontal};
 }
 
-TteWindowInfo WindowInfo(const RECT& rect, TteWindowDrawStates drawStates, const RECT& auxRect,
+TteWindowInfo WindowInfo(const TRect& rect, TteWindowDrawStates drawStates, const TRect& auxRect,
                          TteWindowButtons buttons, const std::wstring& caption, bool disabledNCArea) {
   return {rect, drawStates, buttons, auxRect, caption, disabledNCArea};
 }
 
-TteWindowButtonInfo WindowButtonInfo(const RECT& rect, TteWindowButtonClass buttonClass,
+TteWindowButtonInfo WindowButtonInfo(const TRect& rect, TteWindowButtonClass buttonClass,
                                      TteWindowButtonDrawState drawState, TteBitmap* bitmap) {
   return {rect, buttonClass, drawState, bitmap};
 }
 
-TteWindowGripperInfo WindowGripperInfo(const RECT& rect, bool gripper) { return {rect, gripper}; }
+TteWindowGripperInfo WindowGripperInfo(const TRect& rect, bool gripper) { return {rect, gripper}; }
 
-TteButtonInfo ButtonInfo(const RECT& rect, TteButtonDrawState state) { return {rect, state}; }
-TteEditInfo EditInfo(const RECT& rect, TteEditDrawState state) { return {rect, state}; }
-TteMemoInfo MemoInfo(const RECT& rect, TteMemoDrawState state) { return {rect, state}; }
+TteButtonInfo ButtonInfo(const TRect& rect, TteButtonDrawState state) { return {rect, state}; }
+TteEditInfo EditInfo(const TRect& rect, TteEditDrawState state) { return {rect, state}; }
+TteMemoInfo MemoInfo(const TRect& rect, TteMemoDrawState state) { return {rect, state}; }
 
-TteProgressInfo ProgressInfo(const RECT& rect, TteProgressPart part, TteProgressDrawState state) {
+TteProgressInfo ProgressInfo(const TRect& rect, TteProgressPart part, TteProgressDrawState state) {
   return {rect, part, state};
 }
 
-TteScrollButtonInfo ScrollButtonInfo(const RECT& rect, TteScrollButtonDrawState state, TteScrollButtonClass cls) {
+TteScrollButtonInfo ScrollButtonInfo(const TRect& rect, TteScrollButtonDrawState state, TteScrollButtonClass cls) {
   return {rect, cls, state};
 }
 
-TteScrollAreaInfo ScrollAreaInfo(const RECT& rect, TteScrollAreaDrawState state, TteScrollAreaClass cls) {
+TteScrollAreaInfo ScrollAreaInfo(const TRect& rect, TteScrollAreaDrawState state, TteScrollAreaClass cls) {
   return {rect, cls, state};
 }
 
-TteScrollInfo ScrollInfo(const RECT& rect) { return {{rect}}; }
+TteScrollInfo ScrollInfo(const TRect& rect) { return {{rect}}; }
 
 TteGlyphInfo GlyphInfo() { return {}; }
 
-TteGlyphInfo GlyphInfo(const RECT& rect, TteBitmap* bitmap, TteGlyphAlign align) { return {rect, bitmap, align}; }
+TteGlyphInfo GlyphInfo(const TRect& rect, TteBitmap* bitmap, TteGlyphAlign align) { return {rect, bitmap, align}; }
 
 TteMenuGlyphInfo MenuGlyphInfo() { return {}; }
 
-TteMenuGlyphInfo MenuGlyphInfo(const RECT& rect, TteMenuGlyph glyph) {
+TteMenuGlyphInfo MenuGlyphInfo(const TRect& rect, TteMenuGlyph glyph) {
   TteMenuGlyphInfo info;
   info.Rect = rect;
   info.Align = kgfaCenter;
@@ -66,7 +66,7 @@ TteMenuGlyphInfo MenuGlyphInfo(const RECT& rect, TteMenuGlyph glyph) {
 
 TteToolGlyphInfo ToolGlyphInfo() { return {}; }
 
-TteToolGlyphInfo ToolGlyphInfo(const RECT& rect, TteToolGlyph glyph) {
+TteToolGlyphInfo ToolGlyphInfo(const TRect& rect, TteToolGlyph glyph) {
   TteToolGlyphInfo info;
   info.Rect = rect;
   info.Align = kgfaCenter;
@@ -74,7 +74,7 @@ TteToolGlyphInfo ToolGlyphInfo(const RECT& rect, TteToolGlyph glyph) {
   return info;
 }
 
-TteListGlyphInfo ListGlyphInfo(const RECT& rect, TteListGlyph glyph) {
+TteListGlyphInfo ListGlyphInfo(const TRect& rect, TteListGlyph glyph) {
   TteListGlyphInfo info;
   info.Rect = rect;
   info.Align = kgfaCenter;
@@ -82,14 +82,14 @@ TteListGlyphInfo ListGlyphInfo(const RECT& rect, TteListGlyph glyph) {
   return info;
 }
 
-TteBackgroundInfo BackgroundInfo(const RECT& rect) { return {rect, nullptr, {}}; }
+TteBackgroundInfo BackgroundInfo(const TRect& rect) { return {rect, nullptr, {}}; }
 
 TteBackgroundInfo BackgroundInfo(TControl& control) {
-  const RECT bounds = control.BoundsRect();
+  const TRect bounds = control.BoundsRect();
   return {bounds, &control, bounds};
 }
 
-TteBackgroundInfo BackgroundInfo(const RECT& rect, TControl* control, const RECT& rect2) {
+TteBackgroundInfo BackgroundInfo(const TRect& rect, TControl* control, const TRect& rect2) {
   return {control != nullptr ? control->BoundsRect() : rect, control, rect2};
 }
 

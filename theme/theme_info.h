@@ -7,13 +7,14 @@
 #include <string>
 
 #include "theme/theme_enums.h"
+#include "toolkit/core/rect.h"
 
 class TteBitmap;
 class TGraphic;
 class TControl;
 
 struct TteTextInfo {
-  RECT Rect{};
+  TRect Rect{};
   std::wstring Text;
   TteTextAlign Align = ktxaTopLeft;
   TteTextStyles Style;
@@ -21,29 +22,29 @@ struct TteTextInfo {
 };
 
 struct TteWindowInfo {
-  RECT Rect{};
+  TRect Rect{};
   TteWindowDrawStates DrawState;
   TteWindowButtons Buttons;
-  RECT AuxRect{};
+  TRect AuxRect{};
   std::wstring Caption;
   bool DisabledNCArea = false;
 };
 
 struct TteWindowButtonInfo {
-  RECT Rect{};
+  TRect Rect{};
   TteWindowButtonClass ButtonClass = kwbSysMenu;
   TteWindowButtonDrawState DrawState = kwbdsNormal;
   TteBitmap* Bitmap = nullptr;
 };
 
 struct TteWindowGripperInfo {
-  RECT Rect{};
+  TRect Rect{};
   bool Gripper = false;
 };
 
 // Records holding a rectangle only.
 struct TteRectInfo {
-  RECT Rect{};
+  TRect Rect{};
 };
 struct TteHintInfo : TteRectInfo {};
 struct TteScrollInfo : TteRectInfo {};
@@ -69,7 +70,7 @@ using TteLabelInfo = TteLabelDrawState;
 // A rectangle and a draw state.
 template <typename State>
 struct TteStateInfo {
-  RECT Rect{};
+  TRect Rect{};
   State DrawState{};
 };
 using TteButtonInfo = TteStateInfo<TteButtonDrawState>;
@@ -83,7 +84,7 @@ using TteTreeItemInfo = TteStateInfo<TteTreeItemDrawState>;
 // A rectangle, a button class and a draw state.
 template <typename Class, typename State>
 struct TteClassStateInfo {
-  RECT Rect{};
+  TRect Rect{};
   Class ButtonClass{};
   State DrawState{};
 };
@@ -101,45 +102,45 @@ using TteToolItemInfo = TteClassStateInfo<TteToolItemClass, TteToolItemDrawState
 
 // Unlike the others, the edit button and grid item store the state first.
 struct TteEditButtonInfo {
-  RECT Rect{};
+  TRect Rect{};
   TteEditButtonDrawState DrawState = kebdsNormal;
   TteEditButtonClass ButtonClass = kebcDropDown;
 };
 struct TteGridItemInfo {
-  RECT Rect{};
+  TRect Rect{};
   TteGridItemDrawState DrawState = kgidsNormal;
   TteGridItemClass ButtonClass = kgicNormal;
 };
 struct TteProgressInfo {
-  RECT Rect{};
+  TRect Rect{};
   TteProgressPart Part = kppBarVert;
   TteProgressDrawState DrawState = kpdsNormal;
 };
 struct TteSplitterButtonInfo {
-  RECT Rect{};
+  TRect Rect{};
   TteSplitterButtonClass ButtonClass = kspbcLeft;
 };
 struct TteGroupInfo {
-  RECT Rect{};
-  RECT TextRect{};
+  TRect Rect{};
+  TRect TextRect{};
   TteGroupDrawState DrawState = kgdsNormal;
 };
 struct TteHeaderSectionInfo {
-  RECT Rect{};
+  TRect Rect{};
   TteSectionState SectionState = khssFirst;
   TteSectionDrawState DrawState = khdsNormal;
 };
 struct TteStatusPanelInfo {
-  RECT Rect{};
+  TRect Rect{};
   TteStatusPanelClass ButtonClass = kspcNormal;
 };
 struct TteBarCaptionInfo {
-  RECT Rect{};
+  TRect Rect{};
   std::wstring Caption;
 };
 
 struct TteGlyphInfo {
-  RECT Rect{};
+  TRect Rect{};
   TteBitmap* Bitmap = nullptr;
   TteGlyphAlign Align = kgfaTopLeft;
 };
@@ -156,51 +157,51 @@ struct TteListGlyphInfo : TteGlyphInfo {
 // A control's background request: a rectangle, the control, a second
 // rectangle (the control's bounds when a control is given).
 struct TteBackgroundInfo {
-  RECT Rect{};
+  TRect Rect{};
   TControl* Control = nullptr;
-  RECT Rect2{};
+  TRect Rect2{};
 };
 
 // --- building records ----------------------------------------------------------
-TteTextInfo TextInfo(const RECT& rect, const std::wstring& text, TteTextAlign align, TteTextStyles styles,
+TteTextInfo TextInfo(const TRect& rect, const std::wstring& text, TteTextAlign align, TteTextStyles styles,
                      TteTextOrientation orientation);
 // From the platform's DrawText flags (DT_CENTER, DT_VCENTER, DT_RTLREADING, ...).
-TteTextInfo TextInfo(const RECT& rect, const std::wstring& text, unsigned flags);
+TteTextInfo TextInfo(const TRect& rect, const std::wstring& text, unsigned flags);
 
-TteWindowInfo WindowInfo(const RECT& rect, TteWindowDrawStates drawStates, const RECT& auxRect,
+TteWindowInfo WindowInfo(const TRect& rect, TteWindowDrawStates drawStates, const TRect& auxRect,
                          TteWindowButtons buttons, const std::wstring& caption, bool disabledNCArea);
-TteWindowButtonInfo WindowButtonInfo(const RECT& rect, TteWindowButtonClass buttonClass,
+TteWindowButtonInfo WindowButtonInfo(const TRect& rect, TteWindowButtonClass buttonClass,
                                      TteWindowButtonDrawState drawState, TteBitmap* bitmap);
-TteWindowGripperInfo WindowGripperInfo(const RECT& rect, bool gripper);
+TteWindowGripperInfo WindowGripperInfo(const TRect& rect, bool gripper);
 inline TteLabelInfo LabelInfo(TteLabelDrawState state) { return state; }
-TteButtonInfo ButtonInfo(const RECT& rect, TteButtonDrawState state);
-TteEditInfo EditInfo(const RECT& rect, TteEditDrawState state);
-TteMemoInfo MemoInfo(const RECT& rect, TteMemoDrawState state);
-TteProgressInfo ProgressInfo(const RECT& rect, TteProgressPart part, TteProgressDrawState state);
+TteButtonInfo ButtonInfo(const TRect& rect, TteButtonDrawState state);
+TteEditInfo EditInfo(const TRect& rect, TteEditDrawState state);
+TteMemoInfo MemoInfo(const TRect& rect, TteMemoDrawState state);
+TteProgressInfo ProgressInfo(const TRect& rect, TteProgressPart part, TteProgressDrawState state);
 // These two take the state before the class, and store it after.
-TteScrollButtonInfo ScrollButtonInfo(const RECT& rect, TteScrollButtonDrawState state, TteScrollButtonClass cls);
-TteScrollAreaInfo ScrollAreaInfo(const RECT& rect, TteScrollAreaDrawState state, TteScrollAreaClass cls);
-TteScrollInfo ScrollInfo(const RECT& rect);
+TteScrollButtonInfo ScrollButtonInfo(const TRect& rect, TteScrollButtonDrawState state, TteScrollButtonClass cls);
+TteScrollAreaInfo ScrollAreaInfo(const TRect& rect, TteScrollAreaDrawState state, TteScrollAreaClass cls);
+TteScrollInfo ScrollInfo(const TRect& rect);
 
 TteGlyphInfo GlyphInfo();
-TteGlyphInfo GlyphInfo(const RECT& rect, TteBitmap* bitmap, TteGlyphAlign align);
+TteGlyphInfo GlyphInfo(const TRect& rect, TteBitmap* bitmap, TteGlyphAlign align);
 TteMenuGlyphInfo MenuGlyphInfo();
-TteMenuGlyphInfo MenuGlyphInfo(const RECT& rect, TteMenuGlyph glyph);
+TteMenuGlyphInfo MenuGlyphInfo(const TRect& rect, TteMenuGlyph glyph);
 TteToolGlyphInfo ToolGlyphInfo();
-TteToolGlyphInfo ToolGlyphInfo(const RECT& rect, TteToolGlyph glyph);
-TteListGlyphInfo ListGlyphInfo(const RECT& rect, TteListGlyph glyph);
+TteToolGlyphInfo ToolGlyphInfo(const TRect& rect, TteToolGlyph glyph);
+TteListGlyphInfo ListGlyphInfo(const TRect& rect, TteListGlyph glyph);
 // From a toolkit graphic, converted by GraphicToBitmap: the record's bitmap
 // lives only until the next conversion. Menu and tool glyphs get the kind
 // kmgGlyph / ktigGlyph.
-TteGlyphInfo GlyphInfo(const RECT& rect, const TGraphic& graphic, TteGlyphAlign align);
-TteMenuGlyphInfo MenuGlyphInfo(const RECT& rect, const TGraphic& graphic, TteGlyphAlign align);
-TteToolGlyphInfo ToolGlyphInfo(const RECT& rect, const TGraphic& graphic, TteGlyphAlign align);
+TteGlyphInfo GlyphInfo(const TRect& rect, const TGraphic& graphic, TteGlyphAlign align);
+TteMenuGlyphInfo MenuGlyphInfo(const TRect& rect, const TGraphic& graphic, TteGlyphAlign align);
+TteToolGlyphInfo ToolGlyphInfo(const TRect& rect, const TGraphic& graphic, TteGlyphAlign align);
 // The graphic as the one shared conversion bitmap, which replaces (and
 // destroys) the previous one.
 TteBitmap* GraphicToBitmap(const TGraphic& graphic);
 
-TteBackgroundInfo BackgroundInfo(const RECT& rect);
+TteBackgroundInfo BackgroundInfo(const TRect& rect);
 TteBackgroundInfo BackgroundInfo(TControl& control);
-TteBackgroundInfo BackgroundInfo(const RECT& rect, TControl* control, const RECT& rect2);
+TteBackgroundInfo BackgroundInfo(const TRect& rect, TControl* control, const TRect& rect2);
 
 TteWindowHitTest WindowButtonToHitTest(TteWindowButtonClass button);

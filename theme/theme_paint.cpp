@@ -1,49 +1,50 @@
 #include "theme/theme_paint.h"
 
 #include "toolkit/win/canvas.h"
+#include "toolkit/win/win_rect.h"
 
 namespace theme_paint {
 
-void Fill(TCanvas& canvas, const RECT& rect, TColor color) {
+void Fill(TCanvas& canvas, const TRect& rect, TColor color) {
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(color);
   canvas.FillRect(rect);
 }
 
-void Frame(TCanvas& canvas, const RECT& rect, TColor color) {
+void Frame(TCanvas& canvas, const TRect& rect, TColor color) {
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(color);
   canvas.FrameRect(rect);
 }
 
-void FillAndFrame(TCanvas& canvas, const RECT& rect, TColor fill, TColor frame) {
+void FillAndFrame(TCanvas& canvas, const TRect& rect, TColor fill, TColor frame) {
   Fill(canvas, rect, fill);
   Frame(canvas, rect, frame);
 }
 
-void Edge(TCanvas& canvas, const RECT& rect, TColor light, TColor dark) {
-  if (rect.right - rect.left < 2 || rect.bottom - rect.top < 2) return;
+void Edge(TCanvas& canvas, const TRect& rect, TColor light, TColor dark) {
+  if (rect.Right - rect.Left < 2 || rect.Bottom - rect.Top < 2) return;
   canvas.Pen().SetColor(light);
-  canvas.MoveTo(rect.left, rect.bottom - 1);
-  canvas.LineTo(rect.left, rect.top);
-  canvas.LineTo(rect.right - 1, rect.top);
+  canvas.MoveTo(rect.Left, rect.Bottom - 1);
+  canvas.LineTo(rect.Left, rect.Top);
+  canvas.LineTo(rect.Right - 1, rect.Top);
   canvas.Pen().SetColor(dark);
-  canvas.LineTo(rect.right - 1, rect.bottom - 1);
-  canvas.LineTo(rect.left - 1, rect.bottom - 1);
+  canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
+  canvas.LineTo(rect.Left - 1, rect.Bottom - 1);
 }
 
-void RaisedEdge(TCanvas& canvas, const RECT& rect) {
-  RECT r = rect;
+void RaisedEdge(TCanvas& canvas, const TRect& rect) {
+  RECT r = ToRECT(rect);
   DrawEdge(canvas.Handle(), &r, EDGE_RAISED, BF_RECT);
 }
 
-void SunkenEdge(TCanvas& canvas, const RECT& rect) {
-  RECT r = rect;
+void SunkenEdge(TCanvas& canvas, const TRect& rect) {
+  RECT r = ToRECT(rect);
   DrawEdge(canvas.Handle(), &r, EDGE_SUNKEN, BF_RECT);
 }
 
-RECT Shrink(const RECT& rect, int dx, int dy) {
-  return {rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy};
+TRect Shrink(const TRect& rect, int dx, int dy) {
+  return {rect.Left + dx, rect.Top + dy, rect.Right - dx, rect.Bottom - dy};
 }
 
 }  // namespace theme_paint

@@ -5,11 +5,12 @@
 #include "toolkit/win/canvas.h"
 #include "toolkit/win/gdi_objects.h"
 #include "toolkit/win/handles.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
 // Draws with a transparent background, whatever the canvas brush says.
-void DrawPlainText(TCanvas& canvas, const std::wstring& text, RECT rect, UINT flags) {
+void DrawPlainText(TCanvas& canvas, const std::wstring& text, TRect rect, UINT flags) {
   const TBrushStyle style = canvas.Brush().Style();
   canvas.Brush().SetStyle(bsClear);
   canvas.DrawText(text, rect, flags);
@@ -18,7 +19,7 @@ void DrawPlainText(TCanvas& canvas, const std::wstring& text, RECT rect, UINT fl
 
 // The text turned by a quarter: reading upward (from the bottom-left corner)
 // or downward (from the top-right corner).
-void DrawVerticalText(TCanvas& canvas, const std::wstring& text, const RECT& rect, bool upward) {
+void DrawVerticalText(TCanvas& canvas, const std::wstring& text, const TRect& rect, bool upward) {
   HDC dc = canvas.Handle();
   if (dc == nullptr) return;
   LOGFONTW lf{};
@@ -29,9 +30,10 @@ void DrawVerticalText(TCanvas& canvas, const std::wstring& text, const RECT& rec
   const tk::SelectScope select(dc, font.get());
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   const COLORREF oldColor = SetTextColor(dc, ColorToRGB(canvas.Font().Color()));
-  const int x = upward ? rect.left : rect.right;
-  const int y = upward ? rect.bottom : rect.top;
-  ExtTextOutW(dc, x, y, ETO_CLIPPED, &rect, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+  const int x = upward ? rect.Left : rect.Right;
+  const int y = upward ? rect.Bottom : rect.Top;
+  const RECT clip = ToRECT(rect);
+  ExtTextOutW(dc, x, y, ETO_CLIPPED, &clip, text.c_str(), static_cast<UINT>(text.size()), nullptr);
   SetTextColor(dc, oldColor);
   SetBkMode(dc, oldMode);
 }
@@ -40,12 +42,12 @@ int Row(TteTextAlign a) { return a % 3; }     // 0 top, 1 middle, 2 bottom
 int Column(TteTextAlign a) { return a / 3; }  // 0 left, 1 centre, 2 right
 
 // The measured w x h extent moved to its place in box.
-RECT Place(const RECT& box, int w, int h, TteTextAlign align) {
-  const int W = box.right - box.left;
-  const int H = box.bottom - box.top;
+TRect Place(const TRect& box, int w, int h, TteTextAlign align) {
+  const int W = box.Right - box.Left;
+  const int H = box.Bottom - box.Top;
   const int dy = Row(align) == 1 ? (H - h) / 2 : Row(align) == 2 ? H - h : 0;
   const int dx = Column(align) == 1 ? (W - w) / 2 : Column(align) == 2 ? W - w : 0;
-  return {box.left + dx, box.top + dy, box.left + dx + w, box.top + dy + h};
+  return {box.Left + dx, box.Top + dy, box.Left + dx + w, box.Top + dy + h};
 }
 
 }  // namespace
@@ -63,9 +65,9 @@ void TteTheme::DrawThemeText(TCanvas& canvas, const TteTextInfo& info) {
 
   if (info.Orientation == ktxoHorizontal) {
     if (align == ktxaTopLeft) return DrawPlainText(canvas, info.Text, info.Rect, flags);
-    RECT measured = info.Rect;
+    TRect measured = info.Rect;
     canvas.DrawText(info.Text, measured, flags | DT_CALCRECT);
-    const RECT placed = Place(info.Rect, measured.right - measured.left, measured.bottom - measured.top, align);
+    const TRect placed = Place(info.Rect, measured.Right - measured.Left, measured.Bottom - measured.Top, align);
     return DrawPlainText(canvas, info.Text, placed, flags);
   }
 
@@ -73,10 +75,10 @@ void TteTheme::DrawThemeText(TCanvas& canvas, const TteTextInfo& info) {
   if (align == ktxaTopLeft) return DrawVerticalText(canvas, info.Text, info.Rect, upward);
   if (align != ktxaMiddleCenter) return;
   // Measured lying down, then stood up: the width becomes the height.
-  RECT measured{info.Rect.left, info.Rect.top, info.Rect.bottom, info.Rect.right};
+  TRect measured{info.Rect.Left, info.Rect.Top, info.Rect.Bottom, info.Rect.Right};
   canvas.DrawText(info.Text, measured, flags | DT_CALCRECT);
-  RECT placed = Place(info.Rect, measured.bottom - measured.top, measured.right - measured.left, align);
-  placed.top -= 2;
-  placed.bottom += 2;
+  TRect placed = Place(info.Rect, measured.Bottom - measured.Top, measured.Right - measured.Left, align);
+  placed.Top -= 2;
+  placed.Bottom += 2;
   DrawVerticalText(canvas, info.Text, placed, upward);
 }

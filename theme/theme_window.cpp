@@ -7,6 +7,7 @@
 #include "theme/theme.h"
 #include "theme/theme_paint.h"
 #include "toolkit/win/canvas.h"
+#include "toolkit/win/win_rect.h"
 
 using namespace theme_paint;
 
@@ -16,7 +17,7 @@ constexpr int kBorder = 4;
 constexpr int kTitle = 22;
 constexpr int kButton = 22;
 
-bool Contains(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool Contains(const TRect& r, int x, int y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
 
 // The caption buttons from the right edge inwards; each pair is a button and
 // its restore form, which take the same place.
@@ -37,26 +38,26 @@ bool Present(TteWindowButtons buttons, const std::array<TteWindowButtonClass, 2>
 
 bool TteTheme::IsWindowDefined(TteWindowSubclass, Name) { return false; }
 
-HRGN TteTheme::WindowGetRegion(TteWindowSubclass, const RECT&, Name) { return nullptr; }
+tk::Region TteTheme::WindowGetRegion(TteWindowSubclass, const TRect&, Name) { return {}; }
 
-RECT TteTheme::WindowGetClientRect(TteWindowSubclass, const RECT& rect, Name) {
-  return {rect.left + kBorder, rect.top + kTitle, rect.right - kBorder, rect.bottom - kBorder};
+TRect TteTheme::WindowGetClientRect(TteWindowSubclass, const TRect& rect, Name) {
+  return {rect.Left + kBorder, rect.Top + kTitle, rect.Right - kBorder, rect.Bottom - kBorder};
 }
 
-RECT TteTheme::WindowGetTitleRect(TteWindowSubclass sc, const TteWindowInfo& info, Name objectName) {
-  RECT title = WindowGetClientRect(sc, info.Rect, objectName);
-  title.bottom = title.top;
-  title.top = 3;
+TRect TteTheme::WindowGetTitleRect(TteWindowSubclass sc, const TteWindowInfo& info, Name objectName) {
+  TRect title = WindowGetClientRect(sc, info.Rect, objectName);
+  title.Bottom = title.Top;
+  title.Top = 3;
   return title;
 }
 
-RECT TteTheme::WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& info, TteWindowButtonClass button,
+TRect TteTheme::WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& info, TteWindowButtonClass button,
                                    Name objectName) {
-  const RECT client = WindowGetClientRect(sc, info.Rect, objectName);
+  const TRect client = WindowGetClientRect(sc, info.Rect, objectName);
   const int top = 4;
-  const int bottom = client.top - 1;
+  const int bottom = client.Top - 1;
   if (button == kwbSysMenu)
-    return info.Buttons.Contains(kwbSysMenu) ? RECT{client.left, top, client.left + kButton, bottom} : RECT{};
+    return info.Buttons.Contains(kwbSysMenu) ? TRect{client.Left, top, client.Left + kButton, bottom} : TRect{};
   // An absent button gets no rectangle, so hit testing cannot find it where
   // a present one is drawn.
   int shift = 0;
@@ -64,7 +65,7 @@ RECT TteTheme::WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& in
     const bool present = Present(info.Buttons, slot);
     if (slot[0] == button || slot[1] == button) {
       if (!present) return {};
-      return {client.right - 23 - shift, top, client.right - 1 - shift, bottom};
+      return {client.Right - 23 - shift, top, client.Right - 1 - shift, bottom};
     }
     if (present) shift += kButton;
   }
@@ -74,14 +75,14 @@ RECT TteTheme::WindowGetButtonRect(TteWindowSubclass sc, const TteWindowInfo& in
 TteWindowHitTest TteTheme::WindowGetHitTest(TteWindowSubclass sc, const TteWindowInfo& info, int x, int y,
                                             Name objectName) {
   if (sc != kwscStandard && sc != kwscDialog && sc != kwscBorder && sc != kwscToolWindow) return kwhtClient;
-  const RECT& r = info.Rect;
-  const RECT client = WindowGetClientRect(sc, r, objectName);
-  const RECT title = WindowGetTitleRect(sc, info, objectName);
+  const TRect& r = info.Rect;
+  const TRect client = WindowGetClientRect(sc, r, objectName);
+  const TRect title = WindowGetTitleRect(sc, info, objectName);
   if (!Contains(r, x, y)) return kwhtClient;
-  const bool left = x < client.left;
-  const bool right = x >= client.right;
-  const bool top = y < title.top;
-  const bool bottom = y >= client.bottom;
+  const bool left = x < client.Left;
+  const bool right = x >= client.Right;
+  const bool top = y < title.Top;
+  const bool bottom = y >= client.Bottom;
   if (top && left) return kwhtTopLeft;
   if (top && right) return kwhtTopRight;
   if (bottom && left) return kwhtBottomLeft;
@@ -100,27 +101,27 @@ TteWindowHitTest TteTheme::WindowGetHitTest(TteWindowSubclass sc, const TteWindo
 }
 
 void TteTheme::WindowDraw(TteWindowSubclass sc, TCanvas& canvas, const TteWindowInfo& info, Name objectName) {
-  const RECT& r = info.Rect;
+  const TRect& r = info.Rect;
   Frame(canvas, r, clBlack);
   const TColor face = Colors().GetColor(ktcButtonNormal);
   Edge(canvas, Shrink(r, 1, 1), StdChangeColor(face, 100), StdChangeColor(face, -100));
-  const RECT inner = Shrink(r, 2, 2);
-  const RECT client = WindowGetClientRect(sc, r, objectName);
+  const TRect inner = Shrink(r, 2, 2);
+  const TRect client = WindowGetClientRect(sc, r, objectName);
   const TColor border = Colors().GetColor(ktcWindowBorder);
-  Fill(canvas, {inner.left, inner.top, client.left, inner.bottom}, border);
-  Fill(canvas, {client.right, inner.top, inner.right, inner.bottom}, border);
-  Fill(canvas, {client.left, inner.top, client.right, client.top}, border);
-  Fill(canvas, {client.left, client.bottom, client.right, inner.bottom}, border);
+  Fill(canvas, {inner.Left, inner.Top, client.Left, inner.Bottom}, border);
+  Fill(canvas, {client.Right, inner.Top, inner.Right, inner.Bottom}, border);
+  Fill(canvas, {client.Left, inner.Top, client.Right, client.Top}, border);
+  Fill(canvas, {client.Left, client.Bottom, client.Right, inner.Bottom}, border);
   const TColor caption =
       Colors().GetColor(info.DrawState.Contains(kwdsActive) ? ktcCaptionNormal : ktcCaptionInactive);
   Fill(canvas, WindowGetTitleRect(sc, info, objectName), caption);
 }
 
-void TteTheme::WindowDrawClient(TteWindowSubclass, TCanvas& canvas, const RECT& rect, Name) {
+void TteTheme::WindowDrawClient(TteWindowSubclass, TCanvas& canvas, const TRect& rect, Name) {
   Fill(canvas, rect, Colors().GetColor(ktcWindow));
 }
 
-void TteTheme::WindowDrawText(TteWindowSubclass, TCanvas& canvas, const TteWindowInfo& info, const RECT& rect,
+void TteTheme::WindowDrawText(TteWindowSubclass, TCanvas& canvas, const TteWindowInfo& info, const TRect& rect,
                               Name objectName) {
   const TteThemeFont font = info.DrawState.Contains(kwdsActive) ? ktfCaptionTextNormal : ktfCaptionTextInactive;
   canvas.Font().Assign(Fonts().GetFontForObject(font, objectName));
@@ -128,7 +129,7 @@ void TteTheme::WindowDrawText(TteWindowSubclass, TCanvas& canvas, const TteWindo
 }
 
 void TteTheme::WindowDrawButton(TteWindowSubclass, TCanvas& canvas, const TteWindowButtonInfo& button, Name) {
-  const RECT& r = button.Rect;
+  const TRect& r = button.Rect;
   Fill(canvas, r, Colors().GetColor(button.DrawState == kwbdsHot ? ktcButtonHot : ktcButtonNormal));
   const bool pressed = button.DrawState == kwbdsPressed;
   if (pressed) SunkenEdge(canvas, r); else RaisedEdge(canvas, r);
@@ -143,12 +144,12 @@ void TteTheme::WindowDrawButton(TteWindowSubclass, TCanvas& canvas, const TteWin
     default: break;
   }
   if (glyph != 0) {
-    RECT g = Shrink(r, 2, 2);
+    RECT g = ToRECT(Shrink(r, 2, 2));
     DrawFrameControl(canvas.Handle(), &g, DFC_CAPTION, glyph | (pressed ? DFCS_PUSHED : 0u));
     return;
   }
-  const int cx = (r.left + r.right) / 2;
-  const int cy = (r.top + r.bottom) / 2;
+  const int cx = (r.Left + r.Right) / 2;
+  const int cy = (r.Top + r.Bottom) / 2;
   if (button.ButtonClass == kwbSysMenu && button.Bitmap != nullptr) {
     button.Bitmap->Draw(canvas, cx - button.Bitmap->Width() / 2, cy - button.Bitmap->Height() / 2);
   } else if (button.ButtonClass == kwbRoll || button.ButtonClass == kwbRollRestore) {
@@ -165,17 +166,17 @@ void TteTheme::WindowDrawButton(TteWindowSubclass, TCanvas& canvas, const TteWin
 }
 
 void TteTheme::WindowDrawGripper(TteWindowSubclass, TCanvas& canvas, const TteWindowGripperInfo& gripper, Name) {
-  const RECT& r = gripper.Rect;
+  const TRect& r = gripper.Rect;
   Fill(canvas, r, Colors().GetColor(ktcWindowBorder));
   if (!gripper.Gripper) return;
   // Three diagonal ridges in the bottom-right corner.
   for (int i = 0; i < 3; ++i) {
     const int d = 4 + i * 4;
     canvas.Pen().SetColor(clBlack);
-    canvas.MoveTo(r.right - d - 1, r.bottom - 1);
-    canvas.LineTo(r.right, r.bottom - d - 2);
+    canvas.MoveTo(r.Right - d - 1, r.Bottom - 1);
+    canvas.LineTo(r.Right, r.Bottom - d - 2);
     canvas.Pen().SetColor(0x808080);
-    canvas.MoveTo(r.right - d, r.bottom - 1);
-    canvas.LineTo(r.right, r.bottom - d - 1);
+    canvas.MoveTo(r.Right - d, r.Bottom - 1);
+    canvas.LineTo(r.Right, r.Bottom - d - 1);
   }
 }

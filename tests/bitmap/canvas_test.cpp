@@ -16,7 +16,7 @@ TEST(BitmapCanvas, DrawsIntoThePixelsAndFollowsTheDcThroughResizes) {
   b.SetSize(4, 4);
   EXPECT_EQ(canvas.Handle(), b.DC());
   canvas.Brush().SetColor(RGBColor(0x12, 0x34, 0x56));
-  canvas.FillRect(RECT{0, 0, 2, 2});
+  canvas.FillRect(TRect{0, 0, 2, 2});
   GdiFlush();
   EXPECT_EQ(b.GetPixel(1, 1) & 0xFFFFFF, 0x123456u);
   EXPECT_EQ(b.GetPixel(2, 2), 0u);
@@ -24,7 +24,7 @@ TEST(BitmapCanvas, DrawsIntoThePixelsAndFollowsTheDcThroughResizes) {
   b.SetSize(6, 3);
   EXPECT_EQ(&b.GetCanvas(), &canvas);
   EXPECT_EQ(canvas.Handle(), b.DC());
-  canvas.FillRect(RECT{5, 2, 6, 3});
+  canvas.FillRect(TRect{5, 2, 6, 3});
   GdiFlush();
   EXPECT_EQ(b.GetPixel(5, 2) & 0xFFFFFF, 0x123456u);
 }

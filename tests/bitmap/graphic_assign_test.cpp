@@ -41,9 +41,9 @@ class LeftHalf : public TGraphic {
   int Width() const override { return w_; }
   int Height() const override { return h_; }
   bool Empty() const override { return w_ == 0 || h_ == 0; }
-  void Draw(TCanvas& canvas, const RECT& r) const override {
+  void Draw(TCanvas& canvas, const TRect& r) const override {
     canvas.Brush().SetColor(c_);
-    canvas.FillRect(RECT{r.left, r.top, r.left + (r.right - r.left) / 2, r.bottom});
+    canvas.FillRect(TRect{r.Left, r.Top, r.Left + (r.Right - r.Left) / 2, r.Bottom});
   }
 
  private:

@@ -361,15 +361,15 @@ TEST_F(ButtonTest, CaptionIsDrawnTenPointsLargerThanTheSkinFont) {
   const tk::MemoryDC dc(CreateCompatibleDC(nullptr));
   TCanvas canvas(dc.get());
   canvas.Font().Assign(font);
-  RECT measured{};
+  TRect measured{};
   canvas.DrawText(first_->Caption(), measured, DT_CALCRECT);
   canvas.SetHandle(nullptr);
   const RECT layout = first_->GetLayoutRect();
-  EXPECT_EQ(layout.right - layout.left, measured.right);
-  EXPECT_EQ(layout.bottom - layout.top, measured.bottom);
+  EXPECT_EQ(layout.right - layout.left, measured.Right);
+  EXPECT_EQ(layout.bottom - layout.top, measured.Bottom);
   // Centred, and a pixel lower and to the right while pressed.
-  EXPECT_EQ(layout.left, (kWidth - measured.right) / 2);
-  EXPECT_EQ(layout.top, (kHeight - measured.bottom) / 2);
+  EXPECT_EQ(layout.left, (kWidth - measured.Right) / 2);
+  EXPECT_EQ(layout.top, (kHeight - measured.Bottom) / 2);
   SendMessageW(first_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(30, 20));
   const RECT pressed = first_->GetLayoutRect();
   EXPECT_EQ(pressed.left, layout.left + 1);
@@ -434,11 +434,11 @@ TEST(ButtonResourceTest, TheStoredButtonKeepsItsPlaceCaptionAndFontOptions) {
   EXPECT_EQ(button->Performance(), kspDoubleBuffer);
   EXPECT_FALSE(button->Default());
   EXPECT_FALSE(button->Cancel());
-  const RECT bounds = button->BoundsRect();
-  EXPECT_EQ(bounds.left, 8);
-  EXPECT_EQ(bounds.top, 313);
-  EXPECT_EQ(bounds.right - bounds.left, 169);
-  EXPECT_EQ(bounds.bottom - bounds.top, 41);
+  const TRect bounds = button->BoundsRect();
+  EXPECT_EQ(bounds.Left, 8);
+  EXPECT_EQ(bounds.Top, 313);
+  EXPECT_EQ(bounds.Right - bounds.Left, 169);
+  EXPECT_EQ(bounds.Bottom - bounds.Top, 41);
   // The window's text is the caption: that is how others find the button.
   wchar_t text[32] = {};
   GetWindowTextW(button->Handle(), text, 32);

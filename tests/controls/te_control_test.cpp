@@ -304,17 +304,17 @@ TEST(BackgroundPainterTest, ATransparentChildAsksForTheSkinnedFormsClientImageBe
 // A theme that places one object by name.
 class BoundsTheme : public TteTheme {
  public:
-  explicit BoundsTheme(RECT bounds) : bounds_(bounds) {}
-  RECT GetBounds(Name objectName) override { return objectName == "placed" ? bounds_ : RECT{}; }
+  explicit BoundsTheme(TRect bounds) : bounds_(bounds) {}
+  TRect GetBounds(Name objectName) override { return objectName == "placed" ? bounds_ : TRect{}; }
 
  private:
-  RECT bounds_;
+  TRect bounds_;
 };
 
 TEST(UpdateThemeLinkTest, TheThemePlacesTheControlWhereItGivesCoordinates) {
   struct Case {
     const char* what;
-    RECT bounds;
+    TRect bounds;
     RECT expected;  // left, top, width, height
   };
   const Case cases[] = {
@@ -337,7 +337,7 @@ TEST(UpdateThemeLinkTest, TheThemePlacesTheControlWhereItGivesCoordinates) {
 }
 
 TEST(UpdateThemeLinkTest, AnObjectWithoutBoundsLeavesTheControlAndRepaintsIt) {
-  ChangeTheme(std::make_unique<BoundsTheme>(RECT{10, 20, 110, 60}));
+  ChangeTheme(std::make_unique<BoundsTheme>(TRect{10, 20, 110, 60}));
   TForm form;
   form.SetBounds(0, 0, 200, 200);
   auto* control = new TCountingControl(&form);

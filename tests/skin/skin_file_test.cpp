@@ -146,15 +146,15 @@ TteWindowInfo Window(int width, int height, TteWindowButtons buttons = {kwbSysMe
   return info;
 }
 
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+bool SameRect(const TRect& a, const TRect& b) {
+  return a == b;
 }
 
 #define EXPECT_RECT(actual, l, t, r, b)                                                              \
   do {                                                                                               \
-    const RECT got_ = (actual);                                                                      \
-    EXPECT_TRUE(SameRect(got_, RECT{l, t, r, b}))                                                    \
-        << got_.left << "," << got_.top << "," << got_.right << "," << got_.bottom;                  \
+    const TRect got_ = (actual);                                                                     \
+    EXPECT_TRUE(SameRect(got_, TRect{l, t, r, b}))                                                   \
+        << got_.Left << "," << got_.Top << "," << got_.Right << "," << got_.Bottom;                  \
   } while (0)
 
 TEST(SkinFileTheme, CacheSlotsAfterAReset) {

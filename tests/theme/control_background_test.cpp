@@ -11,6 +11,7 @@
 #include "toolkit/win/form.h"
 #include "toolkit/win/graphic_control.h"
 #include "toolkit/win/memo.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -99,9 +100,9 @@ std::string painted;
 
 // Fills what it is asked for in blue, and asks again for the same control.
 void BluePainter(TCanvas& canvas, const TteBackgroundInfo& info) {
-  painted += "rect " + std::to_string(info.Rect.left) + "," + std::to_string(info.Rect.top) + "-" +
-             std::to_string(info.Rect.right) + "," + std::to_string(info.Rect.bottom) + ";";
-  FillColour(canvas.Handle(), info.Rect, kBlue);
+  painted += "rect " + std::to_string(info.Rect.Left) + "," + std::to_string(info.Rect.Top) + "-" +
+             std::to_string(info.Rect.Right) + "," + std::to_string(info.Rect.Bottom) + ";";
+  FillColour(canvas.Handle(), ToRECT(info.Rect), kBlue);
   DrawControlBackground(info.Control, canvas.Handle());  // already under way: nothing
 }
 

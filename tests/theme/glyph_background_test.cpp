@@ -21,17 +21,17 @@ std::unique_ptr<TBitmap> RedBitmap(int w, int h) {
   auto b = std::make_unique<TBitmap>();
   b->SetSize(w, h);
   b->Canvas().Brush().SetColor(clRed);
-  b->Canvas().FillRect(RECT{0, 0, w, h});
+  b->Canvas().FillRect(TRect{0, 0, w, h});
   return b;
 }
 
 TEST(GlyphFromGraphic, ConvertsIntoTheSharedBitmapAndSetsTheKind) {
-  const RECT r{1, 2, 17, 18};
+  const TRect r{1, 2, 17, 18};
   const auto picture = RedBitmap(3, 2);
 
   const TteGlyphInfo plain = GlyphInfo(r, *picture, kgfaBottomRight);
-  EXPECT_EQ(plain.Rect.left, 1);
-  EXPECT_EQ(plain.Rect.bottom, 18);
+  EXPECT_EQ(plain.Rect.Left, 1);
+  EXPECT_EQ(plain.Rect.Bottom, 18);
   EXPECT_EQ(plain.Align, kgfaBottomRight);
   ASSERT_NE(plain.Bitmap, nullptr);
   EXPECT_EQ(plain.Bitmap->Width(), 3);
@@ -54,7 +54,7 @@ TEST(GlyphFromGraphic, ConvertsIntoTheSharedBitmapAndSetsTheKind) {
 }
 
 TEST(GlyphFromGraphic, RecordsWithoutAPictureKeepTheirDefaults) {
-  const RECT r{0, 0, 8, 8};
+  const TRect r{0, 0, 8, 8};
   EXPECT_EQ(GlyphInfo().Bitmap, nullptr);
   EXPECT_EQ(MenuGlyphInfo().Glyph, kmgNone);
   EXPECT_EQ(ToolGlyphInfo().Glyph, ktgNone);
@@ -122,7 +122,7 @@ TEST(BackgroundPainters, MostDerivedRegisteredClassWins) {
 
   // What was found is what runs.
   TCanvas canvas;
-  FindDrawControlBackground(framed)(canvas, BackgroundInfo(RECT{0, 0, 4, 4}));
+  FindDrawControlBackground(framed)(canvas, BackgroundInfo(TRect{0, 0, 4, 4}));
   EXPECT_EQ(calls, std::vector<std::string>{"framed"});
 }
 

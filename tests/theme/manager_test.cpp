@@ -82,8 +82,8 @@ class NamedTheme : public TteTheme {
   bool IsWindowDefined(TteWindowSubclass sc, Name objectName) override {
     return sc == kwscStandard && objectName == defined;
   }
-  RECT WindowGetClientRect(TteWindowSubclass, const RECT& r, Name) override {
-    return {r.left + 3, r.top + 30, r.right - 5, r.bottom - 7};
+  TRect WindowGetClientRect(TteWindowSubclass, const TRect& r, Name) override {
+    return {r.Left + 3, r.Top + 30, r.Right - 5, r.Bottom - 7};
   }
 
   std::string defined = "default";

@@ -38,22 +38,22 @@ class Surface {
   TCanvas& Canvas() { return canvas_; }
   void Clear() {
     canvas_.Brush().SetColor(clWhite);
-    const RECT all{0, 0, kW, kH};
+    const TRect all{0, 0, kW, kH};
     canvas_.FillRect(all);
     GdiFlush();
   }
   // The bounding box of every non-white pixel, or none.
-  std::optional<RECT> Ink() {
+  std::optional<TRect> Ink() {
     GdiFlush();
-    std::optional<RECT> box;
+    std::optional<TRect> box;
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
         if ((pixels_[y * kW + x] & 0xFFFFFF) == 0xFFFFFF) continue;
-        if (!box) box = RECT{x, y, x + 1, y + 1};
-        box->left = std::min<LONG>(box->left, x);
-        box->top = std::min<LONG>(box->top, y);
-        box->right = std::max<LONG>(box->right, x + 1);
-        box->bottom = std::max<LONG>(box->bottom, y + 1);
+        if (!box) box = TRect{x, y, x + 1, y + 1};
+        box->Left = std::min(box->Left, x);
+        box->Top = std::min(box->Top, y);
+        box->Right = std::max(box->Right, x + 1);
+        box->Bottom = std::max(box->Bottom, y + 1);
       }
     return box;
   }
@@ -66,7 +66,7 @@ class Surface {
   TCanvas canvas_;
 };
 
-std::optional<RECT> InkOf(Surface& s, TteTheme& theme, const TteTextInfo& info) {
+std::optional<TRect> InkOf(Surface& s, TteTheme& theme, const TteTextInfo& info) {
   s.Clear();
   theme.DrawThemeText(s.Canvas(), info);
   return s.Ink();
@@ -75,16 +75,16 @@ std::optional<RECT> InkOf(Surface& s, TteTheme& theme, const TteTextInfo& info) 
 TEST(ThemeText, AlignmentMovesTheMeasuredText) {
   Surface s;
   TteTheme theme;
-  const RECT box{10, 5, 150, 55};
+  const TRect box{10, 5, 150, 55};
   const std::wstring text = L"Orva";
   const auto base = InkOf(s, theme, TextInfo(box, text, ktxaTopLeft, {ktxsSingleLine}, ktxoHorizontal));
   ASSERT_TRUE(base.has_value());
-  RECT measured = box;
+  TRect measured = box;
   s.Canvas().DrawText(text, measured, DT_SINGLELINE | DT_CALCRECT);
-  const int w = measured.right - measured.left;
-  const int h = measured.bottom - measured.top;
-  const int W = box.right - box.left;
-  const int H = box.bottom - box.top;
+  const int w = measured.Right - measured.Left;
+  const int h = measured.Bottom - measured.Top;
+  const int W = box.Right - box.Left;
+  const int H = box.Bottom - box.Top;
   struct Case {
     TteTextAlign align;
     int dx, dy;
@@ -96,50 +96,50 @@ TEST(ThemeText, AlignmentMovesTheMeasuredText) {
   for (const Case& c : cases) {
     const auto ink = InkOf(s, theme, TextInfo(box, text, c.align, {ktxsSingleLine}, ktxoHorizontal));
     ASSERT_TRUE(ink.has_value()) << int{c.align};
-    EXPECT_EQ(ink->left, base->left + c.dx) << int{c.align};
-    EXPECT_EQ(ink->top, base->top + c.dy) << int{c.align};
-    EXPECT_EQ(ink->right, base->right + c.dx) << int{c.align};
-    EXPECT_EQ(ink->bottom, base->bottom + c.dy) << int{c.align};
+    EXPECT_EQ(ink->Left, base->Left + c.dx) << int{c.align};
+    EXPECT_EQ(ink->Top, base->Top + c.dy) << int{c.align};
+    EXPECT_EQ(ink->Right, base->Right + c.dx) << int{c.align};
+    EXPECT_EQ(ink->Bottom, base->Bottom + c.dy) << int{c.align};
   }
 }
 
 TEST(ThemeText, RightToLeftMirrorsLeftAlignment) {
   Surface s;
   TteTheme theme;
-  const RECT box{10, 5, 150, 55};
+  const TRect box{10, 5, 150, 55};
   const auto right = InkOf(s, theme, TextInfo(box, L"abc", ktxaMiddleRight, {ktxsSingleLine}, ktxoHorizontal));
   const auto mirrored =
       InkOf(s, theme, TextInfo(box, L"abc", ktxaMiddleLeft, {ktxsSingleLine, ktxsRTLReading}, ktxoHorizontal));
   ASSERT_TRUE(right && mirrored);
-  EXPECT_GT(mirrored->left, 80);  // laid out at the right, not at the left
-  EXPECT_EQ(mirrored->top, right->top);
-  EXPECT_EQ(mirrored->bottom, right->bottom);
+  EXPECT_GT(mirrored->Left, 80);  // laid out at the right, not at the left
+  EXPECT_EQ(mirrored->Top, right->Top);
+  EXPECT_EQ(mirrored->Bottom, right->Bottom);
 }
 
 TEST(ThemeText, TextIsDrawnWithoutBackground) {
   Surface s;
   TteTheme theme;
   s.Canvas().Brush().SetColor(0x0000FF);
-  const RECT box{10, 5, 150, 55};
+  const TRect box{10, 5, 150, 55};
   s.Clear();
   s.Canvas().Brush().SetColor(0x00FF00);  // an opaque brush must not paint behind the text
   theme.DrawThemeText(s.Canvas(), TextInfo(box, L"i", ktxaMiddleCenter, {ktxsSingleLine}, ktxoHorizontal));
   const auto ink = s.Ink();
   ASSERT_TRUE(ink.has_value());
-  EXPECT_LT(ink->right - ink->left, 20);
+  EXPECT_LT(ink->Right - ink->Left, 20);
 }
 
 TEST(ThemeText, VerticalText) {
   Surface s;
   TteTheme theme;
-  const RECT box{60, 0, 100, 60};
+  const TRect box{60, 0, 100, 60};
   EXPECT_FALSE(InkOf(s, theme, TextInfo(box, L"Ab", ktxaBottomRight, {}, ktxoVerticalTop)).has_value());
   const auto centred = InkOf(s, theme, TextInfo(box, L"Ab", ktxaMiddleCenter, {}, ktxoVerticalTop));
   ASSERT_TRUE(centred.has_value());
-  EXPECT_GT(centred->bottom - centred->top, centred->right - centred->left);  // standing up
+  EXPECT_GT(centred->Bottom - centred->Top, centred->Right - centred->Left);  // standing up
   const auto topLeft = InkOf(s, theme, TextInfo(box, L"Ab", ktxaTopLeft, {}, ktxoVerticalBottom));
   ASSERT_TRUE(topLeft.has_value());
-  EXPECT_GT(topLeft->bottom - topLeft->top, topLeft->right - topLeft->left);
+  EXPECT_GT(topLeft->Bottom - topLeft->Top, topLeft->Right - topLeft->Left);
 }
 
 }  // namespace

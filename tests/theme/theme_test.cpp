@@ -10,8 +10,8 @@
 
 namespace {
 
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+bool SameRect(const TRect& a, const TRect& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
 }
 
 TEST(Theme, NewThemeDefinesNothingAndHasItsDefaults) {
@@ -30,7 +30,7 @@ TEST(Theme, NewThemeDefinesNothingAndHasItsDefaults) {
   EXPECT_EQ(theme.Colors().GetColor(ktcButtonNormal), clBtnFace);  // unresolved at hue 0
   EXPECT_EQ(theme.Fonts().GetFont(ktfCaptionTextNormal).Size(), 10);
   EXPECT_EQ(theme.CustomColor("x"), 0x1FFFFFFF);
-  EXPECT_TRUE(SameRect(theme.GetBounds("x"), RECT{}));
+  EXPECT_TRUE(SameRect(theme.GetBounds("x"), TRect{}));
   const SIZE check = theme.CheckGetSize(kcscCheckBox, "default");
   EXPECT_EQ(check.cx, 13);
   EXPECT_EQ(check.cy, 13);
@@ -124,7 +124,7 @@ TEST(Theme, FontForObjectGoesThroughTheTheme) {
 }
 
 TEST(ThemeInfo, TextInfoFromDrawTextFlags) {
-  const RECT r{1, 2, 3, 4};
+  const TRect r{1, 2, 3, 4};
   struct Case {
     unsigned flags;
     TteTextAlign align;
@@ -180,18 +180,18 @@ TEST(ThemeInfo, WindowButtonToHitTest) {
 
 TEST(ThemeWindow, LayoutOfTheFallbackFrame) {
   TteTheme theme;
-  const RECT window{0, 0, 200, 100};
-  EXPECT_TRUE(SameRect(theme.WindowGetClientRect(kwscStandard, window, "default"), RECT{4, 22, 196, 96}));
+  const TRect window{0, 0, 200, 100};
+  EXPECT_TRUE(SameRect(theme.WindowGetClientRect(kwscStandard, window, "default"), TRect{4, 22, 196, 96}));
   TteWindowInfo info = WindowInfo(window, {kwdsActive}, {}, {kwbSysMenu, kwbClose, kwbMin, kwbMax}, L"x", false);
-  EXPECT_TRUE(SameRect(theme.WindowGetTitleRect(kwscStandard, info, "default"), RECT{4, 3, 196, 22}));
-  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbSysMenu, "default"), RECT{4, 4, 26, 21}));
-  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbClose, "default"), RECT{173, 4, 195, 21}));
-  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbMax, "default"), RECT{151, 4, 173, 21}));
-  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbMin, "default"), RECT{129, 4, 151, 21}));
+  EXPECT_TRUE(SameRect(theme.WindowGetTitleRect(kwscStandard, info, "default"), TRect{4, 3, 196, 22}));
+  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbSysMenu, "default"), TRect{4, 4, 26, 21}));
+  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbClose, "default"), TRect{173, 4, 195, 21}));
+  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbMax, "default"), TRect{151, 4, 173, 21}));
+  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbMin, "default"), TRect{129, 4, 151, 21}));
   // Without a maximise button the minimise button moves up to the close button.
   info.Buttons = {kwbClose, kwbMin};
-  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbMin, "default"), RECT{151, 4, 173, 21}));
-  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbHelp, "default"), RECT{}));
+  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbMin, "default"), TRect{151, 4, 173, 21}));
+  EXPECT_TRUE(SameRect(theme.WindowGetButtonRect(kwscStandard, info, kwbHelp, "default"), TRect{}));
 }
 
 TEST(ThemeWindow, HitTestOfTheFallbackFrame) {

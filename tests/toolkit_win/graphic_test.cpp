@@ -15,7 +15,7 @@ std::uint32_t Rgb(const TBitmap& b, int x, int y) {
   return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16;
 }
 
-void Fill(TBitmap& b, const RECT& r, TColor c) {
+void Fill(TBitmap& b, const TRect& r, TColor c) {
   b.Canvas().Brush().SetColor(c);
   b.Canvas().FillRect(r);
 }
@@ -31,7 +31,7 @@ TEST(ToolkitBitmap, StartsEmptyAndDrawsThroughItsCanvas) {
   EXPECT_FALSE(b.Empty());
   EXPECT_NE(b.Handle(), nullptr);
   EXPECT_EQ(Rgb(b, 4, 2), 0u);  // new pixels are black
-  Fill(b, RECT{1, 1, 3, 2}, clRed);
+  Fill(b, TRect{1, 1, 3, 2}, clRed);
   EXPECT_EQ(Rgb(b, 1, 1), 0xFF0000u);
   EXPECT_EQ(Rgb(b, 2, 1), 0xFF0000u);
   EXPECT_EQ(Rgb(b, 3, 1), 0u);
@@ -43,7 +43,7 @@ TEST(ToolkitBitmap, StartsEmptyAndDrawsThroughItsCanvas) {
 TEST(ToolkitBitmap, ResizingAndReformattingKeepTheOverlap) {
   TBitmap b;
   b.SetSize(4, 4);
-  Fill(b, RECT{0, 0, 4, 4}, clRed);
+  Fill(b, TRect{0, 0, 4, 4}, clRed);
   b.SetPixelFormat(pf32bit);
   EXPECT_EQ(b.PixelFormat(), pf32bit);
   EXPECT_EQ(Rgb(b, 3, 3), 0xFF0000u);
@@ -52,7 +52,7 @@ TEST(ToolkitBitmap, ResizingAndReformattingKeepTheOverlap) {
   EXPECT_EQ(b.Height(), 2);
   EXPECT_EQ(Rgb(b, 3, 1), 0xFF0000u);
   EXPECT_EQ(Rgb(b, 4, 0), 0u);
-  Fill(b, RECT{5, 0, 6, 1}, clBlue);  // the canvas followed the new DC
+  Fill(b, TRect{5, 0, 6, 1}, clBlue);  // the canvas followed the new DC
   EXPECT_EQ(Rgb(b, 5, 0), 0x0000FFu);
   b.SetSize(-3, 2);
   EXPECT_TRUE(b.Empty());
@@ -62,13 +62,13 @@ TEST(ToolkitBitmap, ResizingAndReformattingKeepTheOverlap) {
 TEST(ToolkitBitmap, CanvasDrawsAndStretchesGraphics) {
   TBitmap source;
   source.SetSize(2, 1);
-  Fill(source, RECT{1, 0, 2, 1}, clLime);
+  Fill(source, TRect{1, 0, 2, 1}, clLime);
   TBitmap target;
   target.SetPixelFormat(pf32bit);
   target.SetSize(6, 4);
-  Fill(target, RECT{0, 0, 6, 4}, clWhite);
+  Fill(target, TRect{0, 0, 6, 4}, clWhite);
 
-  target.Canvas().StretchDraw(RECT{0, 0, 4, 2}, source);
+  target.Canvas().StretchDraw(TRect{0, 0, 4, 2}, source);
   const std::uint32_t stretched[2][5] = {{0, 0, 0xFF00, 0xFF00, 0xFFFFFF}, {0, 0, 0xFF00, 0xFF00, 0xFFFFFF}};
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 5; ++x) EXPECT_EQ(Rgb(target, x, y), stretched[y][x]) << x << "," << y;
@@ -86,10 +86,10 @@ TEST(ToolkitBitmap, CanvasDrawsAndStretchesGraphics) {
   // rather than merging red and green into black.
   TBitmap stripes;
   stripes.SetSize(4, 1);
-  Fill(stripes, RECT{0, 0, 4, 1}, clRed);
-  Fill(stripes, RECT{1, 0, 2, 1}, clLime);
-  Fill(stripes, RECT{3, 0, 4, 1}, clLime);
-  target.Canvas().StretchDraw(RECT{0, 3, 2, 4}, stripes);
+  Fill(stripes, TRect{0, 0, 4, 1}, clRed);
+  Fill(stripes, TRect{1, 0, 2, 1}, clLime);
+  Fill(stripes, TRect{3, 0, 4, 1}, clLime);
+  target.Canvas().StretchDraw(TRect{0, 3, 2, 4}, stripes);
   for (int x = 0; x < 2; ++x) {
     const std::uint32_t picked = Rgb(target, x, 3);
     EXPECT_TRUE(picked == 0xFF0000u || picked == 0x00FF00u) << x << ": " << std::hex << picked;
@@ -99,12 +99,12 @@ TEST(ToolkitBitmap, CanvasDrawsAndStretchesGraphics) {
 TEST(ToolkitBitmap, RefusedSizeLeavesTheBitmapAsItWas) {
   TBitmap b;
   b.SetSize(2, 2);
-  Fill(b, RECT{0, 0, 2, 2}, clRed);
+  Fill(b, TRect{0, 0, 2, 2}, clRed);
   EXPECT_THROW(b.SetSize(0x7FFFFFFF, 0x7FFFFFFF), EInvalidGraphicOperation);
   EXPECT_EQ(b.Width(), 2);
   EXPECT_EQ(b.Height(), 2);
   EXPECT_EQ(Rgb(b, 1, 1), 0xFF0000u);
-  Fill(b, RECT{0, 0, 1, 1}, clLime);  // the canvas still draws into it
+  Fill(b, TRect{0, 0, 1, 1}, clLime);  // the canvas still draws into it
   EXPECT_EQ(Rgb(b, 0, 0), 0x00FF00u);
 }
 
@@ -114,7 +114,7 @@ class Square : public TGraphic {
   int Width() const override { return 1; }
   int Height() const override { return 1; }
   bool Empty() const override { return false; }
-  void Draw(TCanvas&, const RECT&) const override {}
+  void Draw(TCanvas&, const TRect&) const override {}
 };
 
 TEST(ToolkitPicture, BitmapAccessorKeepsOrReplacesTheGraphic) {

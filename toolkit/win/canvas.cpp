@@ -2,6 +2,7 @@
 
 #include "toolkit/win/gdi_objects.h"
 #include "toolkit/win/graphic.h"
+#include "toolkit/win/win_rect.h"
 
 TCanvas::TCanvas()
     : font_(std::make_unique<TFont>()),
@@ -46,14 +47,16 @@ void TCanvas::Deselect() {
   old_font_ = old_brush_ = old_pen_ = nullptr;
 }
 
-void TCanvas::FillRect(const RECT& r) {
+void TCanvas::FillRect(const TRect& r) {
   Select(false, true, false);
-  if (dc_ && brush_->Style() != bsClear) ::FillRect(dc_, &r, BrushHandle(*brush_));
+  const RECT area = ToRECT(r);
+  if (dc_ && brush_->Style() != bsClear) ::FillRect(dc_, &area, BrushHandle(*brush_));
 }
 
-void TCanvas::FrameRect(const RECT& r) {
+void TCanvas::FrameRect(const TRect& r) {
   Select(false, true, false);
-  if (dc_) ::FrameRect(dc_, &r, BrushHandle(*brush_));
+  const RECT area = ToRECT(r);
+  if (dc_) ::FrameRect(dc_, &area, BrushHandle(*brush_));
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -75,17 +78,21 @@ void TCanvas::TextOut(int x, int y, const std::wstring& text) {
   if (dc_) TextOutW(dc_, x, y, text.c_str(), static_cast<int>(text.size()));
 }
 
-void TCanvas::TextRect(const RECT& r, int x, int y, const std::wstring& text) {
+void TCanvas::TextRect(const TRect& r, int x, int y, const std::wstring& text) {
   Select(true, true, false);
+  const RECT clip = ToRECT(r);
   if (dc_)
-    ExtTextOutW(dc_, x, y, ETO_CLIPPED | (brush_->Style() != bsClear ? ETO_OPAQUE : 0u), &r,
+    ExtTextOutW(dc_, x, y, ETO_CLIPPED | (brush_->Style() != bsClear ? ETO_OPAQUE : 0u), &clip,
                 text.c_str(), static_cast<UINT>(text.size()), nullptr);
 }
 
-int TCanvas::DrawText(const std::wstring& text, RECT& r, UINT format) {
+int TCanvas::DrawText(const std::wstring& text, TRect& r, UINT format) {
   Select(true, true, false);
   if (!dc_) return 0;
-  return DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &r, format);
+  RECT area = ToRECT(r);
+  const int height = DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &area, format);
+  r = ToTRect(area);
+  return height;
 }
 
 SIZE TCanvas::TextExtent(const std::wstring& text) {
@@ -102,9 +109,9 @@ void TCanvas::SetPixel(int x, int y, COLORREF color) {
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
-  StretchDraw(RECT{x, y, x + graphic.Width(), y + graphic.Height()}, graphic);
+  StretchDraw(TRect{x, y, x + graphic.Width(), y + graphic.Height()}, graphic);
 }
 
-void TCanvas::StretchDraw(const RECT& r, const TGraphic& graphic) {
+void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) {
   if (dc_ && !graphic.Empty()) graphic.Draw(*this, r);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/core/graphics.h"
+#include "toolkit/core/rect.h"
 
 class TGraphic;
 
@@ -26,21 +27,22 @@ class TCanvas {
   TBrush& Brush() { return *brush_; }
   TPen& Pen() { return *pen_; }
 
-  void FillRect(const RECT& r);
-  void FrameRect(const RECT& r);
+  void FillRect(const TRect& r);
+  void FrameRect(const TRect& r);
   void Rectangle(int left, int top, int right, int bottom);
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
   void TextOut(int x, int y, const std::wstring& text);
-  void TextRect(const RECT& r, int x, int y, const std::wstring& text);
-  int DrawText(const std::wstring& text, RECT& r, UINT format);
+  void TextRect(const TRect& r, int x, int y, const std::wstring& text);
+  // DT_CALCRECT sizes r to the text.
+  int DrawText(const std::wstring& text, TRect& r, UINT format);
   SIZE TextExtent(const std::wstring& text);
   int TextWidth(const std::wstring& text) { return TextExtent(text).cx; }
   int TextHeight(const std::wstring& text) { return TextExtent(text).cy; }
   // A graphic at its own size with its top-left corner at x, y, or
   // stretched into r.
   void Draw(int x, int y, const TGraphic& graphic);
-  void StretchDraw(const RECT& r, const TGraphic& graphic);
+  void StretchDraw(const TRect& r, const TGraphic& graphic);
   COLORREF Pixel(int x, int y) const;
   void SetPixel(int x, int y, COLORREF color);
 

@@ -4,6 +4,7 @@
 
 #include "toolkit/win/canvas.h"
 #include "toolkit/win/gdi_objects.h"
+#include "toolkit/win/win_rect.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
   font_->OnChange = [this](TObject*) {
@@ -47,11 +48,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Invalidate();
 }
 
-void TControl::UpdateBoundsRect(const RECT& r) {
-  left_ = r.left;
-  top_ = r.top;
-  width_ = r.right - r.left;
-  height_ = r.bottom - r.top;
+void TControl::UpdateBoundsRect(const TRect& r) {
+  left_ = r.Left;
+  top_ = r.Top;
+  width_ = r.Right - r.Left;
+  height_ = r.Bottom - r.Top;
 }
 
 void TControl::SetVisible(bool v) {
@@ -59,7 +60,7 @@ void TControl::SetVisible(bool v) {
   visible_ = v;
   if (!v && MouseCapture()) SetMouseCapture(false);
   if (parent_ && parent_->HandleAllocated()) {
-    RECT r = BoundsRect();
+    const RECT r = ToRECT(BoundsRect());
     InvalidateRect(parent_->Handle(), &r, TRUE);
   }
 }
@@ -95,7 +96,7 @@ void TControl::FontChanged() { Invalidate(); }
 
 void TControl::Invalidate() {
   if (!parent_ || !parent_->HandleAllocated() || !visible_) return;
-  RECT r = BoundsRect();
+  const RECT r = ToRECT(BoundsRect());
   InvalidateRect(parent_->Handle(), &r, TRUE);
 }
 

@@ -13,6 +13,7 @@
 #include "toolkit/core/component.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/graphics.h"
+#include "toolkit/core/rect.h"
 #include "toolkit/win/handles.h"
 #include "toolkit/win/message_table.h"
 
@@ -57,7 +58,7 @@ class TControl : public TComponent {
   void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
   void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
   virtual void SetBounds(int left, int top, int width, int height);
-  RECT BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+  TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
   virtual int ClientWidth() const { return width_; }
   virtual int ClientHeight() const { return height_; }
 
@@ -128,7 +129,7 @@ class TControl : public TComponent {
   void WMMouseMove(TWMMouse& message);
   void WMCancelMode(TWMNoParams& message);
   // Takes the place a window reports for the control, without moving it.
-  void UpdateBoundsRect(const RECT& r);
+  void UpdateBoundsRect(const TRect& r);
 
  private:
   void AdoptParentFont();

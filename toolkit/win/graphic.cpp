@@ -103,12 +103,12 @@ void* TBitmap::ScanLine(int y) const {
   return surface_->Bits() + RowBytes(width_, format_) * y;
 }
 
-void TBitmap::Draw(TCanvas& canvas, const RECT& r) const {
+void TBitmap::Draw(TCanvas& canvas, const TRect& r) const {
   const HDC target = canvas.Handle();
   if (!surface_ || target == nullptr) return;
   // Shrinking keeps whole pixels instead of the default's AND of rows.
   const int oldMode = SetStretchBltMode(target, COLORONCOLOR);
-  StretchBlt(target, r.left, r.top, r.right - r.left, r.bottom - r.top, surface_->Dc(), 0, 0, width_, height_,
+  StretchBlt(target, r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, surface_->Dc(), 0, 0, width_, height_,
              SRCCOPY);
   if (oldMode != 0) SetStretchBltMode(target, oldMode);
   GdiFlush();

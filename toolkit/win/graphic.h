@@ -7,6 +7,7 @@
 
 #include "toolkit/core/exception.h"
 #include "toolkit/core/persistent.h"
+#include "toolkit/core/rect.h"
 
 class TCanvas;
 
@@ -27,7 +28,7 @@ class TGraphic : public TPersistent {
   virtual bool Empty() const = 0;
   // Renders the graphic stretched into r of the canvas. Callers go through
   // TCanvas::Draw and TCanvas::StretchDraw.
-  virtual void Draw(TCanvas& canvas, const RECT& r) const = 0;
+  virtual void Draw(TCanvas& canvas, const TRect& r) const = 0;
 
  protected:
   TGraphic() = default;
@@ -50,7 +51,7 @@ class TBitmap : public TGraphic {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   bool Empty() const override { return width_ == 0 || height_ == 0; }
-  void Draw(TCanvas& canvas, const RECT& r) const override;
+  void Draw(TCanvas& canvas, const TRect& r) const override;
 
   TPixelFormat PixelFormat() const { return format_; }
   // Both keep the image where old and new overlap; new pixels are black.

@@ -25,7 +25,7 @@ void TLabel::AdjustSize() {
 }
 
 void TLabel::Paint(TCanvas& canvas) {
-  RECT r{0, 0, Width(), Height()};
+  TRect r{0, 0, Width(), Height()};
   if (!transparent_) {
     canvas.Brush().SetColor(Color());
     canvas.FillRect(r);

@@ -6,6 +6,7 @@
 #include "toolkit/win/control.h"
 #include "toolkit/win/gdi_objects.h"
 #include "toolkit/win/graphic_control.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ void TWinControl::UpdateBounds() {
   }
   if (const HWND parent = GetParent(wnd); parent != nullptr && (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_CHILD))
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-  UpdateBoundsRect(r);
+  UpdateBoundsRect(ToTRect(r));
 }
 
 bool TWinControl::Reflect(TDecodedMessage& message, HWND concerned) {
@@ -269,7 +270,7 @@ void TWinControl::PaintControls(HDC dc) {
     // it are not. (All of them lie below a windowed one.)
     if (child->ControlState().Contains(csPaintCopy)) break;
     if (!child->Visible()) continue;
-    const RECT bounds = child->BoundsRect();
+    const RECT bounds = ToRECT(child->BoundsRect());
     RECT overlap{};
     if (IntersectRect(&overlap, &bounds, &dirty)) graphic->PaintIn(dc);
   }
