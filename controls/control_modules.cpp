@@ -5,6 +5,7 @@
 #include "controls/te_button.h"
 #include "controls/te_control.h"
 #include "controls/te_form.h"
+#include "controls/te_inplace_scroll_bar.h"
 #include "controls/te_scroll_bar.h"
 #include "theme/background_painters.h"
 #include "toolkit/core/class_builder.h"
@@ -31,6 +32,13 @@ void PaintControlBackground(TCanvas& canvas, const TteBackgroundInfo& info) {
   if (parent != nullptr) parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Handle()), 1);
 }
 
+// What an in-place scroll bar shows behind its bar: what its own parent
+// shows behind it.
+void PaintInplaceScrollBarBackground(TCanvas& canvas, const TteBackgroundInfo& info) {
+  if (TWinControl* parent = info.Control != nullptr ? info.Control->Parent() : nullptr)
+    DrawControlBackground(parent, canvas.Handle());
+}
+
 }  // namespace
 
 TControlModules::TControlModules() {
@@ -39,6 +47,7 @@ TControlModules::TControlModules() {
   RegisterClassInfo(TTeScrollBar::StaticClass());
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
+  RegisterDrawControlBackground(TTeInplaceScrollBar::StaticClass(), PaintInplaceScrollBarBackground);
 }
 
 TControlModules::~TControlModules() {
