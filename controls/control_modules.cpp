@@ -2,6 +2,7 @@
 
 #include "controls/hook.h"
 #include "controls/shared_buffer.h"
+#include "controls/te_button.h"
 #include "controls/te_control.h"
 #include "controls/te_form.h"
 #include "theme/background_painters.h"
@@ -33,11 +34,13 @@ void PaintControlBackground(TCanvas& canvas, const TteBackgroundInfo& info) {
 
 TControlModules::TControlModules() {
   RegisterClassInfo(TTeForm::StaticClass());
+  RegisterClassInfo(TTeButton::StaticClass());
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
 }
 
 TControlModules::~TControlModules() {
+  UnRegisterClassInfo(TTeButton::StaticClass());
   UnRegisterClassInfo(TTeForm::StaticClass());
   FreeHookList();
   FreeSharedBuffer();

@@ -187,6 +187,27 @@ TEST(SkinnedFormTest, PressedButtonLooksPressedOnlyWhileTheMouseStaysOnIt) {
   ReleaseCapture();
 }
 
+TEST(SkinnedFormTest, AButtonLosesItsHotLookSoonAfterTheMouseLeftTheWindow) {
+  TSkinnedForm f;
+  f.Form().Show();
+  SendMessageW(f.Handle(), WM_NCACTIVATE, TRUE, 0);
+  const POINT close = Centre(f.Frame().GetCaptionButtonRect(kbiClose));
+  const POINT over = f.Screen(close.x, close.y);
+  SetCursorPos(over.x, over.y);
+  f.FrameMouse(WM_NCMOUSEMOVE, close.x, close.y);
+  ASSERT_EQ(f.Frame().ButtonDrawState(kwhtCloseButton), kwbdsHot);
+  // Away from the window, without a message of the frame telling it.
+  SetCursorPos(5, 5);
+  const DWORD start = GetTickCount();
+  MSG msg;
+  while (f.Frame().HotCode() == kwhtCloseButton && GetTickCount() - start < 2000) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
+  // Only the frame's own timer can have noticed.
+  EXPECT_NE(f.Frame().HotCode(), kwhtCloseButton);
+}
+
 TEST(SkinnedFormTest, AButtonActsOnlyWhenReleasedWhereItWasPressed) {
   struct Case {
     const char* what;
@@ -257,6 +278,19 @@ TEST(SkinnedFormTest, TextChangeKeepsTheCaptionStyleAndRepaintsTheFrame) {
   SetWindowTextW(f.Handle(), L"another caption");
   EXPECT_EQ(GetWindowLongPtrW(f.Handle(), GWL_STYLE) & WS_CAPTION, static_cast<LONG_PTR>(WS_CAPTION));
   EXPECT_EQ(f.Frame().WindowInfoRecord().Caption, L"another caption");
+}
+
+TEST(SkinnedFormTest, AWindowMadeAgainGetsTheSkinnedFrameAndRegionOnceThePostedMessageIsHandled) {
+  TSkinnedForm f;
+  f.Form().DestroyHandle();
+  f.Form().HandleNeeded();
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  EXPECT_EQ(Text(ClientInWindow(f.Handle())), Text({kBorder, kCaption, kBorder + kClientWidth, kCaption + kClientHeight}));
+  tk::Region region(CreateRectRgn(0, 0, 0, 0));
+  ASSERT_NE(GetWindowRgn(f.Handle(), region.get()), ERROR);
+  EXPECT_FALSE(PtInRegion(region.get(), 0, 0));
+  EXPECT_EQ(f.HitTest(Centre(f.Frame().GetCaptionButtonRect(kbiClose)).x, kCaption / 2), HTCLOSE);
 }
 
 TEST(SkinnedFormTest, WithoutItsThemeTheFrameFallsBackAndKeepsTheClientSize) {

@@ -42,8 +42,18 @@ const TClassInfo& TWinControl::StaticClass() {
   return info;
 }
 
+const TClassInfo& TGraphicControl::StaticClass() {
+  static const TClassInfo info = DeclareClass<TGraphicControl, TControl>("TGraphicControl");
+  return info;
+}
+
+const TClassInfo& TCustomControl::StaticClass() {
+  static const TClassInfo info = DeclareClass<TCustomControl, TWinControl>("TCustomControl");
+  return info;
+}
+
 const TClassInfo& TLabel::StaticClass() {
-  static const TClassInfo info = DeclareClass<TLabel, TControl>("TLabel", [](auto& c) {
+  static const TClassInfo info = DeclareClass<TLabel, TGraphicControl>("TLabel", [](auto& c) {
     c.Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent);
   });
   return info;
@@ -83,6 +93,8 @@ const TClassInfo& TCustomForm::StaticClass() {
         c.Boolean("AutoScroll", &TCustomForm::AutoScroll, &TCustomForm::SetAutoScroll);
         c.Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
               &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons);
+        c.Enumeration("BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
+                      &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle);
         c.Integer("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth);
         c.Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight);
         c.Event("OnCreate", &TCustomForm::OnCreate);

@@ -2,9 +2,10 @@
 #include <map>
 
 #include "toolkit/win/application.h"
-#include "toolkit/win/canvas.h"
+#include "toolkit/win/buffered_paint.h"
 #include "toolkit/win/control.h"
 #include "toolkit/win/gdi_objects.h"
+#include "toolkit/win/graphic_control.h"
 
 namespace {
 
@@ -44,15 +45,20 @@ WNDPROC RegisterWindowClass(const TCreateParams& params) {
   return default_proc;
 }
 
-bool IsToolkitMessage(UINT msg) { return msg >= CM_BASE && msg < CN_BASE + 0x800; }
-
 }  // namespace
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
+void TWinControl::BeforeDestruction() {
+  TControl::BeforeDestruction();
+  DestroyHandle();
+}
+
 TWinControl::~TWinControl() {
   // Children that are still ours (not owned by us) must not point here.
   while (!controls_.empty()) controls_.back()->SetParent(nullptr);
+  // Only a control that was not deleted (one on the stack or inside another
+  // object) still has its window here; only this class's handlers see it go.
   DestroyHandle();
 }
 
@@ -61,8 +67,8 @@ TWinControl* TWinControl::FromHandle(HWND wnd) {
 }
 
 HWND TWinControl::Handle() {
-  if (!wnd_) CreateWnd();
-  return wnd_;
+  if (!window_.valid() && !ComponentState().Contains(csDestroying)) CreateWnd();
+  return window_.get();
 }
 
 void TWinControl::CreateParams(TCreateParams& params) {
@@ -84,6 +90,8 @@ void TWinControl::CreateWnd() {
   if (params.WinClassName.empty())
     params.WinClassName = params.BaseClassName.empty() ? L"TkWindow" : L"Tk" + params.BaseClassName;
   if ((params.Style & WS_CHILD) && !params.WndParent) return;  // no parent window yet
+  // Making the parent's window made the children's, this one's among them.
+  if (window_.valid()) return;
   default_proc_ = RegisterWindowClass(params);
   creating_control = this;
   const HWND wnd = CreateWindowExW(params.ExStyle, params.WinClassName.c_str(),
@@ -92,8 +100,9 @@ void TWinControl::CreateWnd() {
                                    GetModuleHandleW(nullptr), nullptr);
   creating_control = nullptr;
   if (!wnd) throw Exception("Cannot create a window");
-  wnd_ = wnd;
-  SendMessageW(wnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
+  // The system may have placed or sized it otherwise (a frame's smallest size).
+  UpdateBounds();
+  SendMessageW(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
   WindowCreated();
   for (TControl* child : controls_) {
     if (auto* win = dynamic_cast<TWinControl*>(child)) win->HandleNeeded();
@@ -101,19 +110,14 @@ void TWinControl::CreateWnd() {
   UpdateTabOrder();
 }
 
-void TWinControl::DestroyHandle() {
-  if (!wnd_) return;
-  const HWND wnd = wnd_;
-  DestroyWindow(wnd);  // WM_NCDESTROY clears wnd_
-  wnd_ = nullptr;
-}
+void TWinControl::DestroyHandle() { window_.Destroy(); }
 
 LRESULT CALLBACK TWinControl::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   TWinControl* self = FromHandle(wnd);
   if (!self && creating_control) {
     self = creating_control;
     creating_control = nullptr;
-    self->wnd_ = wnd;
+    self->window_ = tk::Window(wnd);
     SetPropW(wnd, kObjectProperty, self);
   }
   if (!self) return DefWindowProcW(wnd, msg, wparam, lparam);
@@ -126,53 +130,125 @@ LRESULT CALLBACK TWinControl::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPAR
   }
   if (msg == WM_NCDESTROY) {
     RemovePropW(wnd, kObjectProperty);
-    self->wnd_ = nullptr;
+    self->window_.release();
   }
   return message.Result;
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
-  if (!wnd_ || IsToolkitMessage(message.Msg)) {
+  if (!window_.valid() || tk::IsPrivateMessage(message.Msg)) {
     message.Result = 0;
     return;
   }
-  message.Result = CallWindowProcW(default_proc_, wnd_, message.Msg, message.WParam, message.LParam);
+  message.Result = CallWindowProcW(default_proc_, window_.get(), message.Msg, message.WParam, message.LParam);
 }
 
 const MessageTable& TWinControl::Messages() {
-  static const MessageTable table =
-      MessageTable::Of<TWinControl, TControl>(On<WM_COMMAND, &TWinControl::WMCommand>());
+  using W = TWinControl;
+  static const MessageTable table = MessageTable::Of<W, TControl>(
+      On<WM_COMMAND, &W::WMCommand>(), On<WM_NOTIFY, &W::WMNotify>(), On<WM_HSCROLL, &W::WMScroll>(),
+      On<WM_VSCROLL, &W::WMScroll>(), On<WM_DRAWITEM, &W::WMDrawItem>(),
+      On<WM_WINDOWPOSCHANGED, &W::WMWindowPosChanged>(),
+      On<WM_CTLCOLORMSGBOX, &W::WMCtlColor>(), On<WM_CTLCOLOREDIT, &W::WMCtlColor>(),
+      On<WM_CTLCOLORLISTBOX, &W::WMCtlColor>(), On<WM_CTLCOLORBTN, &W::WMCtlColor>(),
+      On<WM_CTLCOLORDLG, &W::WMCtlColor>(), On<WM_CTLCOLORSCROLLBAR, &W::WMCtlColor>(),
+      On<WM_CTLCOLORSTATIC, &W::WMCtlColor>(), On<CN_CTLCOLORMSGBOX, &W::CNCtlColor>(),
+      On<CN_CTLCOLOREDIT, &W::CNCtlColor>(), On<CN_CTLCOLORLISTBOX, &W::CNCtlColor>(),
+      On<CN_CTLCOLORBTN, &W::CNCtlColor>(), On<CN_CTLCOLORDLG, &W::CNCtlColor>(),
+      On<CN_CTLCOLORSCROLLBAR, &W::CNCtlColor>(), On<CN_CTLCOLORSTATIC, &W::CNCtlColor>());
   return table;
 }
 
-void TWinControl::WMCommand(TWMCommand& message) {
-  // Notifications of child windows go back to the child's own object.
-  if (message.Control) {
-    if (TWinControl* control = FromHandle(message.Control); control && control != this) {
-      message.SetResult(control->Perform(CN_COMMAND, message.Message.WParam, message.Message.LParam));
-      return;
-    }
+void TWinControl::WMWindowPosChanged(TWMWindowPos& message) {
+  if (message.Moved() || message.Sized()) UpdateBounds();
+  DefaultHandler(message.Message);  // WM_MOVE and WM_SIZE come from here
+}
+
+void TWinControl::UpdateBounds() {
+  const HWND wnd = window_.get();
+  RECT r{};
+  if (IsIconic(wnd)) {
+    // A minimized window sits off screen; its place is where it comes back.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(wnd, &placement);
+    r = placement.rcNormalPosition;
+  } else {
+    GetWindowRect(wnd, &r);
   }
-  DefaultHandler(message.Message);
+  if (const HWND parent = GetParent(wnd); parent != nullptr && (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_CHILD))
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  UpdateBoundsRect(r);
+}
+
+bool TWinControl::Reflect(TDecodedMessage& message, HWND concerned) {
+  TWinControl* control = concerned != nullptr ? FromHandle(concerned) : nullptr;
+  if (control == nullptr || control == this) return false;
+  message.SetResult(control->Perform(CN_BASE + message.Msg(), message.Message.WParam, message.Message.LParam));
+  return true;
+}
+
+void TWinControl::WMCommand(TWMCommand& message) {
+  if (!Reflect(message, message.Control)) DefaultHandler(message.Message);
+}
+
+void TWinControl::WMNotify(TWMNotify& message) {
+  if (!Reflect(message, message.Header != nullptr ? message.Header->hwndFrom : nullptr))
+    DefaultHandler(message.Message);
+}
+
+void TWinControl::WMCtlColor(TWMCtlColor& message) {
+  if (!Reflect(message, message.Control)) DefaultHandler(message.Message);
+}
+
+void TWinControl::WMScroll(TWMScroll& message) {
+  // A window's own scroll bars (no control) stay with the window.
+  if (!Reflect(message, message.ScrollBar)) DefaultHandler(message.Message);
+}
+
+void TWinControl::WMDrawItem(TWMDrawItem& message) {
+  // A menu item's "window" is the menu.
+  const bool of_control = message.Item != nullptr && message.Item->CtlType != ODT_MENU;
+  if (!Reflect(message, of_control ? message.Item->hwndItem : nullptr)) DefaultHandler(message.Message);
+}
+
+void TWinControl::CNCtlColor(TWMCtlColor& message) {
+  SetTextColor(message.DC, ColorToRGB(Font().Color()));
+  SetBkColor(message.DC, ColorToRGB(Color()));
+  message.SetBrush(BackgroundBrush());
 }
 
 void TWinControl::WMPaint(TWMPaint& message) {
   if (message.DC) {
-    PaintControls(message.DC);
+    PaintWindow(message.DC);
     return;
   }
-  tk::PaintDC dc(wnd_);
-  PaintControls(dc.get());
+  const tk::PaintDC screen(window_.get());
+  if (double_buffered_) {
+    const tk::BufferedPaint buffer(screen.get(), screen.dirty());
+    if (buffer.valid()) {
+      if (!ControlStyle().Contains(csOpaque)) PaintBackground(buffer.dc());
+      PaintWindow(buffer.dc());
+      return;
+    }
+  }
+  PaintWindow(screen.get());
 }
 
 void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& message) {
-  RECT r{};
-  GetClientRect(wnd_, &r);
-  FillRect(message.DC, &r, BackgroundBrush());
+  // A buffered or opaque window paints its background with everything else;
+  // erasing the screen first would only flicker. A child asking for what
+  // lies behind it still gets it.
+  if (message.BackgroundRequest || !(double_buffered_ || ControlStyle().Contains(csOpaque)))
+    PaintBackground(message.DC);
   message.SetErased(true);
 }
 
-void TWinControl::WMCtlColor(TWMCtlColor& message) { DefaultHandler(message.Message); }
+void TWinControl::PaintBackground(HDC dc) {
+  RECT r{};
+  GetClientRect(window_.get(), &r);
+  FillRect(dc, &r, BackgroundBrush());
+}
 
 HBRUSH TWinControl::BackgroundBrush() {
   if (!background_.valid() || background_color_ != Color()) {
@@ -183,27 +259,30 @@ HBRUSH TWinControl::BackgroundBrush() {
 }
 
 void TWinControl::PaintControls(HDC dc) {
+  RECT dirty{};
+  GetClipBox(dc, &dirty);
   for (TControl* child : controls_) {
-    if (dynamic_cast<TWinControl*>(child) || !child->Visible()) continue;
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, child->Left(), child->Top(), child->Left() + child->Width(),
-                      child->Top() + child->Height());
-    SetViewportOrgEx(dc, child->Left(), child->Top(), nullptr);
-    TCanvas canvas(dc);
-    child->Paint(canvas);
-    RestoreDC(dc, saved);
+    // Painting what lies behind a control: it and those above it are not.
+    if (child->ControlState().Contains(csPaintCopy)) break;
+    auto* graphic = dynamic_cast<TGraphicControl*>(child);
+    if (graphic == nullptr || !child->Visible()) continue;
+    const RECT bounds = child->BoundsRect();
+    RECT overlap{};
+    if (IntersectRect(&overlap, &bounds, &dirty)) graphic->PaintIn(dc);
   }
 }
 
 void TWinControl::InsertControl(TControl* control) {
   controls_.push_back(control);
-  if (wnd_) {
+  if (window_.valid()) {
     if (auto* win = dynamic_cast<TWinControl*>(control)) win->HandleNeeded();
     control->Invalidate();
   }
 }
 
 void TWinControl::RemoveControl(TControl* control) {
+  if (mouse_control_ == control) mouse_control_ = nullptr;
+  if (capture_control_ == control) CaptureFor(control, false);
   control->Invalidate();
   if (auto* win = dynamic_cast<TWinControl*>(control)) win->DestroyHandle();
   controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
@@ -216,7 +295,7 @@ void TWinControl::SetTabOrder(int order) {
 
 // Dialog navigation follows the window order: put the children in tab order.
 void TWinControl::UpdateTabOrder() {
-  if (!wnd_) return;
+  if (!window_.valid()) return;
   std::vector<TWinControl*> windows;
   for (TControl* child : controls_) {
     if (auto* win = dynamic_cast<TWinControl*>(child); win && win->HandleAllocated())
@@ -228,63 +307,63 @@ void TWinControl::UpdateTabOrder() {
                    });
   HWND after = HWND_TOP;
   for (TWinControl* win : windows) {
-    SetWindowPos(win->wnd_, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = win->wnd_;
+    SetWindowPos(win->window_.get(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = win->window_.get();
   }
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
-  if (wnd_) MoveWindow(wnd_, left, top, width, height, TRUE);
+  if (window_.valid()) MoveWindow(window_.get(), left, top, width, height, TRUE);
 }
 
 void TWinControl::SetVisible(bool v) {
   TControl::SetVisible(v);
-  if (wnd_) ShowWindow(wnd_, v ? SW_SHOW : SW_HIDE);
+  if (window_.valid()) ShowWindow(window_.get(), v ? SW_SHOW : SW_HIDE);
 }
 
 void TWinControl::Invalidate() {
-  if (wnd_) InvalidateRect(wnd_, nullptr, TRUE);
+  if (window_.valid()) InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
 std::wstring TWinControl::Text() const {
-  if (!wnd_) return TControl::Text();
-  const int length = GetWindowTextLengthW(wnd_);
+  if (!window_.valid()) return TControl::Text();
+  const int length = GetWindowTextLengthW(window_.get());
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(wnd_, text.data(), length + 1);
+  const int got = GetWindowTextW(window_.get(), text.data(), length + 1);
   text.resize(static_cast<std::size_t>(std::max(got, 0)));
   return text;
 }
 
 int TWinControl::ClientWidth() const {
-  if (!wnd_) return Width();
+  if (!window_.valid()) return Width();
   RECT r{};
-  GetClientRect(wnd_, &r);
+  GetClientRect(window_.get(), &r);
   return r.right;
 }
 
 int TWinControl::ClientHeight() const {
-  if (!wnd_) return Height();
+  if (!window_.valid()) return Height();
   RECT r{};
-  GetClientRect(wnd_, &r);
+  GetClientRect(window_.get(), &r);
   return r.bottom;
 }
 
 void TWinControl::SetFocus() {
-  if (Handle()) ::SetFocus(wnd_);
+  if (Handle()) ::SetFocus(window_.get());
 }
 
-bool TWinControl::Focused() const { return wnd_ && GetFocus() == wnd_; }
+bool TWinControl::Focused() const { return window_.valid() && GetFocus() == window_.get(); }
 
 void TWinControl::FontChanged() {
   TControl::FontChanged();
-  if (wnd_) SendMessageW(wnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), TRUE);
+  if (window_.valid()) SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), TRUE);
 }
 
 void TWinControl::TextChanged() {
-  if (wnd_) SetWindowTextW(wnd_, Caption().c_str());
+  if (window_.valid()) SetWindowTextW(window_.get(), Caption().c_str());
 }
 
 void TWinControl::EnabledChanged() {
-  if (wnd_) EnableWindow(wnd_, Enabled());
+  if (window_.valid()) EnableWindow(window_.get(), Enabled());
 }
