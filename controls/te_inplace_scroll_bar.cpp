@@ -2,6 +2,7 @@
 
 #include "controls/te_sub_scroll_bar.h"
 #include "toolkit/core/class_builder.h"
+#include "toolkit/win/win_rect.h"
 
 // WM_MOUSEWHEEL: nothing of it is read here; it goes on as it came.
 struct TWMMouseWheel : TDecodedMessage {
@@ -72,7 +73,7 @@ void TTeInplaceScrollBar::ScrollBarUpdate() {
   RECT r = info.rcScrollBar;
   if (const HWND parent = GetParent(WindowHandle()); parent != nullptr)
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-  const RECT now = BoundsRect();
+  const RECT now = ToRECT(BoundsRect());
   const bool moved = !EqualRect(&now, &r);
   if (moved) {
     updating_ = true;

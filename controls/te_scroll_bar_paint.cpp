@@ -7,6 +7,7 @@
 #include "toolkit/win/gdi_objects.h"
 #include "toolkit/win/handles.h"
 #include "toolkit/win/visual_styles.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void TTeScrollBar::DrawPart(TCanvas& canvas, TScrollBarPart part) {
   TteTheme* theme = GetThemeLink(theme_link_);
   if (Themed() && theme != nullptr) {
     TteScrollButtonInfo info;
-    info.Rect = r;
+    info.Rect = t;
     info.ButtonClass = cls;
     info.DrawState = state;
     theme->ScrollDrawButton(ksscScrollBar, canvas, info, theme_object_);
@@ -173,6 +174,6 @@ void TTeScrollBar::DrawClassicSlider(TCanvas& canvas, const RECT& r) {
   RECT area = r;
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(clBtnFace);
-  canvas.FillRect(area);
+  canvas.FillRect(ToTRect(area));
   DrawEdge(canvas.Handle(), &area, model_.GetSliderPressed() ? BDR_RAISEDOUTER : EDGE_RAISED, BF_RECT);
 }

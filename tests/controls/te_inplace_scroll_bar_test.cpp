@@ -16,6 +16,7 @@
 #include "toolkit/win/form.h"
 #include "toolkit/win/memo.h"
 #include "toolkit/win/subclass.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(InplaceScrollBarTest, TheVerticalBarCoversTheSystemBarAndCopiesItsRange) 
   ASSERT_TRUE(GetScrollBarInfo(Memo(), OBJID_VSCROLL, &info));
   RECT system = info.rcScrollBar;
   MapWindowPoints(nullptr, shared_form_->Handle(), reinterpret_cast<POINT*>(&system), 2);
-  const RECT bar = Bar().BoundsRect();
+  const RECT bar = ToRECT(Bar().BoundsRect());
   EXPECT_TRUE(EqualRect(&bar, &system));
   EXPECT_TRUE(IsWindowVisible(Bar().Handle()));
   EXPECT_EQ(Bar().Bar().Width(), system.right - system.left);

@@ -19,6 +19,7 @@
 #include "toolkit/win/form.h"
 #include "toolkit/win/handles.h"
 #include "toolkit/win/visual_styles.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ TEST_F(ScrollBarTest, ArrowsAndSliderShowTheSkinsFaceForEachState) {
     ASSERT_EQ(bar_->Model().PartState(c.part), c.state);
 
     TteScrollButtonInfo info;
-    info.Rect = r;
+    info.Rect = ToTRect(r);
     info.ButtonClass = slider ? ksbcVertSlider : ksbcDown;
     info.DrawState = c.state;
     const auto draw = [&](TCanvas& canvas) { link_->GetTheme()->ScrollDrawButton(ksscScrollBar, canvas, info, "default"); };
@@ -303,7 +304,7 @@ TEST_F(ScrollBarTest, ADisabledBarShowsNoSlider) {
   const RECT slider = Rect(bar_->Geometry().GetSliderRect());
   TPicture track(kWidth, kHeight);
   TteScrollAreaInfo info;
-  info.Rect = Rect(bar_->Geometry().GetBackgroundRect());
+  info.Rect = bar_->Geometry().GetBackgroundRect();
   info.ButtonClass = ksacVertical;
   info.DrawState = ksadsNormal;
   link_->GetTheme()->ScrollDrawArea(ksscScrollBar, track.Canvas(), info, "default");
