@@ -6,6 +6,7 @@
 #include "controls/te_control.h"
 #include "controls/te_form.h"
 #include "controls/te_inplace_scroll_bar.h"
+#include "controls/te_memo.h"
 #include "controls/te_scroll_bar.h"
 #include "theme/background_painters.h"
 #include "toolkit/core/class_builder.h"
@@ -46,12 +47,14 @@ TControlModules::TControlModules() {
   RegisterClassInfo(TTeForm::StaticClass());
   RegisterClassInfo(TTeButton::StaticClass());
   RegisterClassInfo(TTeScrollBar::StaticClass());
+  RegisterClassInfo(TTeMemo::StaticClass());
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
   RegisterDrawControlBackground(TTeInplaceScrollBar::StaticClass(), PaintInplaceScrollBarBackground);
 }
 
 TControlModules::~TControlModules() {
+  UnRegisterClassInfo(TTeMemo::StaticClass());
   UnRegisterClassInfo(TTeScrollBar::StaticClass());
   UnRegisterClassInfo(TTeButton::StaticClass());
   UnRegisterClassInfo(TTeForm::StaticClass());
