@@ -6,6 +6,7 @@
 #include "toolkit/win/canvas.h"
 #include "toolkit/win/handles.h"
 #include "toolkit/win/visual_styles.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class TComposing {
 bool TTeMemo::PaintThemeImage(TCanvas& canvas, const RECT& rect) {
   TteTheme* theme = GetThemeLink(theme_link_);
   if (Themed() && theme != nullptr) {
-    theme->MemoDraw(kmscMemo, canvas, MemoInfo(rect, DrawState()), theme_object_);
+    theme->MemoDraw(kmscMemo, canvas, MemoInfo(ToTRect(rect), DrawState()), theme_object_);
     return true;
   }
   if (const tk::VisualStyle style = tk::OpenVisualStyle(WindowHandle(), L"Edit"); style.valid()) {
@@ -104,7 +105,7 @@ void TTeMemo::PaintBuffer(TCanvas& canvas, const RECT& rect) {
   if (PaintThemeImage(canvas, rect)) return;
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(Color());
-  canvas.FillRect(rect);
+  canvas.FillRect(ToTRect(rect));
 }
 
 // The system paints its frame and scroll bars first; the theme's image

@@ -19,6 +19,7 @@
 #include "toolkit/win/form.h"
 #include "toolkit/win/handles.h"
 #include "toolkit/win/visual_styles.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class MemoTest : public TSharedFormTest<300, 200> {
   }
   // The theme's memo image in the state the memo is in, on rect.
   void DrawTheme(TCanvas& canvas, const RECT& rect) {
-    link_->GetTheme()->MemoDraw(kmscMemo, canvas, MemoInfo(rect, memo_->DrawState()), "default");
+    link_->GetTheme()->MemoDraw(kmscMemo, canvas, MemoInfo(ToTRect(rect), memo_->DrawState()), "default");
   }
 
   TTestLink* link_ = nullptr;
