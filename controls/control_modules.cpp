@@ -2,6 +2,7 @@
 
 #include "controls/hook.h"
 #include "controls/shared_buffer.h"
+#include "controls/system_menu_images.h"
 #include "controls/te_control.h"
 #include "controls/te_form.h"
 #include "theme/background_painters.h"
@@ -35,10 +36,12 @@ TControlModules::TControlModules() {
   RegisterClassInfo(TTeForm::StaticClass());
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
+  LoadSystemMenuImages();
 }
 
 TControlModules::~TControlModules() {
   UnRegisterClassInfo(TTeForm::StaticClass());
+  FreeSystemMenuImages();
   FreeHookList();
   FreeSharedBuffer();
 }

@@ -116,6 +116,13 @@ void FillSkin(TSeSkinSource& s) {
   s.Add(std::move(scroll));
 
   auto popup = Top("PopupMenu");
+  auto* menuFrame = Make<TSeBitmapSkinObject>(popup.get(), "Frame", skNone, saClient, {});
+  menuFrame->TileStyle = tsStretch;
+  menuFrame->MarginLeft = 3;
+  menuFrame->MarginTop = 2;
+  menuFrame->MarginRight = 5;
+  menuFrame->MarginBottom = 4;
+  Link(menuFrame->Bitmap, kFrame);
   auto* item = Make<TSeButtonObject>(popup.get(), "Item", skNone, saNone, {});
   item->TileStyle = tsStretch;
   Link(item->Bitmap, kItem);
@@ -337,6 +344,21 @@ TEST(SkinFileTheme, ControlsDrawTheirParts) {
   item.DrawState = kmidsHot;
   th.MenuDrawItem(kmscPopupMenu, s.Canvas(), item, "default");
   EXPECT_EQ(s(50, 35), PartColor(kItemHot));
+}
+
+TEST(SkinFileTheme, PopupMenuItemsLieInsideTheFramesMargins) {
+  SkinTheme t;
+  TTeSkinFile& th = t.theme;
+  TteMenuInfo menu{};
+  menu.Rect = {10, 20, 110, 80};
+  // The built system menu names no object, its items "default".
+  for (const char* name : {"", "default"}) EXPECT_RECT(th.MenuGetClientRect(kmscPopupMenu, menu, name), 13, 22, 105, 76);
+  // The menu bar has no frame in this skin: its items take the whole rectangle.
+  EXPECT_RECT(th.MenuGetClientRect(kmscMenuBar, menu, ""), 10, 20, 110, 80);
+  Surface s(120, 90);
+  th.MenuDraw(kmscPopupMenu, s.Canvas(), menu, "");
+  EXPECT_EQ(s(11, 21), PartColor(kFrame));
+  EXPECT_EQ(s(60, 50), PartColor(kFrame));
 }
 
 TEST(SkinFileTheme, FallbackCanvasKeepsWhatIsNotPainted) {
