@@ -3,6 +3,7 @@
 #include "controls/hook.h"
 #include "controls/shared_buffer.h"
 #include "controls/system_menu_images.h"
+#include "controls/te_button.h"
 #include "controls/te_control.h"
 #include "controls/te_form.h"
 #include "theme/background_painters.h"
@@ -34,12 +35,14 @@ void PaintControlBackground(TCanvas& canvas, const TteBackgroundInfo& info) {
 
 TControlModules::TControlModules() {
   RegisterClassInfo(TTeForm::StaticClass());
+  RegisterClassInfo(TTeButton::StaticClass());
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
   LoadSystemMenuImages();
 }
 
 TControlModules::~TControlModules() {
+  UnRegisterClassInfo(TTeButton::StaticClass());
   UnRegisterClassInfo(TTeForm::StaticClass());
   FreeSystemMenuImages();
   FreeHookList();

@@ -1,7 +1,5 @@
 #include "controls/hook.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -12,9 +10,6 @@
 #include "toolkit/win/form.h"
 
 namespace {
-
-// Our one subclass id: the TControlHook travels as the subclass's data.
-constexpr UINT_PTR kSubclassId = 0x7EC0;
 
 // No exception may travel through the system's code: a hook that throws is
 // reported and the message goes on.
@@ -134,7 +129,6 @@ TControlHook::TControlHook(TWinControl& control) : control_(control) {}
 TControlHook::~TControlHook() {
   destroying_ = true;
   for (TTeHook* hook : hooks_) hook->control_hook_ = nullptr;
-  Unsubclass();
 }
 
 void TControlHook::Attach(TTeHook& hook) {
@@ -143,40 +137,28 @@ void TControlHook::Attach(TTeHook& hook) {
 
 void TControlHook::Detach(TTeHook& hook) {
   hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), &hook), hooks_.end());
-  if (hooks_.empty()) Unsubclass();
+  if (hooks_.empty()) subclass_.Remove();
 }
-
-bool TControlHook::Subclassed() const { return subclassed_ != nullptr; }
 
 void TControlHook::Subclass(bool makeWindow) {
-  if (subclassed_ != nullptr || hooks_.empty()) return;
+  if (subclass_.Attached() || hooks_.empty()) return;
   const HWND wnd = makeWindow ? control_.Handle() : control_.WindowHandle();
   if (wnd == nullptr) return;
-  if (SetWindowSubclass(wnd, &TControlHook::HookProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
-    subclassed_ = wnd;
+  subclass_ = tk::Subclass::Install(wnd, [this](tk::SubclassCall& call) { HookedMessage(call); });
 }
 
-void TControlHook::Unsubclass() {
-  const HWND wnd = std::exchange(subclassed_, nullptr);
-  if (wnd != nullptr && IsWindow(wnd)) RemoveWindowSubclass(wnd, &TControlHook::HookProc, kSubclassId);
-}
-
-LRESULT CALLBACK TControlHook::HookProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                        DWORD_PTR data) {
-  return reinterpret_cast<TControlHook*>(data)->HookedMessage(wnd, msg, wparam, lparam);
-}
-
-LRESULT TControlHook::HookedMessage(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-  TMessage message{msg, wparam, lparam, 0};
+void TControlHook::HookedMessage(tk::SubclassCall& call) {
+  TMessage& message = call.Message();
+  const UINT msg = message.Msg;
+  const HWND wnd = call.Window();
   const bool passes = !destroying_ && !BeingDestroyed(control_);
   bool handled = false;
   if (passes && msg != WM_QUIT) BeforePass(message, handled);
   if (!handled || msg == WM_DESTROY) {
-    message.Result = DefSubclassProc(wnd, msg, wparam, lparam);
+    call.CallNext();
     if (passes && !handled) AfterPass(message, handled);
   }
   if (msg == WM_DESTROY || msg == WM_NCDESTROY) WindowGoing(wnd);
-  return message.Result;
 }
 
 void TControlHook::BeforePass(TMessage& message, bool& handled) {
@@ -195,9 +177,9 @@ void TControlHook::AfterPass(TMessage& message, bool& handled) {
 // The window goes (also when the control re-creates it): our procedure is
 // put back, and the new window is subclassed once this message is over.
 void TControlHook::WindowGoing(HWND wnd) {
-  if (subclassed_ != wnd) return;
+  if (!subclass_.Attached() || subclass_.Window() != wnd) return;
   if (!hooks_.empty()) Guarded([&] { hooks_.back()->DoBeforeDestruction(); });
-  Unsubclass();
+  subclass_.Remove();
   THookList* list = HookList(false);
   if (list != nullptr && !destroying_ && !BeingDestroyed(control_))
     PostMessageW(list->Handle(), CM_REHOOKCONTROL, 0, reinterpret_cast<LPARAM>(this));

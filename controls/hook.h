@@ -13,6 +13,7 @@
 #include "theme/theme_messages.h"
 #include "toolkit/core/component.h"
 #include "toolkit/win/message_table.h"
+#include "toolkit/win/subclass.h"
 
 class TWinControl;
 class TCustomForm;
@@ -86,20 +87,17 @@ class TControlHook {
   // Subclasses the control's window unless done already; makes the window
   // first when asked to, else leaves a control without one alone.
   void Subclass(bool makeWindow);
-  bool Subclassed() const;
+  bool Subclassed() const { return subclass_.Attached(); }
 
  private:
-  static LRESULT CALLBACK HookProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                   DWORD_PTR data);
-  LRESULT HookedMessage(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam);
+  void HookedMessage(tk::SubclassCall& call);
   void BeforePass(TMessage& message, bool& handled);
   void AfterPass(TMessage& message, bool& handled);
   void WindowGoing(HWND wnd);
-  void Unsubclass();
 
   TWinControl& control_;
   std::vector<TTeHook*> hooks_;
-  HWND subclassed_ = nullptr;  // the window our procedure is installed on
+  tk::Subclass subclass_;
   bool destroying_ = false;
 };
 

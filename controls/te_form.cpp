@@ -9,6 +9,7 @@
 #include "controls/paint_pipeline.h"
 #include "controls/window_drag.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/window_region.h"
 
 namespace {
 
@@ -319,9 +320,7 @@ TteWindowHitTest TTeDefaultForm::GetHitTest(int x, int y) { return FallbackHitTe
 void TTeDefaultForm::ChangeSize() {
   if (!HasWindow()) return;
   DisableDrawing();
-  tk::Region region = GetRegion();
-  // The system owns a region it accepts.
-  if (SetWindowRgn(GetHandle(), region.get(), TRUE)) region.release();
+  tk::SetWindowRegion(GetHandle(), GetRegion(), true);
   EnableDrawing();
   OnResize(this);
 }

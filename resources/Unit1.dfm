@@ -111,21 +111,25 @@ object Form1: TForm1
     ScrollBars = ssVertical
     TabOrder = 1
   end
-  object Button_Download: TButton
+  object Button_Download: TTeButton
     Left = 8
     Top = 313
     Width = 169
     Height = 41
     Caption = '更新韌體'
+    FontOptions.SizeDelta = 10
+    ImageIndex = 0
     TabOrder = 4
     OnClick = Button_DownloadClick
   end
-  object Button_Exit_System: TButton
+  object Button_Exit_System: TTeButton
     Left = 199
     Top = 313
     Width = 170
     Height = 41
     Caption = '結束程式'
+    FontOptions.SizeDelta = 10
+    ImageIndex = 0
     TabOrder = 5
     OnClick = Button_Exit_SystemClick
   end

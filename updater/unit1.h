@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/te_button.h"
 #include "serial/comport.h"
-#include "toolkit/win/button.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/label.h"
 #include "toolkit/win/memo.h"
@@ -22,8 +22,8 @@ class TForm1 : public TForm {
   TLabel* Label4 = nullptr;
   TProgressBar* ProgressBar1 = nullptr;
   TMemo* mReceive = nullptr;
-  TButton* Button_Download = nullptr;
-  TButton* Button_Exit_System = nullptr;
+  TTeButton* Button_Download = nullptr;
+  TTeButton* Button_Exit_System = nullptr;
 
   // Event handlers, bound by name from the resource.
   void FormCreate(TObject* sender);

@@ -187,6 +187,27 @@ TEST(SkinnedFormTest, PressedButtonLooksPressedOnlyWhileTheMouseStaysOnIt) {
   ReleaseCapture();
 }
 
+TEST(SkinnedFormTest, AButtonLosesItsHotLookSoonAfterTheMouseLeftTheWindow) {
+  TSkinnedForm f;
+  f.Form().Show();
+  SendMessageW(f.Handle(), WM_NCACTIVATE, TRUE, 0);
+  const POINT close = Centre(f.Frame().GetCaptionButtonRect(kbiClose));
+  const POINT over = f.Screen(close.x, close.y);
+  SetCursorPos(over.x, over.y);
+  f.FrameMouse(WM_NCMOUSEMOVE, close.x, close.y);
+  ASSERT_EQ(f.Frame().ButtonDrawState(kwhtCloseButton), kwbdsHot);
+  // Away from the window, without a message of the frame telling it.
+  SetCursorPos(5, 5);
+  const DWORD start = GetTickCount();
+  MSG msg;
+  while (f.Frame().HotCode() == kwhtCloseButton && GetTickCount() - start < 2000) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
+  // Only the frame's own timer can have noticed.
+  EXPECT_NE(f.Frame().HotCode(), kwhtCloseButton);
+}
+
 TEST(SkinnedFormTest, AButtonActsOnlyWhenReleasedWhereItWasPressed) {
   struct Case {
     const char* what;

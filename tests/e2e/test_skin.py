@@ -79,6 +79,9 @@ def frame_points(width, height):
 
 class SkinnedWindowTest(unittest.TestCase):
     def setUp(self):
+        # The mouse away from where the window opens: a caption button under
+        # it would look hot.
+        subprocess.run(["xdotool", "mousemove", "1270", "1010"], check=True)
         self.session = UpdaterSession(image="sample").start()
         self.window = self.session.main_window()
         left, top, right, bottom = self.window["rect"]
@@ -159,6 +162,27 @@ class SkinnedWindowTest(unittest.TestCase):
                 answer = self.session.probe("hittest", str(self.window["hwnd"]), str(self.origin[0] + x),
                                             str(self.origin[1] + y))[0]["hittest"]
                 self.assertEqual(answer, code)
+
+    def click_at(self, x, y, clicks=1):
+        subprocess.run(["xdotool", "mousemove", str(self.origin[0] + x), str(self.origin[1] + y),
+                        "click", "--repeat", str(clicks), "--delay", "80", "1"], check=True)
+
+    def test_caption_close_button_ends_the_program(self):
+        left, top, right, bottom = button_rect(self.size[0], "close")
+        self.click_at((left + right) // 2, (top + bottom) // 2)
+        self.assertEqual(self.session.exit_code(timeout=30), 0)
+
+    def test_double_click_on_the_system_icon_ends_the_program(self):
+        self.click_at(11, CAPTION // 2, clicks=2)
+        self.assertEqual(self.session.exit_code(timeout=30), 0)
+
+    def test_a_press_on_close_released_elsewhere_does_nothing(self):
+        left, top, right, bottom = button_rect(self.size[0], "close")
+        x, y = self.origin[0] + (left + right) // 2, self.origin[1] + (top + bottom) // 2
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1", "mousemove", str(x - 60), str(y),
+                        "mouseup", "1"], check=True)
+        time.sleep(1.0)
+        self.assertTrue(self.session.running())
 
     def test_caption_turns_inactive_while_another_window_has_the_foreground(self):
         rendered_active = render_form(*self.size)

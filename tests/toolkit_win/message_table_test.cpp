@@ -36,6 +36,10 @@ class TDecodingProbe : public TControl {
 
  private:
   void None(TWMNoParams&) { seen = "none"; }
+  void Create(TWMCreate& m) {
+    seen = "cx=" + std::to_string(m.Params->cx);
+    m.SetRefused();
+  }
   void WMPaint(TWMPaint& m) { seen = "dc=" + Hex(m.DC); }
   void NCPaint(TWMNCPaint& m) { seen = "whole=" + std::to_string(m.WholeFrame()); }
   void Erase(TWMEraseBkgnd& m) {
@@ -106,7 +110,7 @@ class TDecodingProbe : public TControl {
 const MessageTable& TDecodingProbe::Messages() {
   using P = TDecodingProbe;
   static const MessageTable table = MessageTable::Of<P, TControl>(
-      On<CM_MOUSEENTER, &P::None>(), On<WM_PAINT, &P::WMPaint>(), On<WM_NCPAINT, &P::NCPaint>(),
+      On<CM_MOUSEENTER, &P::None>(), On<WM_NCCREATE, &P::Create>(), On<WM_CREATE, &P::Create>(), On<WM_PAINT, &P::WMPaint>(), On<WM_NCPAINT, &P::NCPaint>(),
       On<WM_ERASEBKGND, &P::Erase>(), On<WM_COMMAND, &P::Command>(), On<CN_COMMAND, &P::Command>(),
       On<WM_NOTIFY, &P::Notify>(), On<WM_CTLCOLOREDIT, &P::CtlColor>(), On<CN_CTLCOLORSTATIC, &P::CtlColor>(),
       On<WM_HSCROLL, &P::Scroll>(), On<CN_VSCROLL, &P::Scroll>(), On<WM_DRAWITEM, &P::DrawItem>(),
@@ -150,9 +154,13 @@ TEST(MessageTable, HandlersReceiveDecodedFieldsAndAnswerInTheirType) {
   WINDOWPOS moved{nullptr, nullptr, 5, -6, 7, 8, SWP_NOZORDER};
   WINDOWPOS not_moved{nullptr, nullptr, 0, 0, 7, 8, SWP_NOZORDER | SWP_NOMOVE};
   wchar_t text[16] = {};
+  CREATESTRUCTW create{};
+  create.cx = 120;
 
   const Case cases[] = {
       {"private message without parameters", CM_MOUSEENTER, 1, 2, "none", 0},
+      {"refused before the frame", WM_NCCREATE, 0, Ptr(&create), "cx=120", FALSE},
+      {"refused after the frame", WM_CREATE, 0, Ptr(&create), "cx=120", -1},
       {"paint without a DC", WM_PAINT, 0, 0, "dc=0x0", 0},
       {"paint into a given DC", WM_PAINT, 0x50, 0, "dc=0x50", 0},
       {"whole frame", WM_NCPAINT, 1, 0, "whole=1", 0},

@@ -29,6 +29,20 @@ TComponent::TComponent(TComponent* owner) {
   if (owner != nullptr) owner->InsertComponent(this);
 }
 
+void* TComponent::operator new(std::size_t size) { return ::operator new(size); }
+
+void TComponent::operator delete(void* memory) { ::operator delete(memory); }
+
+void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
+  component->BeforeDestruction();
+  // The most derived object's address: the one that was allocated.
+  void* whole = dynamic_cast<void*>(component);
+  component->~TComponent();
+  ::operator delete(whole);
+}
+
+void TComponent::BeforeDestruction() { Destroying(); }
+
 TComponent::~TComponent() {
   Destroying();
   // Partners hear of it first, while the components are still there.

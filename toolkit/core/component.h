@@ -6,7 +6,15 @@
 // Components are made with new and handed to their owner:
 //   auto* label = new TLabel(form);   // the form frees it
 // A component without owner belongs to whoever made it (a std::unique_ptr).
+//
+// Every delete of a component (by its owner, a std::unique_ptr or by hand)
+// first calls BeforeDestruction while the whole object still exists, then
+// runs the destructors: work that must see the most derived class (a window
+// whose handlers belong to it) is done there. A component that lives on the
+// stack or inside another object skips that step.
+#include <cstddef>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +32,16 @@ class TComponent : public TPersistent {
  public:
   explicit TComponent(TComponent* owner);
   ~TComponent() override;
+  static void operator delete(TComponent* component, std::destroying_delete_t);
+  // The usual pair, for a new whose constructor throws (nothing to destroy
+  // yet). Out of line, so that the compiler pairs our new with our delete.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory);
+
+  // Runs at the start of a delete, before any destructor. Overrides call the
+  // base first: it marks the component and its components as being
+  // destroyed.
+  virtual void BeforeDestruction();
 
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }

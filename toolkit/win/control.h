@@ -126,13 +126,19 @@ class TWinControl : public TControl {
 
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
+  // The window goes here, while the whole object still exists, so that
+  // every class's WM_DESTROY and WM_NCDESTROY handlers run.
+  void BeforeDestruction() override;
 
-  // The window, created on first use (the parent's first).
+  // The window, created on first use (the parent's first); none once the
+  // control is being destroyed.
   HWND Handle();
-  bool HandleAllocated() const { return wnd_ != nullptr; }
+  bool HandleAllocated() const { return window_.valid(); }
   // The window if it exists, without creating it.
-  HWND WindowHandle() const { return wnd_; }
+  HWND WindowHandle() const { return window_.get(); }
   void HandleNeeded() { Handle(); }
+  // Destroys the window (and with it the children's); the handle stays
+  // readable until the window's last message.
   void DestroyHandle();
 
   const std::vector<TControl*>& Controls() const { return controls_; }
@@ -182,7 +188,7 @@ class TWinControl : public TControl {
  private:
   void UpdateTabOrder();
 
-  HWND wnd_ = nullptr;
+  tk::Window window_;
   WNDPROC default_proc_ = DefWindowProcW;
   std::vector<TControl*> controls_;
   int tab_order_ = -1;

@@ -83,6 +83,40 @@ struct RegKeyTraits {
 };
 using RegKey = UniqueHandle<RegKeyTraits>;
 
+// Owns a window: destroys it with the owner unless the window went first.
+// Unlike the other owners it keeps the handle while DestroyWindow runs, so
+// the window's own WM_DESTROY and WM_NCDESTROY handlers can still ask for it;
+// the code that handles WM_NCDESTROY of a window it owns calls release().
+class Window {
+ public:
+  Window() = default;
+  explicit Window(HWND wnd) : wnd_(wnd) {}
+  ~Window() { Destroy(); }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  Window(Window&& other) noexcept : wnd_(other.release()) {}
+  Window& operator=(Window&& other) noexcept {
+    if (this != &other) {
+      Destroy();
+      wnd_ = other.release();
+    }
+    return *this;
+  }
+
+  HWND get() const { return wnd_; }
+  bool valid() const { return wnd_ != nullptr; }
+  // Forgets the window without destroying it.
+  HWND release() { return std::exchange(wnd_, nullptr); }
+  void Destroy() {
+    if (wnd_ == nullptr) return;
+    DestroyWindow(wnd_);
+    wnd_ = nullptr;
+  }
+
+ private:
+  HWND wnd_ = nullptr;
+};
+
 // A window's DC for the length of a scope.
 class WindowDC {
  public:

@@ -36,3 +36,10 @@ enum : UINT {
   CN_CTLCOLORSCROLLBAR = CN_BASE + WM_CTLCOLORSCROLLBAR,
   CN_CTLCOLORSTATIC = CN_BASE + WM_CTLCOLORSTATIC,
 };
+
+namespace tk {
+
+// Messages of the program's own, which no system procedure may see.
+constexpr bool IsPrivateMessage(UINT msg) { return msg >= CM_BASE && msg < CN_BASE + 0x800; }
+
+}  // namespace tk

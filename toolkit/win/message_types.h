@@ -68,6 +68,16 @@ struct TWMNoParams : TDecodedMessage {
   }
 };
 
+// WM_NCCREATE and WM_CREATE: the parameters the window is made with. A
+// handler refuses the window by answering false (WM_NCCREATE) or -1
+// (WM_CREATE), which SetRefused picks for it.
+struct TWMCreate : TDecodedMessage {
+  explicit TWMCreate(TMessage& m) : TDecodedMessage(m), Params(tk::ParamPointer<CREATESTRUCTW>(m.LParam)) {}
+  static constexpr bool Accepts(UINT msg) { return msg == WM_NCCREATE || msg == WM_CREATE; }
+  void SetRefused() { SetResult(Msg() == WM_NCCREATE ? FALSE : -1); }
+  CREATESTRUCTW* Params;
+};
+
 // WM_PAINT: a DC to paint into when a caller hands one over, else null (the
 // handler calls BeginPaint).
 struct TWMPaint : TDecodedMessage {

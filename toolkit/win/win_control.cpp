@@ -44,15 +44,20 @@ WNDPROC RegisterWindowClass(const TCreateParams& params) {
   return default_proc;
 }
 
-bool IsToolkitMessage(UINT msg) { return msg >= CM_BASE && msg < CN_BASE + 0x800; }
-
 }  // namespace
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
+void TWinControl::BeforeDestruction() {
+  TControl::BeforeDestruction();
+  DestroyHandle();
+}
+
 TWinControl::~TWinControl() {
   // Children that are still ours (not owned by us) must not point here.
   while (!controls_.empty()) controls_.back()->SetParent(nullptr);
+  // Only a control that was not deleted (one on the stack or inside another
+  // object) still has its window here; only this class's handlers see it go.
   DestroyHandle();
 }
 
@@ -61,8 +66,8 @@ TWinControl* TWinControl::FromHandle(HWND wnd) {
 }
 
 HWND TWinControl::Handle() {
-  if (!wnd_) CreateWnd();
-  return wnd_;
+  if (!window_.valid() && !ComponentState().Contains(csDestroying)) CreateWnd();
+  return window_.get();
 }
 
 void TWinControl::CreateParams(TCreateParams& params) {
@@ -84,6 +89,8 @@ void TWinControl::CreateWnd() {
   if (params.WinClassName.empty())
     params.WinClassName = params.BaseClassName.empty() ? L"TkWindow" : L"Tk" + params.BaseClassName;
   if ((params.Style & WS_CHILD) && !params.WndParent) return;  // no parent window yet
+  // Making the parent's window made the children's, this one's among them.
+  if (window_.valid()) return;
   default_proc_ = RegisterWindowClass(params);
   creating_control = this;
   const HWND wnd = CreateWindowExW(params.ExStyle, params.WinClassName.c_str(),
@@ -92,8 +99,7 @@ void TWinControl::CreateWnd() {
                                    GetModuleHandleW(nullptr), nullptr);
   creating_control = nullptr;
   if (!wnd) throw Exception("Cannot create a window");
-  wnd_ = wnd;
-  SendMessageW(wnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
+  SendMessageW(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
   WindowCreated();
   for (TControl* child : controls_) {
     if (auto* win = dynamic_cast<TWinControl*>(child)) win->HandleNeeded();
@@ -101,19 +107,14 @@ void TWinControl::CreateWnd() {
   UpdateTabOrder();
 }
 
-void TWinControl::DestroyHandle() {
-  if (!wnd_) return;
-  const HWND wnd = wnd_;
-  DestroyWindow(wnd);  // WM_NCDESTROY clears wnd_
-  wnd_ = nullptr;
-}
+void TWinControl::DestroyHandle() { window_.Destroy(); }
 
 LRESULT CALLBACK TWinControl::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   TWinControl* self = FromHandle(wnd);
   if (!self && creating_control) {
     self = creating_control;
     creating_control = nullptr;
-    self->wnd_ = wnd;
+    self->window_ = tk::Window(wnd);
     SetPropW(wnd, kObjectProperty, self);
   }
   if (!self) return DefWindowProcW(wnd, msg, wparam, lparam);
@@ -126,17 +127,17 @@ LRESULT CALLBACK TWinControl::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPAR
   }
   if (msg == WM_NCDESTROY) {
     RemovePropW(wnd, kObjectProperty);
-    self->wnd_ = nullptr;
+    self->window_.release();
   }
   return message.Result;
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
-  if (!wnd_ || IsToolkitMessage(message.Msg)) {
+  if (!window_.valid() || tk::IsPrivateMessage(message.Msg)) {
     message.Result = 0;
     return;
   }
-  message.Result = CallWindowProcW(default_proc_, wnd_, message.Msg, message.WParam, message.LParam);
+  message.Result = CallWindowProcW(default_proc_, window_.get(), message.Msg, message.WParam, message.LParam);
 }
 
 const MessageTable& TWinControl::Messages() {
@@ -161,13 +162,13 @@ void TWinControl::WMPaint(TWMPaint& message) {
     PaintControls(message.DC);
     return;
   }
-  tk::PaintDC dc(wnd_);
+  tk::PaintDC dc(window_.get());
   PaintControls(dc.get());
 }
 
 void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& message) {
   RECT r{};
-  GetClientRect(wnd_, &r);
+  GetClientRect(window_.get(), &r);
   FillRect(message.DC, &r, BackgroundBrush());
   message.SetErased(true);
 }
@@ -197,7 +198,7 @@ void TWinControl::PaintControls(HDC dc) {
 
 void TWinControl::InsertControl(TControl* control) {
   controls_.push_back(control);
-  if (wnd_) {
+  if (window_.valid()) {
     if (auto* win = dynamic_cast<TWinControl*>(control)) win->HandleNeeded();
     control->Invalidate();
   }
@@ -216,7 +217,7 @@ void TWinControl::SetTabOrder(int order) {
 
 // Dialog navigation follows the window order: put the children in tab order.
 void TWinControl::UpdateTabOrder() {
-  if (!wnd_) return;
+  if (!window_.valid()) return;
   std::vector<TWinControl*> windows;
   for (TControl* child : controls_) {
     if (auto* win = dynamic_cast<TWinControl*>(child); win && win->HandleAllocated())
@@ -228,63 +229,63 @@ void TWinControl::UpdateTabOrder() {
                    });
   HWND after = HWND_TOP;
   for (TWinControl* win : windows) {
-    SetWindowPos(win->wnd_, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = win->wnd_;
+    SetWindowPos(win->window_.get(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = win->window_.get();
   }
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
-  if (wnd_) MoveWindow(wnd_, left, top, width, height, TRUE);
+  if (window_.valid()) MoveWindow(window_.get(), left, top, width, height, TRUE);
 }
 
 void TWinControl::SetVisible(bool v) {
   TControl::SetVisible(v);
-  if (wnd_) ShowWindow(wnd_, v ? SW_SHOW : SW_HIDE);
+  if (window_.valid()) ShowWindow(window_.get(), v ? SW_SHOW : SW_HIDE);
 }
 
 void TWinControl::Invalidate() {
-  if (wnd_) InvalidateRect(wnd_, nullptr, TRUE);
+  if (window_.valid()) InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
 std::wstring TWinControl::Text() const {
-  if (!wnd_) return TControl::Text();
-  const int length = GetWindowTextLengthW(wnd_);
+  if (!window_.valid()) return TControl::Text();
+  const int length = GetWindowTextLengthW(window_.get());
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(wnd_, text.data(), length + 1);
+  const int got = GetWindowTextW(window_.get(), text.data(), length + 1);
   text.resize(static_cast<std::size_t>(std::max(got, 0)));
   return text;
 }
 
 int TWinControl::ClientWidth() const {
-  if (!wnd_) return Width();
+  if (!window_.valid()) return Width();
   RECT r{};
-  GetClientRect(wnd_, &r);
+  GetClientRect(window_.get(), &r);
   return r.right;
 }
 
 int TWinControl::ClientHeight() const {
-  if (!wnd_) return Height();
+  if (!window_.valid()) return Height();
   RECT r{};
-  GetClientRect(wnd_, &r);
+  GetClientRect(window_.get(), &r);
   return r.bottom;
 }
 
 void TWinControl::SetFocus() {
-  if (Handle()) ::SetFocus(wnd_);
+  if (Handle()) ::SetFocus(window_.get());
 }
 
-bool TWinControl::Focused() const { return wnd_ && GetFocus() == wnd_; }
+bool TWinControl::Focused() const { return window_.valid() && GetFocus() == window_.get(); }
 
 void TWinControl::FontChanged() {
   TControl::FontChanged();
-  if (wnd_) SendMessageW(wnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), TRUE);
+  if (window_.valid()) SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), TRUE);
 }
 
 void TWinControl::TextChanged() {
-  if (wnd_) SetWindowTextW(wnd_, Caption().c_str());
+  if (window_.valid()) SetWindowTextW(window_.get(), Caption().c_str());
 }
 
 void TWinControl::EnabledChanged() {
-  if (wnd_) EnableWindow(wnd_, Enabled());
+  if (window_.valid()) EnableWindow(window_.get(), Enabled());
 }

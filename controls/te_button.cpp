@@ -1,0 +1,270 @@
+#include "controls/te_button.h"
+
+#include "controls/control_messages.h"
+#include "controls/dialog_messages.h"
+#include "theme/theme_link.h"
+#include "theme/theme_manager.h"
+#include "toolkit/win/button.h"
+
+namespace {
+
+// Every skinned button under control, at any depth.
+template <typename Visit>
+void ForEachButton(TWinControl& control, const Visit& visit) {
+  for (TControl* child : control.Controls()) {
+    if (auto* button = dynamic_cast<TTeButton*>(child)) visit(*button);
+    if (auto* win = dynamic_cast<TWinControl*>(child)) ForEachButton(*win, visit);
+  }
+}
+
+// The outermost parent: the form whose buttons share the default role.
+TWinControl* RootParent(TControl& control) {
+  TWinControl* root = control.Parent();
+  while (root != nullptr && root->Parent() != nullptr) root = root->Parent();
+  return root;
+}
+
+// The buttons of the form hear where the focus went.
+void TellButtonsOfFocus(TControl& from, HWND focused) {
+  TWinControl* root = RootParent(from);
+  if (root == nullptr) return;
+  const TWinControl* target = focused != nullptr ? TWinControl::FromHandle(focused) : nullptr;
+  ForEachButton(*root, [&](TTeButton& button) { button.FocusChanged(target); });
+}
+
+bool ShiftCtrlOrAlt() {
+  return (GetKeyState(VK_SHIFT) & 0x8000) != 0 || (GetKeyState(VK_CONTROL) & 0x8000) != 0 ||
+         (GetKeyState(VK_MENU) & 0x8000) != 0;
+}
+
+}  // namespace
+
+TTeButton::TTeButton(TComponent* owner) : TTeControl(owner) {
+  SetColor(clBtnFace);
+  SetPerformance(kspDoubleBuffer);
+  SetTabStop(true);
+  SetParentFont(true);
+  SetBounds(Left(), Top(), 75, 25);
+  // The options change only from code or a resource; a paint follows anyway.
+  font_options_.OnChange = [this](TObject*) { Invalidate(); };
+  AddThemeNotification(this);
+}
+
+TTeButton::~TTeButton() { RemoveThemeNotification(this); }
+
+void TTeButton::CreateParams(TCreateParams& params) {
+  TTeControl::CreateParams(params);
+  params.WinClassName = L"TkTeButton";
+}
+
+bool TTeButton::Themed() const { return IsObjectDefined(kbscButton, theme_object_, theme_link_); }
+
+void TTeButton::Apply(const TButtonReaction& reaction) {
+  if (reaction.TakeFocus && HandleAllocated() && !Focused()) SetFocus();
+  if (reaction.Invalidate) Invalidate();
+  if (reaction.Click) Click();
+}
+
+bool TTeButton::CanFocus() const {
+  return HandleAllocated() && IsWindowVisible(WindowHandle()) && IsWindowEnabled(WindowHandle());
+}
+
+// --- properties --------------------------------------------------------------------
+
+void TTeButton::SetAlignment(TAlignment value) {
+  if (value == alignment_) return;
+  alignment_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetDefault(bool value) {
+  if (value == model_.Default()) return;
+  model_.SetDefault(value);
+  const HWND focused = GetFocus();
+  const TWinControl* target = focused != nullptr ? TWinControl::FromHandle(focused) : nullptr;
+  FocusChanged(target);
+}
+
+void TTeButton::SetWordWrap(bool value) {
+  if (value == word_wrap_) return;
+  word_wrap_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetTransparent(bool value) {
+  if (value == transparent_) return;
+  transparent_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetSpacing(int value) {
+  if (value == spacing_) return;
+  spacing_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetThemeLink(TteCustomThemeLink* link) {
+  if (link == theme_link_) return;
+  if (theme_link_ != nullptr) theme_link_->RemoveFreeNotification(this);
+  theme_link_ = link;
+  if (theme_link_ != nullptr) theme_link_->FreeNotification(this);
+  UpdateThemeLink(*this, theme_link_, theme_object_, true);
+}
+
+void TTeButton::SetThemeObject(const std::string& name) {
+  if (name == theme_object_) return;
+  theme_object_ = name;
+  UpdateThemeLink(*this, theme_link_, theme_object_, true);
+}
+
+void TTeButton::Notification(TComponent* component, TOperation operation) {
+  TTeControl::Notification(component, operation);
+  if (operation == opRemove && component == theme_link_) theme_link_ = nullptr;
+}
+
+void TTeButton::Loaded() {
+  TTeControl::Loaded();
+  model_.Caption = Caption();
+  UpdateThemeLink(*this, theme_link_, theme_object_, false);
+}
+
+void TTeButton::ThemeChanged() { UpdateThemeLink(*this, theme_link_, theme_object_, true); }
+
+void TTeButton::TextChanged() {
+  TTeControl::TextChanged();
+  model_.Caption = Caption();
+}
+
+void TTeButton::EnabledChanged() {
+  TTeControl::EnabledChanged();
+  if (Enabled() == model_.Enabled()) return;
+  const bool held = model_.Tracking();
+  Apply(model_.SetEnabled(Enabled()));
+  if (held && HandleAllocated() && GetCapture() == WindowHandle()) ReleaseCapture();
+}
+
+void TTeButton::SetVisible(bool v) {
+  TTeControl::SetVisible(v);
+  if (!v) Apply(model_.Hidden());
+}
+
+// --- what happens to it --------------------------------------------------------------
+
+void TTeButton::Click() {
+  // A click can run for long (the update runs inside it) or end the
+  // program; nothing of the button is touched after it.
+  TTeControl::Click();
+}
+
+void TTeButton::FocusChanged(const TWinControl* focused) {
+  const bool toButton = dynamic_cast<const TTeButton*>(focused) != nullptr ||
+                        dynamic_cast<const TButton*>(focused) != nullptr;
+  Apply(model_.FocusChanged(toButton));
+}
+
+void TTeButton::MouseEnter() {
+  TTeControl::MouseEnter();
+  Apply(model_.MouseEnter());
+}
+
+void TTeButton::MouseLeave() {
+  TTeControl::MouseLeave();
+  Apply(model_.MouseLeave());
+}
+
+void TTeButton::HasFocus() {
+  TTeControl::HasFocus();
+  Apply(model_.Enter());
+  TellButtonsOfFocus(*this, WindowHandle());
+}
+
+void TTeButton::KillFocus() {
+  TTeControl::KillFocus();
+  Apply(model_.Exit());
+  TellButtonsOfFocus(*this, GetFocus());
+}
+
+const MessageTable& TTeButton::Messages() {
+  static const MessageTable table = MessageTable::Of<TTeButton, TTeControl>(
+      On<WM_LBUTTONDOWN, &TTeButton::WMMouse>(), On<WM_LBUTTONDBLCLK, &TTeButton::WMMouse>(),
+      On<WM_MOUSEMOVE, &TTeButton::WMMouse>(), On<WM_LBUTTONUP, &TTeButton::WMMouse>(),
+      On<WM_MOUSELEAVE, &TTeButton::WMMouseLeave>(), On<WM_CAPTURECHANGED, &TTeButton::WMCaptureChanged>(),
+      On<WM_KEYDOWN, &TTeButton::WMKey>(), On<WM_KEYUP, &TTeButton::WMKey>(),
+      On<WM_GETDLGCODE, &TTeButton::WMGetDlgCode>(), On<BM_CLICK, &TTeButton::BMClick>());
+  return table;
+}
+
+void TTeButton::WMMouse(TWMMouse& m) {
+  DefaultHandler(m.Message);
+  const TPoint p{m.Pos.x, m.Pos.y};
+  model_.Width = ClientWidth();
+  model_.Height = ClientHeight();
+  switch (m.Msg()) {
+    case WM_MOUSEMOVE:
+      presence_.Moved(*this);
+      Apply(model_.MouseMove(p));
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      const TButtonReaction reaction = model_.MouseDown(p);
+      if (model_.Tracking()) SetCapture(WindowHandle());
+      Apply(reaction);
+      break;
+    }
+    case WM_LBUTTONUP: {
+      // The press ends before the capture goes, so losing the capture
+      // here is no cancelled press; the click comes last.
+      const TButtonReaction reaction = model_.MouseUp(p);
+      if (GetCapture() == WindowHandle()) ReleaseCapture();
+      Apply(reaction);
+      break;
+    }
+    default: break;
+  }
+}
+
+void TTeButton::WMMouseLeave(TWMNoParams& m) {
+  DefaultHandler(m.Message);
+  presence_.Gone(*this);
+}
+
+void TTeButton::WMCaptureChanged(TWMCaptureChanged& m) {
+  DefaultHandler(m.Message);
+  if (m.NewCapture != WindowHandle()) Apply(model_.CaptureLost());
+}
+
+void TTeButton::WMKey(TWMKey& m) {
+  const int key = static_cast<int>(m.CharCode);
+  if (m.Msg() == WM_KEYUP) {
+    const TButtonReaction reaction = model_.KeyUp(key);
+    if (!reaction.Handled) DefaultHandler(m.Message);
+    Apply(reaction);
+    return;
+  }
+  if (key == VK_RETURN || key == VK_ESCAPE) {
+    const TButtonReaction reaction = model_.DialogKey(key, ShiftCtrlOrAlt(), CanFocus());
+    if (reaction.Handled) {
+      Apply(reaction);
+      return;
+    }
+  }
+  DefaultHandler(m.Message);
+  if (!m.Repeated()) Apply(model_.KeyDown(key, (GetKeyState(VK_MENU) & 0x8000) != 0));
+}
+
+// The dialog navigation hands the focused button its Enter (and Escape when
+// it is the Cancel button) instead of pressing the form's default; it knows
+// the button by its accelerator.
+void TTeButton::WMGetDlgCode(TWMGetDlgCode& m) {
+  UINT code = DLGC_BUTTON;
+  const UINT key = m.PendingKeyDown();
+  if (key == VK_RETURN || (key == VK_ESCAPE && model_.Cancel)) code |= DLGC_WANTMESSAGE;
+  m.SetCode(code);
+}
+
+// The navigation found the caption's accelerator (or a program pressed the
+// button): a button that could take the focus takes it and clicks.
+void TTeButton::BMClick(TBMClick&) {
+  if (!model_.Enabled() || !CanFocus()) return;
+  Apply({.TakeFocus = true, .Click = true, .Handled = true});
+}

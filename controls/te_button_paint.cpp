@@ -1,0 +1,164 @@
+// How the skinned button paints: its background, face and caption, through
+// the theme's button object or in the plain raised look without one.
+#include "controls/dc_scopes.h"
+#include "controls/parent_background.h"
+#include "controls/te_button.h"
+#include "theme/theme_link.h"
+#include "toolkit/win/handles.h"
+
+namespace {
+
+void Fill(TCanvas& canvas, const RECT& r, TColor color) {
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.Brush().SetColor(color);
+  canvas.FillRect(r);
+}
+
+// One-pixel edge: left and top lines in topLeft, right and bottom in
+// bottomRight.
+void Edge(TCanvas& canvas, const RECT& r, TColor topLeft, TColor bottomRight) {
+  Fill(canvas, {r.left, r.top, r.right, r.top + 1}, topLeft);
+  Fill(canvas, {r.left, r.top, r.left + 1, r.bottom}, topLeft);
+  Fill(canvas, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+  Fill(canvas, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+}
+
+// r's size centred in area (div truncating, as the layout has it).
+RECT CentreIn(const RECT& area, int width, int height) {
+  const int left = area.left + (area.right - area.left - width) / 2;
+  const int top = area.top + (area.bottom - area.top - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
+}  // namespace
+
+void TTeButton::PrepareCaptionFont(TFont& font) {
+  TteTheme* theme = GetThemeLink(theme_link_);
+  if (Themed() && theme != nullptr) {
+    theme->SetFontForObject(font, Look().CaptionFont, theme_object_);
+  } else {
+    font.Assign(Font());
+  }
+  font_options_.ApplyOptions(&font);
+}
+
+RECT TTeButton::MeasureCaption(TFont& font, int wrapWidth) {
+  const tk::MemoryDC dc(CreateCompatibleDC(nullptr));
+  TCanvas canvas(dc.get());
+  canvas.Font().Assign(font);
+  RECT r{0, 0, word_wrap_ ? wrapWidth : 0, 0};
+  canvas.DrawText(Caption(), r, DT_CALCRECT | (word_wrap_ ? DT_WORDBREAK : 0));
+  canvas.SetHandle(nullptr);
+  return r;
+}
+
+RECT TTeButton::GetLayoutRect() {
+  const int width = CachedWidth();
+  const int height = CachedHeight();
+  TFont font;
+  PrepareCaptionFont(font);
+  const RECT text = MeasureCaption(font, width - spacing_ - 10);
+  const int w = text.right - text.left;
+  const int h = text.bottom - text.top;
+  RECT r{};
+  switch (alignment_) {
+    case TAlignment::taLeftJustify: r = {4, (height - h) / 2, 4 + w, (height - h) / 2 + h}; break;
+    case TAlignment::taRightJustify: r = {width - w - 4, (height - h) / 2, width - 4, (height - h) / 2 + h}; break;
+    case TAlignment::taCenter: r = CentreIn({0, 0, width, height}, w, h); break;
+  }
+  if (model_.Pressed()) OffsetRect(&r, 1, 1);
+  return r;
+}
+
+RECT TTeButton::GetCaptionRect() { return GetLayoutRect(); }
+
+void TTeButton::PaintBuffer(TCanvas& canvas) {
+  TteTheme* theme = GetThemeLink(theme_link_);
+  const bool themed = Themed() && theme != nullptr;
+  if (themed ? theme->IsButtonTransparent(kbscButton, theme_object_) : transparent_) {
+    DrawControlBackground(*this, canvas.Handle());
+  } else if (!themed) {
+    Fill(canvas, GetBorderRect(), Color());
+  }
+  PaintFace(canvas);
+  PaintText(canvas);
+}
+
+void TTeButton::PaintFace(TCanvas& canvas) {
+  TteTheme* theme = GetThemeLink(theme_link_);
+  if (!Themed() || theme == nullptr) {
+    PaintClassicFace(canvas);
+    return;
+  }
+  theme->ButtonDraw(kbscButton, canvas, ButtonInfo({0, 0, CachedWidth(), CachedHeight()}, Look().Face),
+                    theme_object_);
+}
+
+void TTeButton::PaintText(TCanvas& canvas) {
+  TteTheme* theme = GetThemeLink(theme_link_);
+  if (!Themed() || theme == nullptr) {
+    PaintClassicText(canvas);
+    return;
+  }
+  PrepareCaptionFont(canvas.Font());
+  const RECT caption = GetCaptionRect();
+  RECT measured{0, 0, word_wrap_ ? caption.right - caption.left : 0, 0};
+  canvas.DrawText(Caption(), measured, DT_CALCRECT | (word_wrap_ ? DT_WORDBREAK : 0));
+  const int w = measured.right - measured.left;
+  const int h = measured.bottom - measured.top;
+  const int cw = caption.right - caption.left;
+  int x = (cw - w) / 2;
+  if (alignment_ == TAlignment::taLeftJustify) x = 0;
+  if (alignment_ == TAlignment::taRightJustify) x = cw - w;
+  const int y = (caption.bottom - caption.top - h) / 2;
+  RECT text{x, y, x + w, y + h};
+  OffsetRect(&text, caption.left, caption.top);
+  const TButtonLook look = Look();
+  theme->ButtonDrawText(kbscButton, canvas, ButtonInfo(text, look.Caption),
+                        TextInfo(text, Caption(), DT_CENTER | (word_wrap_ ? DT_WORDBREAK : 0)), theme_object_);
+}
+
+// The plain look: a raised face with a black frame while focused or acting
+// as default, sunken while pressed, a plain focus frame inside.
+void TTeButton::PaintClassicFace(TCanvas& canvas) {
+  RECT r{0, 0, CachedWidth(), CachedHeight()};
+  const bool focused = model_.Focused();
+  if (focused || model_.ActiveDefault()) {
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(clBlack);
+    canvas.FrameRect(r);
+    InflateRect(&r, -1, -1);
+  }
+  Fill(canvas, r, Color());
+  if (model_.Pressed()) {
+    Edge(canvas, r, clBtnShadow, clBtnShadow);
+  } else {
+    Edge(canvas, r, clBtnHighlight, clBlack);
+    InflateRect(&r, -1, -1);
+    Edge(canvas, r, Color(), clBtnShadow);
+  }
+  if (focused) {
+    RECT focus = GetBorderRect();
+    InflateRect(&focus, -4, -4);
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(clBtnShadow);
+    canvas.FrameRect(focus);
+  }
+}
+
+void TTeButton::PaintClassicText(TCanvas& canvas) {
+  canvas.Font().Assign(PaintFont());
+  font_options_.ApplyOptions(&canvas.Font());
+  RECT measured{0, 0, 0, 0};
+  canvas.DrawText(Caption(), measured, DT_CALCRECT);
+  RECT text = CentreIn(GetCaptionRect(), measured.right, measured.bottom);
+  canvas.Brush().SetStyle(bsClear);
+  if (!model_.Enabled()) {
+    RECT shadow = text;
+    OffsetRect(&shadow, 1, 1);
+    canvas.Font().SetColor(clBtnHighlight);
+    canvas.DrawText(Caption(), shadow, 0);
+    canvas.Font().SetColor(clBtnShadow);
+  }
+  canvas.DrawText(Caption(), text, 0);
+}
