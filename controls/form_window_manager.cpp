@@ -452,23 +452,22 @@ void TFormWindowManager::FirstActivation() {
 }
 
 void TFormWindowManager::ApplicationMinimized(TObject* sender) {
+  ApplicationChanged(&TWindowStateMachine::ApplicationMinimized, previous_minimize_, sender);
+}
+
+void TFormWindowManager::ApplicationRestored(TObject* sender) {
+  ApplicationChanged(&TWindowStateMachine::ApplicationRestored, previous_restore_, sender);
+}
+
+void TFormWindowManager::ApplicationChanged(std::vector<TWindowOp> (TWindowStateMachine::*step)(const TRect&),
+                                            const TNotifyEvent& previous, TObject* sender) {
   // The form's own minimizing minimizes the application, which must not
   // come back here.
   if (!in_application_event_) {
     in_application_event_ = true;
     Prepare();
-    Run(machine_.ApplicationMinimized(Bounds()));
+    Run((machine_.*step)(Bounds()));
     in_application_event_ = false;
   }
-  previous_minimize_(sender);
-}
-
-void TFormWindowManager::ApplicationRestored(TObject* sender) {
-  if (!in_application_event_) {
-    in_application_event_ = true;
-    Prepare();
-    Run(machine_.ApplicationRestored(Bounds()));
-    in_application_event_ = false;
-  }
-  previous_restore_(sender);
+  previous(sender);
 }

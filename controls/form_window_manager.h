@@ -105,6 +105,10 @@ class TFormWindowManager final : private TWindowActionHost {
 
   void ApplicationMinimized(TObject* sender);
   void ApplicationRestored(TObject* sender);
+  // The model's step for the application's change, then the handler the
+  // application had before.
+  void ApplicationChanged(std::vector<TWindowOp> (TWindowStateMachine::*step)(const TRect&),
+                          const TNotifyEvent& previous, TObject* sender);
 
   TTeDefaultForm& form_;
   TWindowStateMachine machine_;

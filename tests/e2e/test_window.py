@@ -5,16 +5,13 @@ notification area and back, its skinned system menu opened from the system
 icon, a right click on the caption and the tray icon; and dragged, and its
 menu left open, while an update runs, which still ends with its success box
 and a phone that got everything right."""
-import os
-import shutil
 import subprocess
-import tempfile
 import time
 import unittest
 
-from test_skin import AQUA_ITEM, BORDER, CAPTION, SKIN_TOOL, button_rect, pixels_of
+from test_skin import BORDER, CAPTION, button_rect, pixels_of, render
 from update_fixture import DONE, DOWNLOAD, UpdateTest
-from updater_session import UpdaterSession, wait_for, wine_env
+from updater_session import UpdaterSession, wait_for
 
 SNAP = 20  # the window snaps to an edge less than this many pixels away
 MENU_FRAME = 3  # the skin's pop-up menu frame
@@ -33,22 +30,6 @@ def screen_size():
     out = subprocess.run(["xdotool", "getdisplaygeometry"], check=True, stdout=subprocess.PIPE).stdout
     width, height = map(int, out.split())
     return width, height
-
-
-def render(path, width, height, state=None):
-    """The skin's picture of the object at path, as the skin tool draws it."""
-    folder = tempfile.mkdtemp(prefix="orva-render-")
-    try:
-        shutil.copy(AQUA_ITEM, folder)
-        args = ["wine", SKIN_TOOL, "render", "aqua.theme", path, "%dx%d" % (width, height)]
-        if state:
-            args += ["--state", state]
-        with tempfile.TemporaryFile() as log:
-            subprocess.run(args + ["out.png"], cwd=folder, env=wine_env(), stdin=subprocess.DEVNULL,
-                           stdout=log, stderr=log, check=True, timeout=120)
-        return pixels_of(os.path.join(folder, "out.png"))
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 def menu_item_top(index):
@@ -186,7 +167,7 @@ class WindowManagementTest(WindowActions, unittest.TestCase):
         shot = self.session.screenshot("rolled-up-window")
         left, top = self.start_rect[:2]
         screen = pixels_of(shot, left, top, width, height)
-        rendered = render("Form", width, height, state="rollup")
+        rendered = render("Form", width, height, "--state", "rollup")
         # The caption strip left of the title and the bottom border are the
         # skin's; below them the window has gone.
         wrong = [(x, y) for y in list(range(CAPTION)) + list(range(CAPTION, height))
@@ -248,7 +229,7 @@ class WindowManagementTest(WindowActions, unittest.TestCase):
                  and frame[y][x][3] == 255 and screen[y][x][:3] != frame[y][x][:3]]
         self.assertEqual(wrong[:10], [], "the menu's frame is not the skin's")
         item_width = width - 2 * MENU_FRAME
-        selected = render("PopupMenu\\Item", item_width, MENU_ITEM, state="focused")
+        selected = render("PopupMenu\\Item", item_width, MENU_ITEM, "--state", "focused")
         item_top = menu_item_top(2)
         # Right of the caption, where only the item's face shows.
         wrong = [(x, y) for y in range(MENU_ITEM) for x in range(item_width - 20, item_width - 4)
