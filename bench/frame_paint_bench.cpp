@@ -13,37 +13,21 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "bitmap/te_bitmap.h"
 #include "controls/control_messages.h"
 #include "controls/te_form.h"
-#include "toolkit/core/class_builder.h"
 #include "toolkit/win/application.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/form_reader.h"
 #include "updater/library_modules.h"
+#include "updater_bench_form.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The updater's window without its handlers: the resource binds events to
-// methods of these names.
-class TBenchForm : public TForm {
- public:
-  static const TClassInfo& StaticClass() {
-    static const TClassInfo info = DeclareClass<TBenchForm, TForm>("TForm1", [](auto& c) {
-      c.Method("FormCreate", &TBenchForm::Nothing);
-      c.Method("Button_DownloadClick", &TBenchForm::Nothing);
-      c.Method("Button_Exit_SystemClick", &TBenchForm::Nothing);
-      c.Method("FormClose", &TBenchForm::NoClose);
-    });
-    return info;
-  }
-  const TClassInfo& ClassInfo() const override { return StaticClass(); }
-  void Nothing(TObject*) {}
-  void NoClose(TObject*, TCloseAction&) {}
-};
 
 struct Timing {
   double op;
@@ -90,9 +74,17 @@ struct MemoryCanvas {
   HGDIOBJ old = nullptr;
 };
 
-// Every child window, printed where it lies in the window.
-void PrintChildren(HWND parent, HDC dc, POINT clientOrigin) {
+std::wstring ClassOf(HWND wnd) {
+  wchar_t name[64] = {};
+  GetClassNameW(wnd, name, 64);
+  return name;
+}
+
+// Every child window (of the class named, when one is), printed where it
+// lies in the window.
+void PrintChildren(HWND parent, HDC dc, POINT clientOrigin, const std::wstring& only = {}) {
   for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!only.empty() && ClassOf(child) != only) continue;
     RECT r{};
     GetWindowRect(child, &r);
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
@@ -152,23 +144,30 @@ int wmain() {
               width, height);
   std::printf("%-44s %10s %10s %8s %6s\n", "repaint", "us", "BitBlt us", "ratio", "goal");
   struct Case {
-    const char* name;
+    std::string name;
     double goal;
     std::function<void()> op;
   };
-  const Case cases[] = {{"frame drawn again by the skin", 0, ncOnly},
-                        {"client background drawn again by the skin", 0, clientOnly},
-                        {"frame and client background", 5, frameOnly},
-                        {"labels", 0, labels},
-                        {"control windows (the system's)", 0, children},
-                        {"whole window with its controls", 5, whole}};
+  std::vector<Case> cases = {{"frame drawn again by the skin", 0, ncOnly},
+                             {"client background drawn again by the skin", 0, clientOnly},
+                             {"frame and client background", 5, frameOnly},
+                             {"labels", 0, labels},
+                             {"control windows", 0, children}};
+  std::vector<std::wstring> classes;
+  for (HWND child = GetWindow(wnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if (std::find(classes.begin(), classes.end(), ClassOf(child)) == classes.end()) classes.push_back(ClassOf(child));
+  for (const std::wstring& cls : classes) {
+    cases.push_back({"  of class " + std::string(cls.begin(), cls.end()), 0,
+                     [&, cls] { PrintChildren(wnd, target.dc.get(), {client.left, client.top}, cls); }});
+  }
+  cases.push_back({"whole window with its controls", 5, whole});
   int status = 0;
   for (const Case& c : cases) {
     const Timing t = BestInTurn(c.op, blit);
     const double ratio = t.op / t.baseline;
     const bool missed = c.goal > 0 && ratio > c.goal;
     if (missed) status = 1;
-    std::printf("%-44s %10.1f %10.1f %8.2f %6s%s\n", c.name, t.op * 1e6, t.baseline * 1e6, ratio,
+    std::printf("%-44s %10.1f %10.1f %8.2f %6s%s\n", c.name.c_str(), t.op * 1e6, t.baseline * 1e6, ratio,
                 c.goal > 0 ? "<= 5" : "", missed ? "  MISSED" : "");
   }
   return status;

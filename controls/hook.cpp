@@ -140,11 +140,12 @@ void TControlHook::Detach(TTeHook& hook) {
   if (hooks_.empty()) subclass_.Remove();
 }
 
-void TControlHook::Subclass(bool makeWindow) {
-  if (subclass_.Attached() || hooks_.empty()) return;
+bool TControlHook::Subclass(bool makeWindow) {
+  if (subclass_.Attached() || hooks_.empty()) return false;
   const HWND wnd = makeWindow ? control_.Handle() : control_.WindowHandle();
-  if (wnd == nullptr) return;
+  if (wnd == nullptr) return false;
   subclass_ = tk::Subclass::Install(wnd, [this](tk::SubclassCall& call) { HookedMessage(call); });
+  return subclass_.Attached();
 }
 
 void TControlHook::HookedMessage(tk::SubclassCall& call) {
@@ -231,7 +232,9 @@ bool THookList::Contains(const TControlHook* hook) const {
 void THookList::Rehook(TControlHook* hook) {
   // Only a hook still in use (one whose control went has no hooks left), and
   // only a window the control made again: one it just let go stays gone.
-  if (Contains(hook) && !hook->Hooks().empty()) hook->Subclass(false);
+  if (!Contains(hook) || hook->Hooks().empty() || !hook->Subclass(false)) return;
+  const std::vector<TTeHook*> hooks = hook->Hooks();
+  for (TTeHook* h : hooks) Guarded([h] { h->Rehooked(); });
 }
 
 void THookList::FreeIfUnused(TControlHook* hook) {

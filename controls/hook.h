@@ -53,6 +53,8 @@ class TTeHook : public TComponent, public TteMessageTarget {
   virtual void DoAfterMessage(TMessage& message, bool& handled);
   // The window is going: called just before its own procedure is put back.
   virtual void DoBeforeDestruction() {}
+  // The control made its window again and the hook sees the new one.
+  virtual void Rehooked() {}
 
   // Theme messages and the like, sent to the hook object itself.
   void Dispatch(TMessage& message) override;
@@ -85,8 +87,9 @@ class TControlHook {
   void Attach(TTeHook& hook);
   void Detach(TTeHook& hook);
   // Subclasses the control's window unless done already; makes the window
-  // first when asked to, else leaves a control without one alone.
-  void Subclass(bool makeWindow);
+  // first when asked to, else leaves a control without one alone. True
+  // when it subclassed a window now.
+  bool Subclass(bool makeWindow);
   bool Subclassed() const { return subclass_.Attached(); }
 
  private:

@@ -1,7 +1,8 @@
 #pragma once
 // Tells a windowed control when the mouse comes onto its window and when it
-// goes: CM_MOUSEENTER on the first move over the window, CM_MOUSELEAVE when
-// the system reports the mouse gone (TrackMouseEvent). A control feeds it
+// goes: CM_MOUSEENTER on the first move over the client area, CM_MOUSELEAVE
+// when the system reports the mouse gone (TrackMouseEvent) or a move the
+// control sees while it holds the mouse lies outside. A control feeds it
 // its WM_MOUSEMOVE and WM_MOUSELEAVE.
 #include <windows.h>
 
@@ -9,9 +10,10 @@ class TWinControl;
 
 class TMousePresence {
  public:
-  // On WM_MOUSEMOVE: the first move over the window announces the mouse
-  // and asks the system for the leave.
-  void Moved(TWinControl& control);
+  // On WM_MOUSEMOVE at p (client coordinates): the first move over the
+  // client area announces the mouse and asks the system for the leave; a
+  // move outside (the control holds the mouse capture) announces it gone.
+  void Moved(TWinControl& control, POINT p);
   // On WM_MOUSELEAVE, and when the window goes: the mouse is announced
   // gone once.
   void Gone(TWinControl& control);

@@ -150,12 +150,6 @@ void TTeButton::SetVisible(bool v) {
 
 // --- what happens to it --------------------------------------------------------------
 
-void TTeButton::Click() {
-  // A click can run for long (the update runs inside it) or end the
-  // program; nothing of the button is touched after it.
-  TTeControl::Click();
-}
-
 void TTeButton::FocusChanged(const TWinControl* focused) {
   const bool toButton = dynamic_cast<const TTeButton*>(focused) != nullptr ||
                         dynamic_cast<const TButton*>(focused) != nullptr;
@@ -201,7 +195,7 @@ void TTeButton::WMMouse(TWMMouse& m) {
   model_.Height = ClientHeight();
   switch (m.Msg()) {
     case WM_MOUSEMOVE:
-      presence_.Moved(*this);
+      presence_.Moved(*this, m.Pos);
       Apply(model_.MouseMove(p));
       break;
     case WM_LBUTTONDOWN:

@@ -37,6 +37,8 @@ class TTeButton : public TTeControl {
   void SetDefault(bool value);
   bool Cancel() const { return model_.Cancel; }
   void SetCancel(bool value) { model_.Cancel = value; }
+  // Kept for the resource: the toolkit's forms are not shown modally, so
+  // a click has no modal result to hand on.
   int ModalResult() const { return modal_result_; }
   void SetModalResult(int value) { modal_result_ = value; }
   bool WordWrap() const { return word_wrap_; }
@@ -70,7 +72,6 @@ class TTeButton : public TTeControl {
   // the button acts as default only while no push button has it.
   void FocusChanged(const TWinControl* focused);
 
-  void Click() override;
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
   TteCustomThemeLink* ControlThemeLink() const override { return theme_link_; }

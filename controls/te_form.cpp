@@ -118,16 +118,28 @@ void TTeDefaultForm::Loaded() {
 void TTeDefaultForm::DoBeforeDestruction() {
   window_manager_->WindowGoing();
   window_text_.reset();
+  // A window made again in its place keeps this client size.
+  if (auto* form = dynamic_cast<TCustomForm*>(Owner())) lost_client_ = SIZE{form->ClientWidth(), form->ClientHeight()};
   if (timer_running_) KillTimer(GetHandle(), kHotTimer);
   timer_running_ = false;
 }
 
-void TTeDefaultForm::Update() {
+// A new window has the system's frame and no region: both come again, with
+// the client size the window had before.
+void TTeDefaultForm::Rehooked() {
+  width_ = height_ = 0;
+  const std::optional<SIZE> lost = std::exchange(lost_client_, std::nullopt);
+  Relayout(lost);
+}
+
+void TTeDefaultForm::Update() { Relayout(std::nullopt); }
+
+void TTeDefaultForm::Relayout(std::optional<SIZE> keep) {
   ForgetImages();
   auto* form = dynamic_cast<TCustomForm*>(Owner());
   if (form == nullptr || !HasWindow() || Loading()) return;
-  const int clientWidth = form->ClientWidth();
-  const int clientHeight = form->ClientHeight();
+  const int clientWidth = keep ? static_cast<int>(keep->cx) : form->ClientWidth();
+  const int clientHeight = keep ? static_cast<int>(keep->cy) : form->ClientHeight();
   // One pixel and back makes the system ask for the frame again.
   form->SetHeight(form->Height() + 1);
   form->SetHeight(form->Height() - 1);

@@ -114,9 +114,12 @@ class TTeDefaultForm : public TTeHook {
   void SetActive(bool value) override;
   void DoBeforeDestruction() override;
   void DoAfterMessage(TMessage& message, bool& handled) override;
+  void Rehooked() override;
 
   // Re-lays out the frame keeping the client size, then repaints it all.
   void Update();
+  // The same, keeping the given client size when there is one.
+  void Relayout(std::optional<SIZE> keep);
   // Repaints the frame now.
   void UpdateNonClientArea();
   void InvalidateNonClientArea() { UpdateNonClientArea(); }
@@ -277,6 +280,7 @@ class TTeDefaultForm : public TTeHook {
   bool timer_running_ = false;
   bool caption_removed_ = false;  // for the length of a WM_SETTEXT
   mutable std::optional<std::wstring> window_text_;
+  std::optional<SIZE> lost_client_;  // of the window that went last
   tk::Icon small_icon_;
   // Everything the frame's picture depends on, besides the theme.
   struct TFrameLook {

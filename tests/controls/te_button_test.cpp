@@ -308,6 +308,19 @@ TEST_F(ButtonTest, HoverComesWithTheFirstMoveAndGoesWithTheLeave) {
   EXPECT_EQ(first_->Look().Face, kbdsNormal);
 }
 
+TEST_F(ButtonTest, HeldButtonDraggedOffIsNoLongerHot) {
+  // The system sends no leave while the button holds the mouse: the moves
+  // it still gets tell it the mouse is elsewhere.
+  SendMessageW(first_->Handle(), WM_MOUSEMOVE, 0, At(30, 20));
+  SendMessageW(first_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(30, 20));
+  SendMessageW(first_->Handle(), WM_MOUSEMOVE, MK_LBUTTON, At(kWidth + 40, 20));
+  EXPECT_FALSE(first_->Hot());
+  SendMessageW(first_->Handle(), WM_LBUTTONUP, 0, At(kWidth + 40, 20));
+  EXPECT_EQ(first_->Look().Face, kbdsFocused);
+  SendMessageW(first_->Handle(), WM_MOUSEMOVE, 0, At(30, 20));
+  EXPECT_TRUE(first_->Hot());
+}
+
 TEST_F(ButtonTest, AquaDrawsTheFaceOfEachState) {
   struct Case {
     const char* what;

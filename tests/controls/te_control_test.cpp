@@ -14,6 +14,7 @@
 
 #include "aqua_form_fixture.h"
 #include "controls/control_modules.h"
+#include "controls/parent_background.h"
 #include "controls/te_control.h"
 #include "theme/background_painters.h"
 #include "theme/theme_manager.h"
@@ -282,6 +283,23 @@ TEST(BackgroundPainterTest, ASkinnedFormPaintsItsClientImageWhereTheChildLies) {
                                         "default");
   for (const POINT p : {POINT{0, 0}, POINT{15, 10}, POINT{29, 19}})
     EXPECT_EQ(Rgb(behind.GetPixel(p.x, p.y)), Rgb(client.GetPixel(100 + p.x, 200 + p.y))) << p.x << "," << p.y;
+}
+
+TEST(BackgroundPainterTest, ATransparentChildAsksForTheSkinnedFormsClientImageBehindIt) {
+  TSkinnedForm f;
+  auto* child = new TTeGraphicControl(&f.Form());
+  child->SetParent(&f.Form());
+  child->SetBounds(40, 60, 25, 15);
+  TteBitmap behind;
+  behind.SetSize(25, 15);
+  behind.Clear(0);
+  DrawControlBackground(*child, behind.DC());
+  TteBitmap client;
+  client.SetSize(kClientWidth, kClientHeight);
+  f.Link().GetTheme()->WindowDrawClient(kwscStandard, client.GetCanvas(), {0, 0, kClientWidth, kClientHeight},
+                                        "default");
+  for (const POINT p : {POINT{0, 0}, POINT{12, 7}, POINT{24, 14}})
+    EXPECT_EQ(Rgb(behind.GetPixel(p.x, p.y)), Rgb(client.GetPixel(40 + p.x, 60 + p.y))) << p.x << "," << p.y;
 }
 
 // A theme that places one object by name.

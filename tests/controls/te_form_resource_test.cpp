@@ -45,8 +45,10 @@ TEST(SkinnedFormResourceTest, TheStoredFrameHooksItsFormAndDrawsFromItsLink) {
   EXPECT_EQ(frame->BorderIcons().Bits(), kDefaultBorderIcons.Bits());
   EXPECT_EQ(frame->GetWinControl(), &form);
   EXPECT_TRUE(form.HandleAllocated());
-  // No system menu of the window's own: the frame draws the buttons.
-  EXPECT_EQ(GetWindowLongPtrW(form.Handle(), GWL_STYLE) & WS_SYSMENU, 0);
+  // A window that no other window owns gets its system menu back (the
+  // skinned one opens from the keyboard), and the window follows the form.
+  EXPECT_NE(form.BorderIcons() & (1u << biSystemMenu), 0u);
+  EXPECT_NE(GetWindowLongPtrW(form.Handle(), GWL_STYLE) & WS_SYSMENU, 0);
 
   // The link gets its theme as the resource's link does once it is read.
   link->SetTheme(LoadAqua());

@@ -280,6 +280,19 @@ TEST(SkinnedFormTest, TextChangeKeepsTheCaptionStyleAndRepaintsTheFrame) {
   EXPECT_EQ(f.Frame().WindowInfoRecord().Caption, L"another caption");
 }
 
+TEST(SkinnedFormTest, AWindowMadeAgainGetsTheSkinnedFrameAndRegionOnceThePostedMessageIsHandled) {
+  TSkinnedForm f;
+  f.Form().DestroyHandle();
+  f.Form().HandleNeeded();
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  EXPECT_EQ(Text(ClientInWindow(f.Handle())), Text({kBorder, kCaption, kBorder + kClientWidth, kCaption + kClientHeight}));
+  tk::Region region(CreateRectRgn(0, 0, 0, 0));
+  ASSERT_NE(GetWindowRgn(f.Handle(), region.get()), ERROR);
+  EXPECT_FALSE(PtInRegion(region.get(), 0, 0));
+  EXPECT_EQ(f.HitTest(Centre(f.Frame().GetCaptionButtonRect(kbiClose)).x, kCaption / 2), HTCLOSE);
+}
+
 TEST(SkinnedFormTest, WithoutItsThemeTheFrameFallsBackAndKeepsTheClientSize) {
   TSkinnedForm f;
   f.Link().SetTheme(nullptr);

@@ -101,14 +101,26 @@ class SkinnedWindowTest(unittest.TestCase):
         path = self.session.screenshot(name)
         return pixels_of(path, self.origin[0], self.origin[1], *self.size)
 
-    def assert_frame_matches(self, screen, rendered, what):
-        width, height = self.size
+    def frame_differences(self, screen, rendered):
         wrong = []
-        for x, y in frame_points(width, height):
+        for x, y in frame_points(*self.size):
             r, g, b, a = rendered[y][x]
             if a == 255 and screen[y][x][:3] != (r, g, b):
                 wrong.append((x, y, screen[y][x][:3], (r, g, b)))
+        return wrong
+
+    def assert_frame_matches(self, screen, rendered, what):
+        wrong = self.frame_differences(screen, rendered)
         self.assertEqual(wrong[:10], [], "%s: %d frame pixels differ from the skin" % (what, len(wrong)))
+
+    def shot_of(self, name, rendered, timeout=10):
+        """A screenshot taken once the frame shows what the skin renders, or
+        the last one taken when it never does within timeout."""
+        deadline = time.monotonic() + timeout
+        while True:
+            screen = self.shot(name)
+            if not self.frame_differences(screen, rendered) or time.monotonic() > deadline:
+                return screen
 
     def assert_key_never_shows(self, screen, what):
         keyed = [(x, y) for y, row in enumerate(screen) for x, p in enumerate(row) if p[:3] == KEY]
@@ -122,8 +134,8 @@ class SkinnedWindowTest(unittest.TestCase):
         self.assertEqual(self.size, (377 + 2 * BORDER, 394 + CAPTION + BORDER))
 
     def test_active_window_shows_the_skins_frame(self):
-        screen = self.shot("skinned-window-active")
         rendered = render_form(*self.size)
+        screen = self.shot_of("skinned-window-active", rendered)
         self.assert_frame_matches(screen, rendered, "active")
         self.assert_key_never_shows(screen, "active")
 
@@ -140,8 +152,8 @@ class SkinnedWindowTest(unittest.TestCase):
         for x, y in ((width // 2, CAPTION // 2), (width // 2, height // 2), (0, height // 2), (width - 1, height // 2)):
             self.assertTrue(inside(x, y), "(%d, %d) lies outside the region" % (x, y))
         # What the screen shows there is not the skin's corner.
-        screen = self.shot("skinned-window-region")
         rendered = render_form(*self.size)
+        screen = self.shot_of("skinned-window-region", rendered)
         self.assertEqual(rendered[0][0][3], 0, "the skin leaves the corner uncovered")
         self.assertNotEqual(screen[0][0][:3], KEY)
 
@@ -192,21 +204,21 @@ class SkinnedWindowTest(unittest.TestCase):
     def test_caption_turns_inactive_while_another_window_has_the_foreground(self):
         rendered_active = render_form(*self.size)
         rendered_inactive = render_form(*self.size, inactive=True)
-        active = self.shot("skinned-window-before")
+        active = self.shot_of("skinned-window-before", rendered_active)
         self.assert_frame_matches(active, rendered_active, "active")
         other = subprocess.Popen(["wine", os.path.join(WIN_BUILD, "tests", "e2e", "probe", "probe.exe"),
-                                  "foreground", "6"], env=wine_env(), stdin=subprocess.DEVNULL,
+                                  "foreground", "30"], env=wine_env(), stdin=subprocess.DEVNULL,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             wait_for(lambda: any(w["text"] == "probe" for w in self.session.top_windows()), 30,
                      "the other window")
-            time.sleep(1.0)
-            inactive = self.shot("skinned-window-inactive")
+            inactive = self.shot_of("skinned-window-inactive", rendered_inactive)
             self.assert_frame_matches(inactive, rendered_inactive, "inactive")
             self.assert_key_never_shows(inactive, "inactive")
             changed = [(x, y) for x, y in frame_points(*self.size) if active[y][x] != inactive[y][x]]
             self.assertNotEqual(changed, [], "the caption looks the same")
         finally:
+            other.kill()
             other.wait(timeout=60)
 
 

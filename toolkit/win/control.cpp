@@ -47,6 +47,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Invalidate();
 }
 
+void TControl::UpdateBoundsRect(const RECT& r) {
+  left_ = r.left;
+  top_ = r.top;
+  width_ = r.right - r.left;
+  height_ = r.bottom - r.top;
+}
+
 void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;

@@ -90,6 +90,8 @@ class TControl : public TComponent {
   virtual void TextChanged() {}
   virtual void EnabledChanged() {}
   virtual void ColorChanged() { Invalidate(); }
+  // Takes the place a window reports for the control, without moving it.
+  void UpdateBoundsRect(const RECT& r);
 
  private:
   void AdoptParentFont();
@@ -175,9 +177,21 @@ class TWinControl : public TControl {
   void EnabledChanged() override;
 
   void WMPaint(TWMPaint& message);
-  void WMCommand(TWMCommand& message);
-  void WMCtlColor(TWMCtlColor& message);
   void WMEraseBkgnd(TWMEraseBkgnd& message);
+  // Left, Top, Width and Height follow the window wherever the user, the
+  // system or other code puts it.
+  void WMWindowPosChanged(TWMWindowPos& message);
+  // Notifications a child window sends its parent go back to the child's
+  // own object, as CN_BASE + the message (CN_COMMAND, CN_NOTIFY, ...); those
+  // of other windows get the default handling.
+  void WMCommand(TWMCommand& message);
+  void WMNotify(TWMNotify& message);
+  void WMCtlColor(TWMCtlColor& message);
+  void WMScroll(TWMScroll& message);
+  void WMDrawItem(TWMDrawItem& message);
+  // A system control asks for its colours: the control's font colour on its
+  // own Color.
+  void CNCtlColor(TWMCtlColor& message);
 
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
@@ -187,6 +201,10 @@ class TWinControl : public TControl {
 
  private:
   void UpdateTabOrder();
+  void UpdateBounds();
+  // Hands a notification to the toolkit control whose window it concerns;
+  // false when that is no other toolkit control.
+  bool Reflect(TDecodedMessage& message, HWND concerned);
 
   tk::Window window_;
   WNDPROC default_proc_ = DefWindowProcW;

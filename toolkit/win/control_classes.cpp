@@ -83,6 +83,8 @@ const TClassInfo& TCustomForm::StaticClass() {
         c.Boolean("AutoScroll", &TCustomForm::AutoScroll, &TCustomForm::SetAutoScroll);
         c.Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
               &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons);
+        c.Enumeration("BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
+                      &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle);
         c.Integer("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth);
         c.Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight);
         c.Event("OnCreate", &TCustomForm::OnCreate);

@@ -38,22 +38,89 @@ void TCustomForm::Loaded() {
 void TCustomForm::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.WinClassName = L"TkForm";
-  params.Style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
-  if (border_icons_ & (1u << biSystemMenu)) {
-    // Without a system menu the system shows no caption buttons at all.
-    params.Style |= WS_SYSMENU;
-    if (border_icons_ & (1u << biMinimize)) params.Style |= WS_MINIMIZEBOX;
-    if (border_icons_ & (1u << biMaximize)) params.Style |= WS_MAXIMIZEBOX;
-  }
+  params.Style = WS_CLIPCHILDREN;
   params.ExStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
+  switch (border_style_) {
+    case bsNone:
+      params.Style |= WS_POPUP;
+      break;
+    case bsSingle:
+    case bsToolWindow:
+      params.Style |= WS_CAPTION;
+      break;
+    case bsSizeable:
+    case bsSizeToolWin:
+      params.Style |= WS_CAPTION | WS_THICKFRAME;
+      break;
+    case bsDialog:
+      params.Style |= WS_POPUP | WS_CAPTION;
+      params.ExStyle |= WS_EX_DLGMODALFRAME;
+      break;
+  }
+  if (border_style_ == bsToolWindow || border_style_ == bsSizeToolWin) params.ExStyle |= WS_EX_TOOLWINDOW;
+  const auto has = [this](TBorderIcon icon) { return (border_icons_ & (1u << icon)) != 0; };
+  // Without a system menu the system shows no caption buttons at all.
+  if (border_style_ != bsNone && has(biSystemMenu)) {
+    params.Style |= WS_SYSMENU;
+    const bool boxes = border_style_ == bsSingle || border_style_ == bsSizeable;
+    if (boxes && has(biMinimize)) params.Style |= WS_MINIMIZEBOX;
+    if (boxes && has(biMaximize)) params.Style |= WS_MAXIMIZEBOX;
+    // The system shows the help button only where there are no boxes.
+    if (has(biHelp) && !(params.Style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) params.ExStyle |= WS_EX_CONTEXTHELP;
+  }
   if (alpha_blend_) params.ExStyle |= WS_EX_LAYERED;
   params.WndParent = nullptr;
 }
 
-void TCustomForm::WindowCreated() {
-  if (alpha_blend_)
-    SetLayeredWindowAttributes(Handle(), 0, static_cast<BYTE>(std::clamp(alpha_value_, 0, 255)),
-                               LWA_ALPHA);
+void TCustomForm::WindowCreated() { ApplyAlpha(); }
+
+void TCustomForm::ApplyAlpha() {
+  if (alpha_blend_ && HandleAllocated())
+    SetLayeredWindowAttributes(WindowHandle(), 0, static_cast<BYTE>(std::clamp(alpha_value_, 0, 255)), LWA_ALPHA);
+}
+
+// The frame changes around the client area: what the form shows keeps its
+// room, the window grows or shrinks.
+void TCustomForm::ApplyStyles() {
+  if (!HandleAllocated()) return;
+  const HWND wnd = WindowHandle();
+  const int client_width = ClientWidth();
+  const int client_height = ClientHeight();
+  TCreateParams params;
+  CreateParams(params);
+  // What the window is doing now is not the properties' business.
+  constexpr DWORD kState = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE;
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(wnd, GWL_STYLE));
+  SetWindowLongPtrW(wnd, GWL_STYLE, static_cast<LONG_PTR>((style & kState) | (params.Style & ~kState)));
+  SetWindowLongPtrW(wnd, GWL_EXSTYLE, static_cast<LONG_PTR>(params.ExStyle));
+  SetWindowPos(wnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int dw = client_width - ClientWidth();
+  const int dh = client_height - ClientHeight();
+  if ((dw != 0 || dh != 0) && !IsIconic(wnd) && !IsZoomed(wnd)) SetBounds(Left(), Top(), Width() + dw, Height() + dh);
+  ApplyAlpha();
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
+  if (style == border_style_) return;
+  border_style_ = style;
+  ApplyStyles();
+}
+
+void TCustomForm::SetBorderIcons(unsigned icons) {
+  if (icons == border_icons_) return;
+  border_icons_ = icons;
+  ApplyStyles();
+}
+
+void TCustomForm::SetAlphaBlend(bool v) {
+  if (v == alpha_blend_) return;
+  alpha_blend_ = v;
+  ApplyStyles();
+}
+
+void TCustomForm::SetAlphaBlendValue(int v) {
+  alpha_value_ = v;
+  ApplyAlpha();
 }
 
 void TCustomForm::ApplyClientSize() {

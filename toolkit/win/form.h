@@ -7,6 +7,7 @@
 #include "toolkit/win/control.h"
 
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
 class TCustomForm : public TWinControl {
  public:
@@ -25,12 +26,16 @@ class TCustomForm : public TWinControl {
   void Show();
   void Close();
 
+  // The frame and caption buttons; changing them changes an existing
+  // window's styles and keeps its client size.
+  TFormBorderStyle BorderStyle() const { return border_style_; }
+  void SetBorderStyle(TFormBorderStyle style);
   unsigned BorderIcons() const { return border_icons_; }
-  void SetBorderIcons(unsigned icons) { border_icons_ = icons; }
+  void SetBorderIcons(unsigned icons);
   bool AlphaBlend() const { return alpha_blend_; }
-  void SetAlphaBlend(bool v) { alpha_blend_ = v; }
+  void SetAlphaBlend(bool v);
   int AlphaBlendValue() const { return alpha_value_; }
-  void SetAlphaBlendValue(int v) { alpha_value_ = v; }
+  void SetAlphaBlendValue(int v);
   bool AutoScroll() const { return auto_scroll_; }
   void SetAutoScroll(bool v) { auto_scroll_ = v; }
   int ClientWidth() const override;
@@ -62,7 +67,10 @@ class TCustomForm : public TWinControl {
  private:
   // Window size for the wanted client size, with the frame of our styles.
   void ApplyClientSize();
+  void ApplyStyles();
+  void ApplyAlpha();
 
+  TFormBorderStyle border_style_ = bsSizeable;
   unsigned border_icons_ = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
   bool alpha_blend_ = false;
   int alpha_value_ = 255;

@@ -99,6 +99,8 @@ void TWinControl::CreateWnd() {
                                    GetModuleHandleW(nullptr), nullptr);
   creating_control = nullptr;
   if (!wnd) throw Exception("Cannot create a window");
+  // The system may have placed or sized it otherwise (a frame's smallest size).
+  UpdateBounds();
   SendMessageW(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font())), FALSE);
   WindowCreated();
   for (TControl* child : controls_) {
@@ -141,20 +143,78 @@ void TWinControl::DefaultHandler(TMessage& message) {
 }
 
 const MessageTable& TWinControl::Messages() {
-  static const MessageTable table =
-      MessageTable::Of<TWinControl, TControl>(On<WM_COMMAND, &TWinControl::WMCommand>());
+  using W = TWinControl;
+  static const MessageTable table = MessageTable::Of<W, TControl>(
+      On<WM_COMMAND, &W::WMCommand>(), On<WM_NOTIFY, &W::WMNotify>(), On<WM_HSCROLL, &W::WMScroll>(),
+      On<WM_VSCROLL, &W::WMScroll>(), On<WM_DRAWITEM, &W::WMDrawItem>(),
+      On<WM_WINDOWPOSCHANGED, &W::WMWindowPosChanged>(),
+      On<WM_CTLCOLORMSGBOX, &W::WMCtlColor>(), On<WM_CTLCOLOREDIT, &W::WMCtlColor>(),
+      On<WM_CTLCOLORLISTBOX, &W::WMCtlColor>(), On<WM_CTLCOLORBTN, &W::WMCtlColor>(),
+      On<WM_CTLCOLORDLG, &W::WMCtlColor>(), On<WM_CTLCOLORSCROLLBAR, &W::WMCtlColor>(),
+      On<WM_CTLCOLORSTATIC, &W::WMCtlColor>(), On<CN_CTLCOLORMSGBOX, &W::CNCtlColor>(),
+      On<CN_CTLCOLOREDIT, &W::CNCtlColor>(), On<CN_CTLCOLORLISTBOX, &W::CNCtlColor>(),
+      On<CN_CTLCOLORBTN, &W::CNCtlColor>(), On<CN_CTLCOLORDLG, &W::CNCtlColor>(),
+      On<CN_CTLCOLORSCROLLBAR, &W::CNCtlColor>(), On<CN_CTLCOLORSTATIC, &W::CNCtlColor>());
   return table;
 }
 
-void TWinControl::WMCommand(TWMCommand& message) {
-  // Notifications of child windows go back to the child's own object.
-  if (message.Control) {
-    if (TWinControl* control = FromHandle(message.Control); control && control != this) {
-      message.SetResult(control->Perform(CN_COMMAND, message.Message.WParam, message.Message.LParam));
-      return;
-    }
+void TWinControl::WMWindowPosChanged(TWMWindowPos& message) {
+  if (message.Moved() || message.Sized()) UpdateBounds();
+  DefaultHandler(message.Message);  // WM_MOVE and WM_SIZE come from here
+}
+
+void TWinControl::UpdateBounds() {
+  const HWND wnd = window_.get();
+  RECT r{};
+  if (IsIconic(wnd)) {
+    // A minimized window sits off screen; its place is where it comes back.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(wnd, &placement);
+    r = placement.rcNormalPosition;
+  } else {
+    GetWindowRect(wnd, &r);
   }
-  DefaultHandler(message.Message);
+  if (const HWND parent = GetParent(wnd); parent != nullptr && (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_CHILD))
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  UpdateBoundsRect(r);
+}
+
+bool TWinControl::Reflect(TDecodedMessage& message, HWND concerned) {
+  TWinControl* control = concerned != nullptr ? FromHandle(concerned) : nullptr;
+  if (control == nullptr || control == this) return false;
+  message.SetResult(control->Perform(CN_BASE + message.Msg(), message.Message.WParam, message.Message.LParam));
+  return true;
+}
+
+void TWinControl::WMCommand(TWMCommand& message) {
+  if (!Reflect(message, message.Control)) DefaultHandler(message.Message);
+}
+
+void TWinControl::WMNotify(TWMNotify& message) {
+  if (!Reflect(message, message.Header != nullptr ? message.Header->hwndFrom : nullptr))
+    DefaultHandler(message.Message);
+}
+
+void TWinControl::WMCtlColor(TWMCtlColor& message) {
+  if (!Reflect(message, message.Control)) DefaultHandler(message.Message);
+}
+
+void TWinControl::WMScroll(TWMScroll& message) {
+  // A window's own scroll bars (no control) stay with the window.
+  if (!Reflect(message, message.ScrollBar)) DefaultHandler(message.Message);
+}
+
+void TWinControl::WMDrawItem(TWMDrawItem& message) {
+  // A menu item's "window" is the menu.
+  const bool of_control = message.Item != nullptr && message.Item->CtlType != ODT_MENU;
+  if (!Reflect(message, of_control ? message.Item->hwndItem : nullptr)) DefaultHandler(message.Message);
+}
+
+void TWinControl::CNCtlColor(TWMCtlColor& message) {
+  SetTextColor(message.DC, ColorToRGB(Font().Color()));
+  SetBkColor(message.DC, ColorToRGB(Color()));
+  message.SetBrush(BackgroundBrush());
 }
 
 void TWinControl::WMPaint(TWMPaint& message) {
@@ -172,8 +232,6 @@ void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& message) {
   FillRect(message.DC, &r, BackgroundBrush());
   message.SetErased(true);
 }
-
-void TWinControl::WMCtlColor(TWMCtlColor& message) { DefaultHandler(message.Message); }
 
 HBRUSH TWinControl::BackgroundBrush() {
   if (!background_.valid() || background_color_ != Color()) {

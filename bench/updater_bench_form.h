@@ -1,0 +1,22 @@
+#pragma once
+// The updater's window without its handlers, for benchmarks that read the
+// window from the updater's own form resource: the resource binds events to
+// methods of these names, and closing it ends nothing.
+#include "toolkit/core/class_builder.h"
+#include "toolkit/win/form.h"
+
+class TBenchForm : public TForm {
+ public:
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info = DeclareClass<TBenchForm, TForm>("TForm1", [](auto& c) {
+      c.Method("FormCreate", &TBenchForm::Nothing);
+      c.Method("Button_DownloadClick", &TBenchForm::Nothing);
+      c.Method("Button_Exit_SystemClick", &TBenchForm::Nothing);
+      c.Method("FormClose", &TBenchForm::NoClose);
+    });
+    return info;
+  }
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+  void Nothing(TObject*) {}
+  void NoClose(TObject*, TCloseAction&) {}
+};
