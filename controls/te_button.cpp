@@ -182,7 +182,7 @@ const MessageTable& TTeButton::Messages() {
   static const MessageTable table = MessageTable::Of<TTeButton, TTeControl>(
       On<WM_LBUTTONDOWN, &TTeButton::WMMouse>(), On<WM_LBUTTONDBLCLK, &TTeButton::WMMouse>(),
       On<WM_MOUSEMOVE, &TTeButton::WMMouse>(), On<WM_LBUTTONUP, &TTeButton::WMMouse>(),
-      On<WM_MOUSELEAVE, &TTeButton::WMMouseLeave>(), On<WM_CAPTURECHANGED, &TTeButton::WMCaptureChanged>(),
+      On<WM_CAPTURECHANGED, &TTeButton::WMCaptureChanged>(),
       On<WM_KEYDOWN, &TTeButton::WMKey>(), On<WM_KEYUP, &TTeButton::WMKey>(),
       On<WM_GETDLGCODE, &TTeButton::WMGetDlgCode>(), On<BM_CLICK, &TTeButton::BMClick>());
   return table;
@@ -195,7 +195,6 @@ void TTeButton::WMMouse(TWMMouse& m) {
   model_.Height = ClientHeight();
   switch (m.Msg()) {
     case WM_MOUSEMOVE:
-      presence_.Moved(*this, m.Pos);
       Apply(model_.MouseMove(p));
       break;
     case WM_LBUTTONDOWN:
@@ -215,11 +214,6 @@ void TTeButton::WMMouse(TWMMouse& m) {
     }
     default: break;
   }
-}
-
-void TTeButton::WMMouseLeave(TWMNoParams& m) {
-  DefaultHandler(m.Message);
-  presence_.Gone(*this);
 }
 
 void TTeButton::WMCaptureChanged(TWMCaptureChanged& m) {

@@ -12,7 +12,6 @@
 
 #include "controls/button_model.h"
 #include "controls/font_options.h"
-#include "controls/mouse_presence.h"
 #include "controls/te_control.h"
 
 struct TWMGetDlgCode;
@@ -112,14 +111,12 @@ class TTeButton : public TTeControl {
   void PaintClassicText(TCanvas& canvas);
 
   void WMMouse(TWMMouse& m);
-  void WMMouseLeave(TWMNoParams& m);
   void WMCaptureChanged(TWMCaptureChanged& m);
   void WMKey(TWMKey& m);
   void WMGetDlgCode(TWMGetDlgCode& m);
   void BMClick(TBMClick& m);
 
   TButtonModel model_;
-  TMousePresence presence_;
   TAlignment alignment_ = TAlignment::taCenter;
   int modal_result_ = 0;
   bool word_wrap_ = false;

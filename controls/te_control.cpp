@@ -306,7 +306,7 @@ void TTeControl::SNMLinkChanged(TSNMLinkChanged& m) {
 
 // --- TTeGraphicControl ----------------------------------------------------------
 
-TTeGraphicControl::TTeGraphicControl(TComponent* owner) : TControl(owner) {
+TTeGraphicControl::TTeGraphicControl(TComponent* owner) : TGraphicControl(owner) {
   SetColor(clBtnFace);
   SetBounds(Left(), Top(), 100, 30);
 }
@@ -318,7 +318,7 @@ void TTeGraphicControl::SetPerformance(TTePerformance value) {
 }
 
 void TTeGraphicControl::Loaded() {
-  TControl::Loaded();
+  TGraphicControl::Loaded();
   Invalidate();
 }
 
@@ -349,7 +349,7 @@ void TTeGraphicControl::MouseLeave() {
 }
 
 const MessageTable& TTeGraphicControl::Messages() {
-  static const MessageTable table = MessageTable::Of<TTeGraphicControl, TControl>(
+  static const MessageTable table = MessageTable::Of<TTeGraphicControl, TGraphicControl>(
       On<CM_MOUSEENTER, &TTeGraphicControl::CMMouseEnterLeave>(),
       On<CM_MOUSELEAVE, &TTeGraphicControl::CMMouseEnterLeave>());
   return table;
@@ -413,7 +413,7 @@ const TClassInfo& TTeControl::StaticClass() {
 }
 
 const TClassInfo& TTeGraphicControl::StaticClass() {
-  static const TClassInfo info = DeclareClass<TTeGraphicControl, TControl>("TTeGraphicControl", [](auto& c) {
+  static const TClassInfo info = DeclareClass<TTeGraphicControl, TGraphicControl>("TTeGraphicControl", [](auto& c) {
     c.Enumeration("Performance", kPerformanceNames, &TTeGraphicControl::Performance,
                   &TTeGraphicControl::SetPerformance)
         .WithDefault(kspNoBuffer);

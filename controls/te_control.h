@@ -16,6 +16,7 @@
 #include "toolkit/core/set.h"
 #include "toolkit/win/canvas.h"
 #include "toolkit/win/control.h"
+#include "toolkit/win/graphic_control.h"
 
 class TteCustomThemeLink;
 
@@ -128,7 +129,7 @@ class TTeControl : public TWinControl {
   int width_ = 0, height_ = 0;  // the size last set or about to be set
 };
 
-class TTeGraphicControl : public TControl {
+class TTeGraphicControl : public TGraphicControl {
  public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }

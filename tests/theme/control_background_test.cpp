@@ -52,7 +52,7 @@ class TBlock : public TGraphicControl {
   }
 
  protected:
-  void Paint() override { Fill(Canvas().Handle(), RECT{0, 0, Width(), Height()}, colour_); }
+  void Paint(TCanvas& canvas) override { Fill(canvas.Handle(), RECT{0, 0, Width(), Height()}, colour_); }
 
  private:
   COLORREF colour_;

@@ -74,7 +74,7 @@ class TSpillingGraphic : public TGraphicControl {
   }
 
  protected:
-  void Paint() override { Target::Fill(Canvas().Handle(), RECT{-100, -100, 100, 100}, colour_); }
+  void Paint(TCanvas& canvas) override { Target::Fill(canvas.Handle(), RECT{-100, -100, 100, 100}, colour_); }
 
  private:
   COLORREF colour_;
@@ -90,9 +90,9 @@ class TPaintingControl : public TCustomControl {
   DWORD painted_on = 0;
 
  protected:
-  void Paint() override {
-    painted_on = GetObjectType(Canvas().Handle());
-    Target::Fill(Canvas().Handle(), RECT{0, 0, Width(), Height()}, kRed);
+  void Paint(TCanvas& canvas) override {
+    painted_on = GetObjectType(canvas.Handle());
+    Target::Fill(canvas.Handle(), RECT{0, 0, Width(), Height()}, kRed);
   }
 };
 

@@ -140,7 +140,7 @@ TEST(WindowlessMouse, PressHoldsTheMouseUntilTheRelease) {
   RunSteps("released on the right edge, which is outside",
            {
                {WM_LBUTTONDOWN, 20, 20, "parent enter; A enter; A down 10,10; "},
-               {WM_LBUTTONUP, 60, 20, "A up 50,10; "},
+               {WM_LBUTTONUP, 60, 20, "A leave; A up 50,10; "},
            });
   RunSteps("double click",
            {

@@ -1,6 +1,8 @@
 #include "toolkit/win/button.h"
 
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
+  // The system button captures the mouse and reports its own clicks.
+  SetControlStyle({csSetCaption, csDoubleClicks});
   SetBounds(0, 0, 75, 25);
   SetTabStop(true);
 }

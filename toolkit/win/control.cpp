@@ -57,6 +57,7 @@ void TControl::UpdateBoundsRect(const RECT& r) {
 void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
+  if (!v && MouseCapture()) SetMouseCapture(false);
   if (parent_ && parent_->HandleAllocated()) {
     RECT r = BoundsRect();
     InvalidateRect(parent_->Handle(), &r, TRUE);
@@ -110,13 +111,91 @@ void TControl::Dispatch(TMessage& message) {
 
 void TControl::DefaultHandler(TMessage& message) { message.Result = 0; }
 
-void TControl::Paint(TCanvas&) {}
-
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }
 
 const MessageTable& TControl::Messages() {
-  static const MessageTable table = MessageTable::Of<TControl>();
+  using C = TControl;
+  static const MessageTable table = MessageTable::Of<C>(
+      On<WM_LBUTTONDOWN, &C::WMButtonDown>(), On<WM_LBUTTONDBLCLK, &C::WMButtonDown>(),
+      On<WM_RBUTTONDOWN, &C::WMButtonDown>(), On<WM_RBUTTONDBLCLK, &C::WMButtonDown>(),
+      On<WM_MBUTTONDOWN, &C::WMButtonDown>(), On<WM_MBUTTONDBLCLK, &C::WMButtonDown>(),
+      On<WM_LBUTTONUP, &C::WMButtonUp>(), On<WM_RBUTTONUP, &C::WMButtonUp>(), On<WM_MBUTTONUP, &C::WMButtonUp>(),
+      On<WM_MOUSEMOVE, &C::WMMouseMove>(), On<WM_CANCELMODE, &C::WMCancelMode>());
   return table;
 }
+
+namespace {
+
+TMouseButton ButtonOf(UINT msg) {
+  switch (msg) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+      return mbRight;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+      return mbMiddle;
+    default:
+      return mbLeft;
+  }
+}
+
+TShiftState ShiftOf(const TWMMouse& m) {
+  TShiftState shift;
+  if (m.Keys & MK_SHIFT) shift.Include(ssShift);
+  if (m.Keys & MK_CONTROL) shift.Include(ssCtrl);
+  if (GetKeyState(VK_MENU) < 0) shift.Include(ssAlt);
+  if (m.Keys & MK_LBUTTON) shift.Include(ssLeft);
+  if (m.Keys & MK_RBUTTON) shift.Include(ssRight);
+  if (m.Keys & MK_MBUTTON) shift.Include(ssMiddle);
+  if (m.Msg() == WM_LBUTTONDBLCLK || m.Msg() == WM_RBUTTONDBLCLK || m.Msg() == WM_MBUTTONDBLCLK)
+    shift.Include(ssDouble);
+  return shift;
+}
+
+}  // namespace
+
+void TControl::WMButtonDown(TWMMouse& message) {
+  DefaultHandler(message.Message);
+  if (style_.Contains(csCaptureMouse)) SetMouseCapture(true);
+  const TMouseButton button = ButtonOf(message.Msg());
+  // The second press of a double click makes no second Click.
+  if (message.Msg() == WM_LBUTTONDOWN && style_.Contains(csClickEvents)) state_.Include(csClicked);
+  MouseDown(button, ShiftOf(message), message.Pos.x, message.Pos.y);
+}
+
+void TControl::WMButtonUp(TWMMouse& message) {
+  DefaultHandler(message.Message);
+  const TMouseButton button = ButtonOf(message.Msg());
+  // The mouse stays ours while another button is still down.
+  if (style_.Contains(csCaptureMouse) && !(message.Keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
+    SetMouseCapture(false);
+  if (button == mbLeft && state_.Contains(csClicked)) {
+    state_.Exclude(csClicked);
+    // Released on the control itself (its right and bottom edges are outside).
+    const POINT p = message.Pos;
+    if (p.x >= 0 && p.y >= 0 && p.x < Width() && p.y < Height()) Click();
+  }
+  MouseUp(button, ShiftOf(message), message.Pos.x, message.Pos.y);
+}
+
+void TControl::WMMouseMove(TWMMouse& message) {
+  DefaultHandler(message.Message);
+  MouseMove(ShiftOf(message), message.Pos.x, message.Pos.y);
+}
+
+void TControl::WMCancelMode(TWMNoParams& message) {
+  // Another window took the mouse: no click comes of the press.
+  state_.Exclude(csClicked);
+  if (MouseCapture()) SetMouseCapture(false);
+  DefaultHandler(message.Message);
+}
+
+void TControl::SetMouseCapture(bool capture) {
+  if (parent_ != nullptr) parent_->CaptureFor(this, capture);
+}
+
+bool TControl::MouseCapture() const { return parent_ != nullptr && parent_->capture_control_ == this; }

@@ -1,7 +1,9 @@
 #pragma once
-// Controls: TControl (position, caption, font, colour; windowless controls
-// are painted by their parent) and TWinControl (a real window with its
-// children, one window procedure for all of them, handler tables).
+// Controls: TControl (position, caption, font, colour, the mouse) and
+// TWinControl (a real window with its children, one window procedure for
+// all of them, handler tables; it hands the mouse to its windowless
+// children and paints them). graphic_control.h has the controls that paint
+// themselves.
 #include <windows.h>
 
 #include <memory>
@@ -18,6 +20,21 @@ class TWinControl;
 class TCanvas;
 
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+
+// What a control does with the mouse: csCaptureMouse keeps the mouse while a
+// button is down on it, csClickEvents makes a press and release on it a
+// Click, csDoubleClicks lets double clicks through as such (else they come
+// as a second press), csOpaque says Paint covers the whole control.
+enum TControlStyleFlag { csCaptureMouse, csClickEvents, csDoubleClicks, csOpaque, csSetCaption };
+using TControlStyle = TSet<TControlStyleFlag>;
+// csClicked: a left press on the control awaits its release; csPaintCopy: the
+// control is being painted as another control's background.
+enum TControlStateFlag { csClicked, csPaintCopy };
+using TControlState = TSet<TControlStateFlag>;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateFlag>;
 
 class TControl : public TComponent {
  public:
@@ -71,6 +88,18 @@ class TControl : public TComponent {
 
   TNotifyEvent OnClick;
 
+  TControlStyle ControlStyle() const { return style_; }
+  void SetControlStyle(TControlStyle style) { style_ = style; }
+  TControlState ControlState() const { return state_; }
+  void SetControlState(TControlState state) { state_ = state; }
+
+  // Whether the point (in the control's coordinates) belongs to the control
+  // for the mouse; a windowless control may leave holes in itself.
+  virtual bool HitTest(POINT) const { return true; }
+  // Keeps every mouse message for the control until released.
+  virtual void SetMouseCapture(bool capture);
+  virtual bool MouseCapture() const;
+
   // Repaints the control (for a windowless one, its part of the parent).
   virtual void Invalidate();
   // Sends a message to the control's own handlers, then to the default.
@@ -78,8 +107,6 @@ class TControl : public TComponent {
   virtual void Dispatch(TMessage& message);
   virtual void DefaultHandler(TMessage& message);
 
-  // Windowless controls draw here, called from the parent's WM_PAINT.
-  virtual void Paint(TCanvas& canvas);
   virtual void Click();
 
   static const MessageTable& Messages();
@@ -90,6 +117,16 @@ class TControl : public TComponent {
   virtual void TextChanged() {}
   virtual void EnabledChanged() {}
   virtual void ColorChanged() { Invalidate(); }
+  // The mouse on the control, in its own coordinates; the toolkit has done
+  // its part (capture, click) when these run.
+  virtual void MouseDown(TMouseButton, TShiftState, int /*x*/, int /*y*/) {}
+  virtual void MouseMove(TShiftState, int /*x*/, int /*y*/) {}
+  virtual void MouseUp(TMouseButton, TShiftState, int /*x*/, int /*y*/) {}
+
+  void WMButtonDown(TWMMouse& message);
+  void WMButtonUp(TWMMouse& message);
+  void WMMouseMove(TWMMouse& message);
+  void WMCancelMode(TWMNoParams& message);
   // Takes the place a window reports for the control, without moving it.
   void UpdateBoundsRect(const RECT& r);
 
@@ -109,6 +146,8 @@ class TControl : public TComponent {
   std::unique_ptr<TFont> font_;
   TColor color_ = clBtnFace;
   unsigned anchors_ = (1u << akLeft) | (1u << akTop);
+  TControlStyle style_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  TControlState state_;
 };
 
 struct TCreateParams {
@@ -158,6 +197,20 @@ class TWinControl : public TControl {
   void SetFocus();
   bool Focused() const;
 
+  // Paints through a memory DC, so the screen never shows a half-drawn
+  // window (for classes whose WM_PAINT is the toolkit's).
+  bool DoubleBuffered() const { return double_buffered_; }
+  void SetDoubleBuffered(bool v) { double_buffered_ = v; }
+
+  // The topmost visible, enabled windowless child whose HitTest takes the
+  // point (client coordinates); none when the point is on this control.
+  TControl* ControlAtPos(POINT pos) const;
+  void SetMouseCapture(bool capture) override;
+  bool MouseCapture() const override;
+
+  // Mouse messages on a windowless child go to the child; enter and leave
+  // follow the pointer.
+  void Dispatch(TMessage& message) override;
   void DefaultHandler(TMessage& message) override;
   static const MessageTable& Messages();
   const MessageTable& MessageHandlers() const override { return Messages(); }
@@ -195,6 +248,11 @@ class TWinControl : public TControl {
 
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+  // What WM_PAINT draws: the windowless children; a control that draws
+  // itself adds its own picture first.
+  virtual void PaintWindow(HDC dc) { PaintControls(dc); }
+  // The client area in the control's Color.
+  virtual void PaintBackground(HDC dc);
   // Paints the windowless children into a DC of this window.
   void PaintControls(HDC dc);
   HBRUSH BackgroundBrush();
@@ -206,7 +264,19 @@ class TWinControl : public TControl {
   // false when that is no other toolkit control.
   bool Reflect(TDecodedMessage& message, HWND concerned);
 
+  // A windowless child's capture goes through its parent.
+  void CaptureFor(TControl* child, bool capture);
+  // The mouse came onto this window or left it, or onto a windowless child.
+  void SetMouseInside(bool inside);
+  void SetMouseControl(TControl* control);
+  void TrackMouse(POINT pos);
+  bool RouteMouse(TMessage& message);
+
   tk::Window window_;
+  bool double_buffered_ = false;
+  bool mouse_inside_ = false;
+  TControl* mouse_control_ = nullptr;    // the windowless child under the mouse
+  TControl* capture_control_ = nullptr;  // the windowless child holding the mouse
   WNDPROC default_proc_ = DefWindowProcW;
   std::vector<TControl*> controls_;
   int tab_order_ = -1;

@@ -42,8 +42,18 @@ const TClassInfo& TWinControl::StaticClass() {
   return info;
 }
 
+const TClassInfo& TGraphicControl::StaticClass() {
+  static const TClassInfo info = DeclareClass<TGraphicControl, TControl>("TGraphicControl");
+  return info;
+}
+
+const TClassInfo& TCustomControl::StaticClass() {
+  static const TClassInfo info = DeclareClass<TCustomControl, TWinControl>("TCustomControl");
+  return info;
+}
+
 const TClassInfo& TLabel::StaticClass() {
-  static const TClassInfo info = DeclareClass<TLabel, TControl>("TLabel", [](auto& c) {
+  static const TClassInfo info = DeclareClass<TLabel, TGraphicControl>("TLabel", [](auto& c) {
     c.Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent);
   });
   return info;

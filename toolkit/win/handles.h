@@ -149,6 +149,22 @@ class PaintDC {
   HDC dc_;
 };
 
+// The state of a DC (clip, origins, selected objects) put back at the end of
+// a scope, however it ends.
+class SavedDC {
+ public:
+  explicit SavedDC(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  ~SavedDC() {
+    if (saved_ != 0) RestoreDC(dc_, saved_);
+  }
+  SavedDC(const SavedDC&) = delete;
+  SavedDC& operator=(const SavedDC&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
 // Selects a GDI object into a DC and puts the previous one back.
 class SelectScope {
  public:

@@ -3,13 +3,13 @@
 #include "toolkit/win/canvas.h"
 #include "toolkit/win/handles.h"
 
-TLabel::TLabel(TComponent* owner) : TControl(owner) {
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 65, 17);
   SetAutoSize(true);
 }
 
 void TLabel::Loaded() {
-  TControl::Loaded();
+  TGraphicControl::Loaded();
   AdjustSize();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A windowless text, painted by its parent.
-#include "toolkit/win/control.h"
+#include "toolkit/win/graphic_control.h"
 
-class TLabel : public TControl {
+class TLabel : public TGraphicControl {
  public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }

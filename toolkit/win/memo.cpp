@@ -60,6 +60,8 @@ class TMemoStrings : public TStrings {
 
 TMemo::TMemo(TComponent* owner)
     : TWinControl(owner), lines_(std::make_unique<TMemoStrings>(*this)) {
+  // The system edit control captures the mouse itself.
+  SetControlStyle({csClickEvents, csSetCaption, csDoubleClicks});
   SetBounds(0, 0, 185, 89);
   SetTabStop(true);
   SetColor(clWindow);

@@ -2,9 +2,10 @@
 #include <map>
 
 #include "toolkit/win/application.h"
-#include "toolkit/win/canvas.h"
+#include "toolkit/win/buffered_paint.h"
 #include "toolkit/win/control.h"
 #include "toolkit/win/gdi_objects.h"
+#include "toolkit/win/graphic_control.h"
 
 namespace {
 
@@ -219,18 +220,34 @@ void TWinControl::CNCtlColor(TWMCtlColor& message) {
 
 void TWinControl::WMPaint(TWMPaint& message) {
   if (message.DC) {
-    PaintControls(message.DC);
+    PaintWindow(message.DC);
     return;
   }
-  tk::PaintDC dc(window_.get());
-  PaintControls(dc.get());
+  const tk::PaintDC screen(window_.get());
+  if (double_buffered_) {
+    const tk::BufferedPaint buffer(screen.get(), screen.dirty());
+    if (buffer.valid()) {
+      if (!ControlStyle().Contains(csOpaque)) PaintBackground(buffer.dc());
+      PaintWindow(buffer.dc());
+      return;
+    }
+  }
+  PaintWindow(screen.get());
 }
 
 void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& message) {
+  // A buffered or opaque window paints its background with everything else;
+  // erasing the screen first would only flicker. A child asking for what
+  // lies behind it still gets it.
+  if (message.BackgroundRequest || !(double_buffered_ || ControlStyle().Contains(csOpaque)))
+    PaintBackground(message.DC);
+  message.SetErased(true);
+}
+
+void TWinControl::PaintBackground(HDC dc) {
   RECT r{};
   GetClientRect(window_.get(), &r);
-  FillRect(message.DC, &r, BackgroundBrush());
-  message.SetErased(true);
+  FillRect(dc, &r, BackgroundBrush());
 }
 
 HBRUSH TWinControl::BackgroundBrush() {
@@ -242,15 +259,16 @@ HBRUSH TWinControl::BackgroundBrush() {
 }
 
 void TWinControl::PaintControls(HDC dc) {
+  RECT dirty{};
+  GetClipBox(dc, &dirty);
   for (TControl* child : controls_) {
-    if (dynamic_cast<TWinControl*>(child) || !child->Visible()) continue;
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, child->Left(), child->Top(), child->Left() + child->Width(),
-                      child->Top() + child->Height());
-    SetViewportOrgEx(dc, child->Left(), child->Top(), nullptr);
-    TCanvas canvas(dc);
-    child->Paint(canvas);
-    RestoreDC(dc, saved);
+    // Painting what lies behind a control: it and those above it are not.
+    if (child->ControlState().Contains(csPaintCopy)) break;
+    auto* graphic = dynamic_cast<TGraphicControl*>(child);
+    if (graphic == nullptr || !child->Visible()) continue;
+    const RECT bounds = child->BoundsRect();
+    RECT overlap{};
+    if (IntersectRect(&overlap, &bounds, &dirty)) graphic->PaintIn(dc);
   }
 }
 
@@ -263,6 +281,8 @@ void TWinControl::InsertControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
+  if (mouse_control_ == control) mouse_control_ = nullptr;
+  if (capture_control_ == control) CaptureFor(control, false);
   control->Invalidate();
   if (auto* win = dynamic_cast<TWinControl*>(control)) win->DestroyHandle();
   controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
