@@ -3,6 +3,8 @@
 // own window, and what the hook list's window serves.
 #include <windows.h>
 
+#include "toolkit/win/private_messages.h"
+
 // Put WS_CAPTION back (WParam 13) and repaint the skinned frame.
 inline constexpr UINT WM_UPDATENONCLIENTAREA = 0x056D;
 inline constexpr UINT WM_MAXIMIZEWINDOW = 0x056E;
@@ -17,6 +19,11 @@ inline constexpr UINT CM_FREECONTROLHOOK = 0xB0DF;
 // Paint the whole skinned window into the DC in LParam, shifted by the
 // signed 16-bit X and Y packed in WParam; answers 1 when it painted.
 inline constexpr UINT CM_PAINTTOBITMAP = 0xB1C8;
+
+static_assert(tk::kFormWindowMessages.Contains(WM_UPDATENONCLIENTAREA) &&
+              tk::kFormWindowMessages.Contains(WM_STARTACTION));
+static_assert(tk::kSkinnedControlMessages.Contains(CM_REHOOKCONTROL) &&
+              tk::kSkinnedControlMessages.Contains(CM_PAINTTOBITMAP));
 
 #include "toolkit/win/message_types.h"
 

@@ -1,7 +1,7 @@
 // How the skinned button paints: its background, face and caption, through
 // the theme's button object or in the plain raised look without one.
 #include "controls/dc_scopes.h"
-#include "controls/parent_background.h"
+#include "theme/background_painters.h"
 #include "controls/te_button.h"
 #include "theme/theme_link.h"
 #include "toolkit/win/handles.h"
@@ -76,7 +76,7 @@ void TTeButton::PaintBuffer(TCanvas& canvas) {
   TteTheme* theme = GetThemeLink(theme_link_);
   const bool themed = Themed() && theme != nullptr;
   if (themed ? theme->IsButtonTransparent(kbscButton, theme_object_) : transparent_) {
-    DrawControlBackground(*this, canvas.Handle());
+    DrawControlBackground(this, canvas.Handle());
   } else if (!themed) {
     Fill(canvas, GetBorderRect(), Color());
   }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "toolkit/win/message_types.h"
+#include "toolkit/win/private_messages.h"
 
 // The tray icon tells the hidden tray window of the mouse over it; LParam
 // is the mouse message (WM_LBUTTONDBLCLK, WM_RBUTTONUP, ...).
@@ -17,6 +18,9 @@ inline constexpr UINT WM_QUERYMINTOTRAY = 0x4514;
 // carried out once the menu has gone: WParam the item, LParam the number of
 // the showing it belongs to.
 inline constexpr UINT WM_MENUCHOICE = 0x08BA;
+
+static_assert(tk::kFormWindowMessages.Contains(WM_TRAYNOTIFY) && tk::kTrayQueryMessages.Contains(WM_QUERYMINTOTRAY) &&
+              tk::kPopupMenuMessages.Contains(WM_MENUCHOICE));
 
 struct TWMTrayNotify : TDecodedMessage {
   explicit TWMTrayNotify(TMessage& m) : TDecodedMessage(m), MouseMsg(static_cast<UINT>(m.LParam)) {}

@@ -62,5 +62,6 @@ tk::Region TSeBitmapSkinObject::CreateRegion() {
 void TSeSkinObject::Invalidate() {
   if (!Visible || ParentControl == nullptr) return;
   constexpr UINT kRepaintObject = 2121;  // the control redraws the object in lParam
+  static_assert(tk::kSkinObjectMessages.Contains(kRepaintObject));
   SendMessageW(ParentControl->Handle(), kRepaintObject, 0, reinterpret_cast<LPARAM>(this));
 }

@@ -5,6 +5,7 @@
 #include "toolkit/core/class_builder.h"
 #include "toolkit/core/text_utils.h"
 #include "toolkit/win/control.h"
+#include "toolkit/win/visual_styles.h"
 
 const TClassInfo& TteThemeManager::StaticClass() {
   static const TClassInfo info = DeclareClass<TteThemeManager, TComponent>("TteThemeManager");
@@ -13,6 +14,7 @@ const TClassInfo& TteThemeManager::StaticClass() {
 
 TteThemeManager::TteThemeManager()
     : TComponent(nullptr), window_([this](UINT msg) {
+        if (msg == WM_THEMECHANGED) RefreshUseThemes();
         if (msg == WM_SYSCOLORCHANGE || msg == WM_DISPLAYCHANGE || msg == WM_THEMECHANGED)
           Broadcast(SNM_THEMEMESSAGE, SMP_REPAINT, 0);
       }) {

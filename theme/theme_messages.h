@@ -6,8 +6,9 @@
 
 #include "toolkit/win/message_table.h"
 
-inline constexpr UINT SNM_THEMEMESSAGE = 0x0800;
-inline constexpr UINT SNM_LINKCHANGED = 0x0801;
+inline constexpr UINT SNM_THEMEMESSAGE = tk::kThemeMessages.first;
+inline constexpr UINT SNM_LINKCHANGED = tk::kThemeMessages.first + 1;
+static_assert(SNM_THEMEMESSAGE == 0x0800 && tk::kThemeMessages.Contains(SNM_LINKCHANGED));
 
 // Codes of SNM_THEMEMESSAGE (its WParam).
 inline constexpr WPARAM SMP_CHANGETHEME = 0;

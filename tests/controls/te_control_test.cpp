@@ -14,7 +14,6 @@
 
 #include "aqua_form_fixture.h"
 #include "controls/control_modules.h"
-#include "controls/parent_background.h"
 #include "controls/te_control.h"
 #include "theme/background_painters.h"
 #include "theme/theme_manager.h"
@@ -293,7 +292,7 @@ TEST(BackgroundPainterTest, ATransparentChildAsksForTheSkinnedFormsClientImageBe
   TteBitmap behind;
   behind.SetSize(25, 15);
   behind.Clear(0);
-  DrawControlBackground(*child, behind.DC());
+  DrawControlBackground(child, behind.DC());
   TteBitmap client;
   client.SetSize(kClientWidth, kClientHeight);
   f.Link().GetTheme()->WindowDrawClient(kwscStandard, client.GetCanvas(), {0, 0, kClientWidth, kClientHeight},

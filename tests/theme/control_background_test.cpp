@@ -64,6 +64,7 @@ class RedForm {
   RedForm() {
     form_.SetColor(clRed);
     form_.SetBounds(0, 0, 120, 90);
+    form_.Handle();
   }
   TForm& operator*() { return form_; }
 
@@ -95,7 +96,6 @@ TEST(ControlBackground, WindowedControlGetsItFromItsClientOrigin) {
   memo->SetParent(&*form);
   memo->SetBounds(10, 10, 40, 30);
   new TBlock(*form, RECT{12, 12, 13, 13}, kBlue);
-  (*form).Handle();
   ControlDC target(36, 26);
   DrawControlBackground(memo, target.dc());
   EXPECT_EQ(target.Pixel(0, 0), kBlue);

@@ -4,6 +4,8 @@
 // hand: message_types.h decodes it, message_table.h routes it.
 #include <windows.h>
 
+#include "toolkit/win/private_messages.h"
+
 struct TMessage {
   UINT Msg;
   WPARAM WParam;
@@ -13,14 +15,14 @@ struct TMessage {
 
 // Toolkit-private messages, sent between toolkit objects only.
 enum : UINT {
-  CM_BASE = WM_APP + 0x3000,
+  CM_BASE = tk::kControlMessages.first,
   CM_ENABLEDCHANGED = CM_BASE + 1,
   CM_TEXTCHANGED = CM_BASE + 2,
   CM_FONTCHANGED = CM_BASE + 3,
   CM_COLORCHANGED = CM_BASE + 4,
   CM_MOUSEENTER = CM_BASE + 5,
   CM_MOUSELEAVE = CM_BASE + 6,
-  CN_BASE = WM_APP + 0x3800,
+  CN_BASE = tk::kReflectedMessages.first,
   // A notification a control sends its parent, handed back to the control
   // it concerns: CN_BASE + the message.
   CN_COMMAND = CN_BASE + WM_COMMAND,
@@ -36,10 +38,5 @@ enum : UINT {
   CN_CTLCOLORSCROLLBAR = CN_BASE + WM_CTLCOLORSCROLLBAR,
   CN_CTLCOLORSTATIC = CN_BASE + WM_CTLCOLORSTATIC,
 };
-
-namespace tk {
-
-// Messages of the program's own, which no system procedure may see.
-constexpr bool IsPrivateMessage(UINT msg) { return msg >= CM_BASE && msg < CN_BASE + 0x800; }
-
-}  // namespace tk
+static_assert(tk::kControlMessages.Contains(CM_MOUSELEAVE), "CM_* outgrew their range");
+static_assert(tk::kReflectedMessages.Contains(CN_BASE + WM_CTLCOLORSTATIC), "CN_* outgrew their range");

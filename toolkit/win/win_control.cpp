@@ -27,7 +27,9 @@ WNDPROC RegisterWindowClass(const TCreateParams& params) {
   wc.cbSize = sizeof wc;
   WNDPROC default_proc = DefWindowProcW;
   if (!params.BaseClassName.empty()) {
-    if (!GetClassInfoExW(nullptr, params.BaseClassName.c_str(), &wc))
+    // A system class, or one the program registered itself.
+    if (!GetClassInfoExW(nullptr, params.BaseClassName.c_str(), &wc) &&
+        !GetClassInfoExW(instance, params.BaseClassName.c_str(), &wc))
       throw Exception("Cannot find the window class of a control");
     default_proc = wc.lpfnWndProc;
     wc.cbSize = sizeof wc;
@@ -245,8 +247,7 @@ void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& message) {
 }
 
 void TWinControl::PaintBackground(HDC dc) {
-  RECT r{};
-  GetClientRect(window_.get(), &r);
+  const RECT r{0, 0, ClientWidth(), ClientHeight()};
   FillRect(dc, &r, BackgroundBrush());
 }
 
@@ -262,10 +263,12 @@ void TWinControl::PaintControls(HDC dc) {
   RECT dirty{};
   GetClipBox(dc, &dirty);
   for (TControl* child : controls_) {
-    // Painting what lies behind a control: it and those above it are not.
-    if (child->ControlState().Contains(csPaintCopy)) break;
     auto* graphic = dynamic_cast<TGraphicControl*>(child);
-    if (graphic == nullptr || !child->Visible()) continue;
+    if (graphic == nullptr) continue;
+    // Painting what lies behind a windowless control: it and those above
+    // it are not. (All of them lie below a windowed one.)
+    if (child->ControlState().Contains(csPaintCopy)) break;
+    if (!child->Visible()) continue;
     const RECT bounds = child->BoundsRect();
     RECT overlap{};
     if (IntersectRect(&overlap, &bounds, &dirty)) graphic->PaintIn(dc);
