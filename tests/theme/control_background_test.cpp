@@ -3,13 +3,12 @@
 // parent's own handlers, lined up with the control's place.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
+#include "tests/toolkit_win/pixel_target.h"
 #include "theme/background_painters.h"
 #include "toolkit/core/class_builder.h"
 #include "toolkit/win/form.h"
-#include "toolkit/win/graphic.h"
 #include "toolkit/win/graphic_control.h"
 #include "toolkit/win/memo.h"
 
@@ -19,28 +18,12 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-void Fill(HDC dc, const RECT& r, COLORREF colour) {
-  const tk::Brush brush(CreateSolidBrush(colour));
-  FillRect(dc, &r, brush.get());
-}
+using tk_test::FillColour;
 
-// The control's DC: a white 32-bit bitmap of its size.
-class ControlDC {
+// The control's DC: a white bitmap of its size.
+class ControlDC : public tk_test::PixelTarget {
  public:
-  ControlDC(int width, int height) {
-    bitmap_.SetPixelFormat(pf32bit);
-    bitmap_.SetSize(width, height);
-    Fill(dc(), RECT{0, 0, width, height}, kWhite);
-  }
-  HDC dc() { return bitmap_.Canvas().Handle(); }
-  COLORREF Pixel(int x, int y) {
-    GdiFlush();
-    const auto* p = static_cast<const std::uint8_t*>(bitmap_.ScanLine(y)) + x * 4;
-    return RGB(p[2], p[1], p[0]);
-  }
-
- private:
-  TBitmap bitmap_;
+  ControlDC(int width, int height) : PixelTarget(width, height, kWhite) {}
 };
 
 // A windowless block of one colour.
@@ -52,7 +35,7 @@ class TBlock : public TGraphicControl {
   }
 
  protected:
-  void Paint(TCanvas& canvas) override { Fill(canvas.Handle(), RECT{0, 0, Width(), Height()}, colour_); }
+  void Paint(TCanvas& canvas) override { FillColour(canvas.Handle(), RECT{0, 0, Width(), Height()}, colour_); }
 
  private:
   COLORREF colour_;
@@ -118,7 +101,7 @@ std::string painted;
 void BluePainter(TCanvas& canvas, const TteBackgroundInfo& info) {
   painted += "rect " + std::to_string(info.Rect.left) + "," + std::to_string(info.Rect.top) + "-" +
              std::to_string(info.Rect.right) + "," + std::to_string(info.Rect.bottom) + ";";
-  Fill(canvas.Handle(), info.Rect, kBlue);
+  FillColour(canvas.Handle(), info.Rect, kBlue);
   DrawControlBackground(info.Control, canvas.Handle());  // already under way: nothing
 }
 

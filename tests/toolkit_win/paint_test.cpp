@@ -3,39 +3,15 @@
 // clipped to its own place.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
+#include "tests/toolkit_win/pixel_target.h"
 #include "tests/toolkit_win/test_windows.h"
 #include "toolkit/win/buffered_paint.h"
-#include "toolkit/win/canvas.h"
-#include "toolkit/win/graphic.h"
 #include "toolkit/win/graphic_control.h"
 
 namespace {
 
-// A 32-bit bitmap filled with one colour, as the target of the paints.
-class Target {
- public:
-  Target(int width, int height, COLORREF colour) {
-    bitmap_.SetPixelFormat(pf32bit);
-    bitmap_.SetSize(width, height);
-    Fill(RECT{0, 0, width, height}, colour);
-  }
-  HDC dc() { return bitmap_.Canvas().Handle(); }
-  void Fill(const RECT& r, COLORREF colour) { Fill(dc(), r, colour); }
-  static void Fill(HDC dc, const RECT& r, COLORREF colour) {
-    const tk::Brush brush(CreateSolidBrush(colour));
-    FillRect(dc, &r, brush.get());
-  }
-  COLORREF Pixel(int x, int y) {
-    GdiFlush();
-    const auto* p = static_cast<const std::uint8_t*>(bitmap_.ScanLine(y)) + x * 4;
-    return RGB(p[2], p[1], p[0]);
-  }
-
- private:
-  TBitmap bitmap_;
-};
+using tk_test::FillColour;
+using Target = tk_test::PixelTarget;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -46,7 +22,7 @@ TEST(BufferedPaint, DrawingReachesTheTargetOnlyAtTheEndAndOnlyInTheArea) {
   {
     const tk::BufferedPaint buffer(target.dc(), RECT{10, 5, 30, 25});
     ASSERT_TRUE(buffer.valid());
-    Target::Fill(buffer.dc(), RECT{0, 0, 40, 30}, kRed);  // in the target's coordinates
+    FillColour(buffer.dc(), RECT{0, 0, 40, 30}, kRed);  // in the target's coordinates
     EXPECT_EQ(target.Pixel(15, 10), kWhite) << "nothing shows before the copy";
   }
   struct Probe {
@@ -74,7 +50,7 @@ class TSpillingGraphic : public TGraphicControl {
   }
 
  protected:
-  void Paint(TCanvas& canvas) override { Target::Fill(canvas.Handle(), RECT{-100, -100, 100, 100}, colour_); }
+  void Paint(TCanvas& canvas) override { FillColour(canvas.Handle(), RECT{-100, -100, 100, 100}, colour_); }
 
  private:
   COLORREF colour_;
@@ -92,7 +68,7 @@ class TPaintingControl : public TCustomControl {
  protected:
   void Paint(TCanvas& canvas) override {
     painted_on = GetObjectType(canvas.Handle());
-    Target::Fill(canvas.Handle(), RECT{0, 0, Width(), Height()}, kRed);
+    FillColour(canvas.Handle(), RECT{0, 0, Width(), Height()}, kRed);
   }
 };
 

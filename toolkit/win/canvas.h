@@ -57,3 +57,21 @@ class TCanvas {
   HGDIOBJ old_brush_ = nullptr;
   HGDIOBJ old_pen_ = nullptr;
 };
+
+namespace tk {
+
+// A canvas drawing on a DC it does not own for the length of a scope; the
+// canvas gets its own DC back however the scope ends.
+class BorrowedCanvas {
+ public:
+  BorrowedCanvas(TCanvas& canvas, HDC dc) : canvas_(canvas), previous_(canvas.Handle()) { canvas.SetHandle(dc); }
+  ~BorrowedCanvas() { canvas_.SetHandle(previous_); }
+  BorrowedCanvas(const BorrowedCanvas&) = delete;
+  BorrowedCanvas& operator=(const BorrowedCanvas&) = delete;
+
+ private:
+  TCanvas& canvas_;
+  HDC previous_;
+};
+
+}  // namespace tk

@@ -1,22 +1,5 @@
 #include "toolkit/win/graphic_control.h"
 
-namespace {
-
-// Points a canvas at a DC for one paint and always takes it back, so the
-// canvas never keeps a DC that is about to go.
-class CanvasOnDC {
- public:
-  CanvasOnDC(TCanvas& canvas, HDC dc) : canvas_(canvas) { canvas_.SetHandle(dc); }
-  ~CanvasOnDC() { canvas_.SetHandle(nullptr); }
-  CanvasOnDC(const CanvasOnDC&) = delete;
-  CanvasOnDC& operator=(const CanvasOnDC&) = delete;
-
- private:
-  TCanvas& canvas_;
-};
-
-}  // namespace
-
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), canvas_(std::make_unique<TCanvas>()) {}
 
 TGraphicControl::~TGraphicControl() = default;
@@ -25,7 +8,7 @@ void TGraphicControl::PaintIn(HDC parent_dc) {
   const tk::SavedDC saved(parent_dc);
   IntersectClipRect(parent_dc, Left(), Top(), Left() + Width(), Top() + Height());
   OffsetViewportOrgEx(parent_dc, Left(), Top(), nullptr);
-  const CanvasOnDC on(*canvas_, parent_dc);
+  const tk::BorrowedCanvas on(*canvas_, parent_dc);
   Paint(*canvas_);
 }
 
@@ -43,7 +26,7 @@ const MessageTable& TCustomControl::Messages() {
 
 void TCustomControl::PaintWindow(HDC dc) {
   {
-    const CanvasOnDC on(*canvas_, dc);
+    const tk::BorrowedCanvas on(*canvas_, dc);
     Paint(*canvas_);
   }
   PaintControls(dc);
