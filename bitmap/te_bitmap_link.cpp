@@ -1,5 +1,6 @@
 #include "bitmap/te_bitmap_link.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -16,8 +17,32 @@ bool IsNonOpaque(TteColor p) {
   return p != teNone && (p == teTransparentVar || AlphaOf(p) < 255);
 }
 
-bool Contains(const TRect& r, int x, int y) {
-  return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+// A rectangle in 64 bits: links and margins come from stored skins, and
+// their sums must not overflow.
+struct Span {
+  long long left, top, right, bottom;
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
+Span Overlap(const Span& a, const Span& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+// Whether some pixel of r (image coordinates) is not opaque. Pixels beyond
+// the image count as not opaque, so a rectangle reaching past it is answered
+// without visiting any; one inside is read a row at a time.
+bool AnyNonOpaque(const TteBitmap& image, const Span& r) {
+  if (r.Empty()) return false;
+  const long long w = image.Empty() ? 0 : image.Width(), h = image.Empty() ? 0 : image.Height();
+  if (r.left < 0 || r.top < 0 || r.right > w || r.bottom > h) return true;
+  for (long long y = r.top; y < r.bottom; ++y) {
+    const TteColor* row = image.GetScanLine(static_cast<int>(y));
+    for (long long x = r.left; x < r.right; ++x) {
+      if (IsNonOpaque(row[x])) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -69,30 +94,22 @@ void TteBitmapLink::CheckingMasked() { CheckingMasked(TRect{}); }
 void TteBitmapLink::CheckingMasked(const TRect& m) {
   Masked = MaskedBorder = MaskedAngles = false;
   if (Image == nullptr) return;
-  const bool nine = m != TRect{};
-  const int w = Right - Left, h = Bottom - Top;
-  const std::array<TRect, 4> corners{TRect{0, 0, m.Left, m.Top}, TRect{w - m.Right, 0, w, m.Top},
-                                     TRect{w - m.Right, h - m.Bottom, w, h},
-                                     TRect{0, h - m.Bottom, m.Left, h}};
-  const std::array<TRect, 4> edges{TRect{m.Left, 0, w - m.Right, m.Top},
-                                   TRect{m.Left, h - m.Bottom, w - m.Right, h},
-                                   TRect{0, m.Top, m.Left, h - m.Bottom},
-                                   TRect{w - m.Right, m.Top, w, h - m.Bottom}};
-  const TRect centre{m.Left, m.Top, w - m.Right, h - m.Bottom};
-  for (int x = Left; x < Right; ++x) {
-    for (int y = Top; y < Bottom; ++y) {
-      if (!IsNonOpaque(Image->GetPixel(x, y))) continue;
-      if (!nine) {
-        Masked = true;
-        break;  // the rest of this column adds nothing
-      }
-      const int rx = x - Left, ry = y - Top;
-      for (const TRect& r : corners) MaskedAngles = MaskedAngles || Contains(r, rx, ry);
-      for (const TRect& r : edges) MaskedBorder = MaskedBorder || Contains(r, rx, ry);
-      Masked = Masked || Contains(centre, rx, ry);
-    }
-    if (!nine && Masked) return;
+  const Span link{Left, Top, Right, Bottom};
+  if (m == TRect{}) {
+    Masked = AnyNonOpaque(*Image, link);
+    return;
   }
+  // The nine pieces, placed on the link; a pixel counts for every piece it
+  // lies in (pieces overlap when the margins outgrow the link).
+  const long long w = link.right - link.left, h = link.bottom - link.top;
+  const auto piece = [&](long long l, long long t, long long r, long long b) {
+    return AnyNonOpaque(*Image, Overlap(Span{link.left + l, link.top + t, link.left + r, link.top + b}, link));
+  };
+  MaskedAngles = piece(0, 0, m.Left, m.Top) || piece(w - m.Right, 0, w, m.Top) ||
+                 piece(w - m.Right, h - m.Bottom, w, h) || piece(0, h - m.Bottom, m.Left, h);
+  MaskedBorder = piece(m.Left, 0, w - m.Right, m.Top) || piece(m.Left, h - m.Bottom, w - m.Right, h) ||
+                 piece(0, m.Top, m.Left, h - m.Bottom) || piece(w - m.Right, m.Top, w, h - m.Bottom);
+  Masked = piece(m.Left, m.Top, w - m.Right, h - m.Bottom);
 }
 
 void TteBitmapLink::LoadFromStream(TStream& stream) {

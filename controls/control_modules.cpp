@@ -6,6 +6,7 @@
 #include "controls/te_button.h"
 #include "controls/te_control.h"
 #include "controls/te_form.h"
+#include "controls/te_scroll_bar.h"
 #include "theme/background_painters.h"
 #include "toolkit/core/class_builder.h"
 #include "toolkit/win/canvas.h"
@@ -36,12 +37,14 @@ void PaintControlBackground(TCanvas& canvas, const TteBackgroundInfo& info) {
 TControlModules::TControlModules() {
   RegisterClassInfo(TTeForm::StaticClass());
   RegisterClassInfo(TTeButton::StaticClass());
+  RegisterClassInfo(TTeScrollBar::StaticClass());
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
   LoadSystemMenuImages();
 }
 
 TControlModules::~TControlModules() {
+  UnRegisterClassInfo(TTeScrollBar::StaticClass());
   UnRegisterClassInfo(TTeButton::StaticClass());
   UnRegisterClassInfo(TTeForm::StaticClass());
   FreeSystemMenuImages();

@@ -1,6 +1,7 @@
 #include "skin/skin_content.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bitmap/te_utils.h"
@@ -119,7 +120,7 @@ void WriteSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout
   WriteString(stream, source.AuthorEMail);
   WriteString(stream, source.AuthorURL);
 
-  WriteSkinBitmaps(stream, source.Bitmaps(), layout);
+  WriteSkinBitmaps(stream, std::as_const(source).Bitmaps(), layout);
 
   WriteInt32(stream, static_cast<std::int32_t>(static_cast<std::uint32_t>(source.GetCount()) | ObjectsWithAllTablesMark));
   for (int i = 0; i < source.GetCount(); ++i) {

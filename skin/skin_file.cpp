@@ -42,7 +42,9 @@ void TTeSkinFile::Assign(const TPersistent& source) {
 void TTeSkinFile::ResetTheme() {
   // Copies of the skin go through the plain filter from here on.
   SetDefaultSkinFilter(TSeSkinFilterUncompressed::Class());
-  working_->Assign(*loaded_);
+  // The working copy's own objects on the loaded bitmaps; a hue or
+  // brightness gives it bitmaps of its own (ResetObjects).
+  working_->AssignSharingBitmaps(*loaded_);
   ResetObjects();
   SetThemeName(loaded_->SkinName);
   TteTheme::ResetTheme();
@@ -99,7 +101,7 @@ void TTeSkinFile::ResetWindowSlots(const char* name, int tree) {
     placeholder->Color = clNone;
     placeholder->Align = align;
     placeholder->Kind = skClient;
-    placeholder->SetBitmaps(&working_->Bitmaps());
+    placeholder->SetBitmaps(form->Bitmaps);
     put(tree + 1, placeholder);
   }
   own(tree + 2, form->CreateCopy(nullptr));

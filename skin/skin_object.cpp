@@ -274,9 +274,12 @@ void CopyProperty(const TPropInfo& from, const TPropInfo& to, const TObject& sou
 }  // namespace
 
 void TSeSkinObject::AssignProperties(const TSeSkinObject& source) {
+  // A copy of the same class (the usual case) needs no look-up by name.
+  const bool sameClass = &source.ClassInfo() == &ClassInfo();
   for (const TPropInfo* from : source.ClassInfo().AllProperties()) {
     if (IsBoundsProperty(from->Name)) continue;
-    if (const TPropInfo* to = ClassInfo().FindProperty(from->Name)) CopyProperty(*from, *to, source, *this);
+    const TPropInfo* to = sameClass ? from : ClassInfo().FindProperty(from->Name);
+    if (to != nullptr) CopyProperty(*from, *to, source, *this);
   }
 }
 

@@ -7,6 +7,7 @@
 
 TSeSkinSource::TSeSkinSource(TComponent* owner)
     : TComponent(owner),
+      bitmaps_(std::make_shared<TteBitmapList>()),
       colors_(std::make_unique<TteThemeColors>(this)),
       sysColors_(std::make_unique<TteThemeSysColors>(this)),
       fonts_(std::make_unique<TteThemeFonts>(this)) {}
@@ -25,8 +26,31 @@ const TClassInfo& TSeSkinSource::StaticClass() {
   return info;
 }
 
+TteBitmapList& TSeSkinSource::Bitmaps() {
+  OwnBitmaps();
+  return *bitmaps_;
+}
+
+void TSeSkinSource::OwnBitmaps() {
+  if (!SharesBitmaps()) return;
+  auto own = std::make_shared<TteBitmapList>();
+  for (int i = 0; i < bitmaps_->Count(); ++i) {
+    auto copy = std::make_unique<TteBitmap>();
+    copy->Assign(*bitmaps_->GetImage(i));
+    own->Add(std::move(copy));
+  }
+  bitmaps_ = std::move(own);
+  for (const auto& object : objects_) object->SetBitmaps(bitmaps_.get());
+  ResolveAll();
+}
+
 void TSeSkinSource::Clear() {
-  bitmaps_.Clear();
+  // A shared list is left to the source it is shared with.
+  if (SharesBitmaps()) {
+    bitmaps_ = std::make_shared<TteBitmapList>();
+  } else {
+    bitmaps_->Clear();
+  }
   objects_.clear();
 }
 
@@ -80,24 +104,52 @@ void TSeSkinSource::Assign(const TPersistent& source) {
   }
   if (other == this) return;
   Clear();
-  SkinName = other->SkinName;
-  SkinVersion = other->SkinVersion;
-  Author = other->Author;
-  AuthorEMail = other->AuthorEMail;
-  AuthorURL = other->AuthorURL;
-  for (int i = 0; i < other->bitmaps_.Count(); ++i) {
+  for (int i = 0; i < other->bitmaps_->Count(); ++i) {
     auto copy = std::make_unique<TteBitmap>();
-    copy->Assign(*other->bitmaps_.GetImage(i));
-    bitmaps_.Add(std::move(copy));
+    copy->Assign(*other->bitmaps_->GetImage(i));
+    bitmaps_->Add(std::move(copy));
   }
-  for (const auto& object : other->objects_) {
+  CopyAllButBitmaps(*other, true);
+}
+
+void TSeSkinSource::CopyAllButBitmaps(const TSeSkinSource& source, bool resolveLinks) {
+  SkinName = source.SkinName;
+  SkinVersion = source.SkinVersion;
+  Author = source.Author;
+  AuthorEMail = source.AuthorEMail;
+  AuthorURL = source.AuthorURL;
+  for (const auto& object : source.objects_) {
     std::unique_ptr<TSeSkinObject> copy(object->CreateCopy(nullptr));
     if (!copy) continue;
-    copy->SetBitmaps(&bitmaps_);
-    copy->AfterLoad();
+    copy->SetBitmaps(bitmaps_.get());
+    if (resolveLinks) copy->AfterLoad();
     objects_.push_back(std::move(copy));
   }
-  AssignTables(*other);
+  AssignTables(source);
+}
+
+void TSeSkinSource::TakeContent(TSeSkinSource& other) {
+  if (&other == this) return;
+  Clear();
+  SkinName = std::move(other.SkinName);
+  SkinVersion = std::move(other.SkinVersion);
+  Author = std::move(other.Author);
+  AuthorEMail = std::move(other.AuthorEMail);
+  AuthorURL = std::move(other.AuthorURL);
+  // The objects point at the list itself, so the two lists change places.
+  std::swap(bitmaps_, other.bitmaps_);
+  objects_ = std::move(other.objects_);
+  other.objects_.clear();
+  AssignTables(other);
+}
+
+void TSeSkinSource::AssignSharingBitmaps(const TSeSkinSource& source) {
+  if (&source == this) return;
+  Clear();
+  bitmaps_ = source.bitmaps_;
+  // A copy's links are the original's: the same bitmaps, their flags
+  // computed already.
+  CopyAllButBitmaps(source, false);
 }
 
 void TSeSkinSource::ResolveAll() {
@@ -106,11 +158,12 @@ void TSeSkinSource::ResolveAll() {
 
 void TSeSkinSource::ReplaceBitmap(const TteBitmap* old, std::unique_ptr<TteBitmap> replacement) {
   if (old == nullptr || !replacement) return;
-  const int index = bitmaps_.IndexOf(old);
+  const int index = bitmaps_->IndexOf(old);
   if (index < 0) return;
-  replacement->Name = old->Name;
+  OwnBitmaps();  // a shared list: the same place in this source's own copy
+  replacement->Name = bitmaps_->GetImage(index)->Name;
   // The old bitmap lives until every link has moved to its replacement.
-  const std::unique_ptr<TteBitmap> retired = bitmaps_.Replace(index, std::move(replacement));
+  const std::unique_ptr<TteBitmap> retired = bitmaps_->Replace(index, std::move(replacement));
   ResolveAll();
 }
 
@@ -121,11 +174,13 @@ void TSeSkinSource::CheckingObject() {
 }
 
 void TSeSkinSource::ChangeSkinSourceHue(int delta) {
-  for (int i = 0; i < bitmaps_.Count(); ++i) bitmaps_.GetImage(i)->ChangeBitmapHue(delta);
+  if (delta != 0) OwnBitmaps();
+  for (int i = 0; i < bitmaps_->Count(); ++i) bitmaps_->GetImage(i)->ChangeBitmapHue(delta);
   for (const auto& object : objects_) object->ChangeHue(delta);
 }
 
 void TSeSkinSource::ChangeSkinSourceBrightness(int delta) {
-  for (int i = 0; i < bitmaps_.Count(); ++i) bitmaps_.GetImage(i)->ChangeBitmapBrightness(delta);
+  if (delta != 0) OwnBitmaps();
+  for (int i = 0; i < bitmaps_->Count(); ++i) bitmaps_->GetImage(i)->ChangeBitmapBrightness(delta);
   for (const auto& object : objects_) object->ChangeBrightness(delta);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // TSeSkinSource: one loaded skin -- its header strings, its bitmaps, its
 // top-level skin objects (each the root of a tree) and the theme's colour,
-// system-colour and font tables. The source owns all of them.
+// system-colour and font tables. The source owns all of them; its bitmaps
+// it may share with a working copy until either changes them.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ class TSeSkinSource : public TComponent {
   std::string AuthorEMail;
   std::string AuthorURL;
 
-  TteBitmapList& Bitmaps() { return bitmaps_; }
-  const TteBitmapList& Bitmaps() const { return bitmaps_; }
+  // Writing access to a shared list first makes it this source's own.
+  TteBitmapList& Bitmaps();
+  const TteBitmapList& Bitmaps() const { return *bitmaps_; }
   TteThemeColors& Colors() { return *colors_; }
   TteThemeSysColors& SysColors() { return *sysColors_; }
   TteThemeFonts& Fonts() { return *fonts_; }
@@ -55,6 +57,17 @@ class TSeSkinSource : public TComponent {
   // From another source: strings, copies of the bitmaps, copies of the
   // objects (resolved against this source's bitmaps) and the tables.
   void Assign(const TPersistent& source) override;
+  // What other holds (strings, bitmaps, objects, tables) becomes this
+  // source's without being copied; other is left empty.
+  void TakeContent(TSeSkinSource& other);
+  // As Assign, but the bitmaps are not copied: both sources use the same
+  // list, and the copied objects keep their links (and flags) on it. A
+  // source that later changes its bitmaps (hue, brightness, ReplaceBitmap,
+  // writing access) first gets a copy of its own; reading, drawing and
+  // everything else share. Bitmaps are a skin's largest part, and each is
+  // a surface the platform has to make.
+  void AssignSharingBitmaps(const TSeSkinSource& source);
+  bool SharesBitmaps() const { return bitmaps_.use_count() > 1; }
 
   // The client object of each tree (the first skClient, depth first) is
   // drawn behind the controls, so it must not be masked.
@@ -71,9 +84,16 @@ class TSeSkinSource : public TComponent {
 
  private:
   void AssignTables(const TSeSkinSource& source);
+  // Strings, copies of the objects on this source's bitmaps, and tables.
+  void CopyAllButBitmaps(const TSeSkinSource& source, bool resolveLinks);
+  // A shared list is replaced by a copy of this source's own, and the
+  // objects are resolved against it.
+  void OwnBitmaps();
   void ResolveAll();
 
-  TteBitmapList bitmaps_;
+  // On the heap, so that a source's whole list (which its objects point
+  // at) can change hands or be shared with a working copy.
+  std::shared_ptr<TteBitmapList> bitmaps_;
   std::vector<std::unique_ptr<TSeSkinObject>> objects_;
   std::unique_ptr<TteThemeColors> colors_;
   std::unique_ptr<TteThemeSysColors> sysColors_;

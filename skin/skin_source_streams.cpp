@@ -11,8 +11,9 @@ void LoadSkinSourceWith(const TSeSkinFilterClass& filterClass, TSeSkinSource& so
   std::unique_ptr<TSeSkinFilter> filter = filterClass.Create();
   filter->SetSkinSource(&fresh);
   filter->ReadSkin(stream);
-  // Only a skin read to its end replaces what the source held.
-  source.Assign(fresh);
+  // Only a skin read to its end replaces what the source held; it is handed
+  // over, not copied.
+  source.TakeContent(fresh);
   source.CheckingObject();
 }
 

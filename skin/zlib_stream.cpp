@@ -152,18 +152,21 @@ std::int64_t TDecompressionStream::Size() const { throw EDecompressionError(Inva
 
 std::vector<std::uint8_t> InflateAll(TStream& source, std::size_t limit) {
   TDecompressionStream inflater(source);
+  // Skin content inflates to about seven times its compressed size: a buffer
+  // of eight times what is left usually holds it in one piece; when it does
+  // not, it doubles. One byte beyond the limit tells content that is too
+  // large from content exactly as large as allowed.
+  const auto left = static_cast<std::size_t>(std::min<std::int64_t>(source.Remaining(), static_cast<std::int64_t>(limit)));
+  std::size_t size = std::min(limit + 1, std::max(ZlibBufferSize * 8, left * 8));
   std::vector<std::uint8_t> content;
   std::size_t filled = 0;
   for (;;) {
-    // Asking for one byte beyond the limit tells content that is too large
-    // from content exactly as large as allowed.
-    const std::size_t want = std::min(ZlibBufferSize * 8, limit + 1 - filled);
-    content.resize(filled + want);
-    const std::size_t got = inflater.Read(content.data() + filled, want);
-    filled += got;
+    content.resize(size);
+    filled += inflater.Read(content.data() + filled, size - filled);
     if (filled > limit)
       throw EDecompressionError("Inflated content exceeds the limit of " + std::to_string(limit) + " bytes");
-    if (got < want) break;
+    if (filled < size) break;
+    size = std::min(limit + 1, size * 2);
   }
   content.resize(filled);
   return content;

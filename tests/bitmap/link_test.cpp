@@ -143,6 +143,67 @@ TEST(LinkMask, OneNonZeroMarginStillUsesNinePieces) {
   EXPECT_FALSE(link->MaskedBorder || link->Masked || link->MaskedAngles);
 }
 
+// The flags as their definition reads: every pixel of the link (beyond the
+// image: not opaque) tested against every piece it lies in.
+struct MaskFlags {
+  bool masked, border, angles;
+  bool operator==(const MaskFlags&) const = default;
+};
+
+MaskFlags PixelByPixel(const TteBitmap& image, const TRect& link, const TRect& m) {
+  const auto nonOpaque = [&](int x, int y) {
+    const TteColor p = image.GetPixel(x, y);
+    const bool inside = x >= 0 && y >= 0 && x < image.Width() && y < image.Height();
+    return !inside || (p != teNone && (p == teTransparentVar || AlphaOf(p) < 255));
+  };
+  const auto in = [](int l, int t, int r, int b, int x, int y) { return x >= l && x < r && y >= t && y < b; };
+  MaskFlags f{false, false, false};
+  const int w = link.Right - link.Left, h = link.Bottom - link.Top;
+  for (int y = link.Top; y < link.Bottom; ++y) {
+    for (int x = link.Left; x < link.Right; ++x) {
+      if (!nonOpaque(x, y)) continue;
+      const int rx = x - link.Left, ry = y - link.Top;
+      if (m == TRect{}) {
+        f.masked = true;
+        continue;
+      }
+      f.angles = f.angles || in(0, 0, m.Left, m.Top, rx, ry) || in(w - m.Right, 0, w, m.Top, rx, ry) ||
+                 in(w - m.Right, h - m.Bottom, w, h, rx, ry) || in(0, h - m.Bottom, m.Left, h, rx, ry);
+      f.border = f.border || in(m.Left, 0, w - m.Right, m.Top, rx, ry) ||
+                 in(m.Left, h - m.Bottom, w - m.Right, h, rx, ry) || in(0, m.Top, m.Left, h - m.Bottom, rx, ry) ||
+                 in(w - m.Right, m.Top, w, h - m.Bottom, rx, ry);
+      f.masked = f.masked || in(m.Left, m.Top, w - m.Right, h - m.Bottom, rx, ry);
+    }
+  }
+  return f;
+}
+
+TEST(LinkMask, PiecesAgreeWithThePixelByPixelDefinition) {
+  // One image with a few scattered pixels that are not opaque.
+  auto image = MakeSurface(24, 20);
+  image->Clear(0xFF204060);
+  image->SetPixel(0, 0, 0x007F007F);
+  image->SetPixel(11, 3, 0x80FFFFFF);
+  image->SetPixel(5, 12, 0x00000000);
+  image->SetPixel(22, 18, 0xFE000000);
+  image->SetPixel(16, 9, teNone);
+  const TRect links[] = {{0, 0, 24, 20},  {1, 1, 23, 19},   {4, 2, 14, 14},  {10, 2, 24, 8},
+                         {3, 10, 9, 16},  {20, 15, 30, 25}, {-3, -2, 6, 5},  {12, 0, 12, 9},
+                         {9, 9, 2, 2},    {15, 7, 18, 11}};
+  const TRect margins[] = {{},           {1, 1, 1, 1},   {3, 2, 4, 5},   {0, 0, 0, 6},  {6, 0, 0, 0},
+                           {9, 9, 9, 9}, {20, 1, 2, 30}, {-2, 1, -3, 2}, {12, 12, 0, 0}};
+  for (const TRect& link : links) {
+    for (const TRect& m : margins) {
+      SCOPED_TRACE(testing::Message() << "link " << link.Left << "," << link.Top << "," << link.Right << ","
+                                      << link.Bottom << " margins " << m.Left << "," << m.Top << "," << m.Right
+                                      << "," << m.Bottom);
+      const auto l = LinkOn(*image, link);
+      l->CheckingMasked(m);
+      EXPECT_EQ((MaskFlags{l->Masked, l->MaskedBorder, l->MaskedAngles}), PixelByPixel(*image, link, m));
+    }
+  }
+}
+
 TEST(LinkRecord, RoundTripStoresNameAndRectangleOnly) {
   auto image = MakeSurface(1, 1);
   const auto link = LinkOn(*image, {-1, 2, 300, 4});

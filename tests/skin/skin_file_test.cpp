@@ -386,6 +386,19 @@ TEST(SkinFileTheme, FallbackCanvasKeepsWhatIsNotPainted) {
   DeleteDC(dc);
 }
 
+TEST(SkinFileTheme, WithoutAShiftTheWorkingCopyDrawsFromTheLoadedBitmaps) {
+  SkinTheme t;
+  const TSeSkinSource& working = t.theme.WorkingSource();
+  const TSeSkinSource& loaded = t.theme.LoadedSource();
+  EXPECT_TRUE(working.SharesBitmaps());
+  EXPECT_EQ(&working.Bitmaps(), &loaded.Bitmaps());
+  EXPECT_NE(working.GetObjectByName("Form"), loaded.GetObjectByName("Form"));
+  t.theme.ChangeThemeBrightness(10);
+  EXPECT_FALSE(working.SharesBitmaps());
+  t.theme.ChangeThemeBrightness(0);
+  EXPECT_TRUE(working.SharesBitmaps());
+}
+
 TEST(SkinFileTheme, HueShiftsTheWorkingCopyOnly) {
   SkinTheme t;
   t.theme.ChangeThemeHue(120);

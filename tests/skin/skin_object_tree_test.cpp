@@ -2,7 +2,9 @@
 // caption-button visibility, and the skin source that holds the trees.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "skin/skin_object_classes.h"
 #include "skin/skin_source.h"
@@ -279,6 +281,102 @@ TEST(SkinSource, AssignCopiesBitmapsAndResolvesCopiesAgainstThem) {
   ASSERT_NE(copiedMissing, nullptr);
   EXPECT_EQ(copiedMissing->Bitmap->Image, nullptr);
   EXPECT_EQ(copiedMissing->Bitmap->Name, "tableft.png");
+}
+
+// A source with one bitmap that one link shows, resolved as loading leaves it.
+std::unique_ptr<TSeSkinSource> OneLinkSkin() {
+  auto source = std::make_unique<TSeSkinSource>();
+  source->SkinName = "Aqua";
+  source->Bitmaps().Add(Solid("border.bmp", 12, 12, 0xFF808080));
+  source->Bitmaps().GetImage(0)->SetPixel(1, 5, 0x007F007F);
+  auto form = TopLevel("Form", skForm);
+  auto* left = Add<TSeBitmapSkinObject>(form.get(), "Left");
+  left->Bitmap->Name = "border.bmp";
+  left->Bitmap->SetRect({0, 4, 4, 8});
+  form->SetBitmaps(&source->Bitmaps());
+  form->AfterLoad();
+  source->Add(std::move(form));
+  return source;
+}
+
+const TteBitmapLink& LeftLink(const TSeSkinSource& source) {
+  return *dynamic_cast<TSeBitmapSkinObject&>(*source.GetObjectByName("Form\\Left")).Bitmap;
+}
+
+TEST(SkinSource, TakingContentHandsOverBitmapsObjectsAndTablesWithoutCopies) {
+  const auto giver = OneLinkSkin();
+  giver->Colors().SetColor(ktcHint, 0x00123456);
+  const TteBitmap* bitmap = std::as_const(*giver).Bitmaps().GetImage(0);
+  const TSeSkinObject* form = giver->GetObjectByName("Form");
+
+  TSeSkinSource taker;
+  taker.Bitmaps().Add(Solid("old.bmp", 2, 2, 0xFF000000));
+  taker.Add(TopLevel("Old", skNone));
+  taker.TakeContent(*giver);
+  EXPECT_EQ(taker.SkinName, "Aqua");
+  ASSERT_EQ(std::as_const(taker).Bitmaps().Count(), 1);
+  EXPECT_EQ(std::as_const(taker).Bitmaps().GetImage(0), bitmap) << "the same bitmap, not a copy";
+  ASSERT_EQ(taker.GetCount(), 1);
+  EXPECT_EQ(taker.GetObjectByName("Form"), form);
+  EXPECT_EQ(taker.GetObjectByName("Form\\Left")->Bitmaps, &std::as_const(taker).Bitmaps())
+      << "the objects follow their list";
+  EXPECT_EQ(LeftLink(taker).Image, bitmap);
+  EXPECT_EQ(taker.Colors().GetColor(ktcHint), 0x00123456);
+  EXPECT_EQ(std::as_const(*giver).Bitmaps().Count(), 0);
+  EXPECT_EQ(giver->GetCount(), 0);
+  EXPECT_EQ(taker.GetObjectByName("Old"), nullptr);
+}
+
+TEST(SkinSource, AWorkingCopySharesTheBitmapsUntilOneSideChangesThem) {
+  const auto source = OneLinkSkin();
+  const TteBitmap* bitmap = std::as_const(*source).Bitmaps().GetImage(0);
+  ASSERT_TRUE(LeftLink(*source).Masked);
+
+  struct Change {
+    const char* what;
+    std::function<void(TSeSkinSource& working, TSeSkinSource& loaded)> change;
+    bool workingHasOwn;       // afterwards the working copy has bitmaps of its own
+    TteColor workingPixel;    // at (3, 3) in the working copy's bitmap
+  };
+  const Change changes[] = {
+      {"nothing", [](TSeSkinSource&, TSeSkinSource&) {}, false, 0xFF808080},
+      {"a shift of zero", [](TSeSkinSource& w, TSeSkinSource&) { w.ChangeSkinSourceHue(0); }, false, 0xFF808080},
+      {"a brightness", [](TSeSkinSource& w, TSeSkinSource&) { w.ChangeSkinSourceBrightness(40); }, true,
+       (ChangeBrightness(0xFF808080, 40) & 0x00FFFFFFu) | 0xFF000000u},
+      {"writing access", [](TSeSkinSource& w, TSeSkinSource&) { w.Bitmaps(); }, true, 0xFF808080},
+      {"a replaced bitmap",
+       [](TSeSkinSource& w, TSeSkinSource&) {
+         w.ReplaceBitmap(std::as_const(w).Bitmaps().GetImage(0), Solid("x", 12, 12, 0xFF0000FF));
+       },
+       true, 0xFF0000FF},
+      {"the loaded side cleared", [](TSeSkinSource&, TSeSkinSource& l) { l.Clear(); }, true, 0xFF808080},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    TSeSkinSource loaded;
+    loaded.Assign(*source);
+    TSeSkinSource working;
+    working.AssignSharingBitmaps(loaded);
+    ASSERT_TRUE(working.SharesBitmaps());
+    EXPECT_EQ(&std::as_const(working).Bitmaps(), &std::as_const(loaded).Bitmaps());
+    EXPECT_NE(working.GetObjectByName("Form"), loaded.GetObjectByName("Form")) << "the objects are copies";
+    EXPECT_EQ(LeftLink(working).Image, std::as_const(loaded).Bitmaps().GetImage(0));
+    EXPECT_TRUE(LeftLink(working).Masked) << "flags come with the link";
+
+    const TteBitmap* loadedBitmap = std::as_const(loaded).Bitmaps().GetImage(0);
+    c.change(working, loaded);
+    EXPECT_EQ(working.SharesBitmaps(), !c.workingHasOwn);
+    const TteBitmap* own = std::as_const(working).Bitmaps().GetImage(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(LeftLink(working).Image, own) << "links follow the working copy's bitmaps";
+    EXPECT_EQ(own->GetPixel(3, 3), c.workingPixel);
+    if (c.workingHasOwn && loaded.GetCount() > 0) {
+      EXPECT_NE(own, loadedBitmap);
+      EXPECT_EQ(loadedBitmap->GetPixel(3, 3), 0xFF808080u) << "the loaded side is untouched";
+      EXPECT_EQ(LeftLink(loaded).Image, loadedBitmap);
+    }
+  }
+  EXPECT_EQ(bitmap->GetPixel(3, 3), 0xFF808080u);
 }
 
 TEST(SkinSource, ReplaceBitmapMovesEveryLinkToTheReplacement) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "tests/toolkit_core/test_classes.h"
@@ -22,6 +23,37 @@ class TTracked : public TComponent {
 
  private:
   std::vector<std::string>& log_;
+};
+
+// A parent and a child that declares a property of the parent's name again.
+class TShadowBase : public TComponent {
+ public:
+  using TComponent::TComponent;
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info = DeclareClass<TShadowBase, TComponent>("TShadowBase", [](auto& c) {
+      c.Integer("Width", &TShadowBase::Width);
+      c.Integer("Margin", &TShadowBase::Margin);
+    });
+    return info;
+  }
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+  int Width = 0;
+  int Margin = 0;
+};
+
+class TShadowChild : public TShadowBase {
+ public:
+  using TShadowBase::TShadowBase;
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info = DeclareClass<TShadowChild, TShadowBase>("TShadowChild", [](auto& c) {
+      c.Boolean("MARGIN", &TShadowChild::Wide);
+      c.Integer("Zoom", &TShadowChild::Zoom);
+    });
+    return info;
+  }
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+  bool Wide = false;
+  int Zoom = 0;
 };
 
 }  // namespace
@@ -144,4 +176,35 @@ TEST(Component, PropertyTablesListTheParentsFirst) {
   EXPECT_EQ(names.back(), "Default");
   EXPECT_NE(TTestButton::StaticClass().FindProperty("left"), nullptr);
   EXPECT_EQ(TTestWidget::StaticClass().FindProperty("Default"), nullptr);
+}
+
+TEST(Component, PropertyLookUpIgnoresCaseAndFindsTheNearestDeclaration) {
+  const TClassInfo& child = TShadowChild::StaticClass();
+  const TClassInfo& base = TShadowBase::StaticClass();
+  struct Case {
+    const char* name;
+    const TClassInfo* declaredIn;  // null: not found
+    const char* declaredAs;
+  };
+  const Case cases[] = {
+      {"Zoom", &child, "Zoom"},     {"zOOm", &child, "Zoom"},         {"Margin", &child, "MARGIN"},
+      {"margin", &child, "MARGIN"}, {"WIDTH", &base, "Width"},        {"Tag", &TComponent::StaticClass(), "Tag"},
+      {"Widt", nullptr, ""},        {"Widths", nullptr, ""},          {"", nullptr, ""},
+      {"Zoo\xDF", nullptr, ""},    {"Name", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TPropInfo* found = child.FindProperty(c.name);
+    if (c.declaredIn == nullptr) {
+      EXPECT_EQ(found, nullptr);
+      continue;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Name, c.declaredAs);
+    const auto& own = c.declaredIn->Properties;
+    EXPECT_TRUE(std::any_of(own.begin(), own.end(), [&](const TPropInfo& p) { return &p == found; }));
+  }
+  // The parent's own table still answers with its own declaration.
+  ASSERT_NE(base.FindProperty("margin"), nullptr);
+  EXPECT_EQ(base.FindProperty("margin")->Kind, TPropKind::Integer);
 }

@@ -80,8 +80,14 @@ class BinaryReader {
       case TValueType::True: return TValue::Boolean(true);
       case TValueType::Nil: return TValue::Nil();
       case TValueType::Binary: {
-        std::string bytes = LongBytes();
-        return TValue::Binary(TBytes(bytes.begin(), bytes.end()));
+        // Straight from the input: a skin object's children travel here,
+        // nested, and each level would otherwise copy them twice.
+        const auto count = static_cast<uint32_t>(Unsigned(4));
+        if (count > Remaining()) Fail("a length runs past the end");
+        const auto begin = bytes_.begin() + static_cast<std::ptrdiff_t>(pos_);
+        TBytes bytes(begin, begin + static_cast<std::ptrdiff_t>(count));
+        pos_ += count;
+        return TValue::Binary(std::move(bytes));
       }
       case TValueType::Set: {
         std::vector<std::string> names;
@@ -165,6 +171,7 @@ class BinaryReader {
 
   std::vector<TPropertyRecord> ReadProperties(int depth) {
     std::vector<TPropertyRecord> properties;
+    properties.reserve(16);  // most objects have a dozen or two
     for (std::string name = ShortString(); !name.empty(); name = ShortString()) {
       if (!tk::IsValidDottedIdent(name)) Fail("invalid property name");
       properties.push_back({std::move(name), ReadValue(depth + 1)});

@@ -25,13 +25,30 @@ bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
   return false;
 }
 
+namespace class_detail {
+
+std::size_t FoldedHash::operator()(std::string_view name) const noexcept {
+  std::size_t h = 14695981039346656037ull;  // FNV-1a over the lower-cased letters
+  for (const char c : name) {
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    h = (h ^ static_cast<unsigned char>(lower)) * 1099511628211ull;
+  }
+  return h;
+}
+
+bool FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept { return tk::SameText(a, b); }
+
+}  // namespace class_detail
+
 const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
-  for (const TClassInfo* cls = this; cls != nullptr; cls = cls->Parent) {
-    for (const TPropInfo& prop : cls->Properties) {
-      if (tk::SameText(prop.Name, name)) return &prop;
+  if (PropertyIndex.empty()) {
+    // The class's own first: a name already there is a nearer declaration.
+    for (const TClassInfo* cls = this; cls != nullptr; cls = cls->Parent) {
+      for (const TPropInfo& prop : cls->Properties) PropertyIndex.try_emplace(prop.Name, &prop);
     }
   }
-  return nullptr;
+  const auto it = PropertyIndex.find(name);
+  return it != PropertyIndex.end() ? it->second : nullptr;
 }
 
 const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const {
@@ -54,7 +71,7 @@ std::vector<const TPropInfo*> TClassInfo::AllProperties() const {
 }
 
 const TClassInfo& TObject::StaticClass() {
-  static const TClassInfo info{"TObject", nullptr, {}, {}, {}};
+  static const TClassInfo info{"TObject", nullptr, {}, {}, {}, {}};
   return info;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -131,6 +132,21 @@ struct TMethodInfo {
   std::function<std::any(TObject& root)> Bind;
 };
 
+namespace class_detail {
+
+// Hashing and comparing names with ASCII letter case ignored, so that a
+// name of any case is looked up as it is.
+struct FoldedHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept;
+};
+struct FoldedEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+
+}  // namespace class_detail
+
 struct TClassInfo {
   std::string Name;
   const TClassInfo* Parent = nullptr;
@@ -145,6 +161,13 @@ struct TClassInfo {
   const TMethodInfo* FindMethod(std::string_view name) const;
   // Every published property, those of the parents first.
   std::vector<const TPropInfo*> AllProperties() const;
+
+  // FindProperty's index, made at its first call (a table is complete by
+  // then): every property of the class and its parents by name, letter case
+  // ignored, a class's own property hiding a parent's of the same name.
+  // Readers look up thousands of names while a skin loads.
+  mutable std::unordered_map<std::string, const TPropInfo*, class_detail::FoldedHash, class_detail::FoldedEqual>
+      PropertyIndex;
 };
 
 // The root of every class with a table. Objects are not copyable; persistent

@@ -23,7 +23,7 @@ class ReadingScope {
 // Answers DefineProperties for one property name.
 class DefinedPropertyReader final : public TFiler {
  public:
-  DefinedPropertyReader(TReader& reader, const std::string& name, const TValue& value)
+  DefinedPropertyReader(TReader& reader, std::string_view name, const TValue& value)
       : reader_(reader), name_(name), value_(value) {}
 
   void DefineProperty(std::string_view name, const ValueReader& read, const ValueWriter&,
@@ -45,7 +45,7 @@ class DefinedPropertyReader final : public TFiler {
 
  private:
   TReader& reader_;
-  const std::string& name_;
+  std::string_view name_;
   const TValue& value_;
   bool handled_ = false;
 };
@@ -137,8 +137,11 @@ TComponent* TReader::CreateChild(const TObjectRecord& record) {
 
 void TReader::ReadProperties(TPersistent& instance, const std::vector<TPropertyRecord>& properties) {
   for (const TPropertyRecord& property : properties) {
-    const std::string saved = context_;
-    context_ += "." + property.Name;
+    // Grown and cut back in place: a skin reads thousands of properties,
+    // and the place is only spelt out in an error.
+    const std::size_t mark = context_.size();
+    context_ += '.';
+    context_ += property.Name;
     try {
       ReadProperty(instance, property.Name, property.Value);
     } catch (const EReadError& e) {
@@ -146,7 +149,7 @@ void TReader::ReadProperties(TPersistent& instance, const std::vector<TPropertyR
       if (e.Message().rfind("Error reading ", 0) == 0) throw;
       throw EReadError("Error reading " + context_ + ": " + e.Message());
     }
-    context_ = saved;
+    context_.resize(mark);
   }
 }
 
@@ -155,26 +158,25 @@ void TReader::ReadProperty(TPersistent& instance, const std::string& path, const
   size_t start = 0;
   size_t dot = path.find('.');
   while (dot != std::string::npos) {
-    const std::string segment = path.substr(start, dot - start);
+    const std::string_view segment = std::string_view(path).substr(start, dot - start);
     const TPropInfo* prop = target->ClassInfo().FindProperty(segment);
     if (prop == nullptr || (prop->Kind != TPropKind::Object && prop->Kind != TPropKind::Collection)) {
-      throw EReadError("Property " + segment + " does not exist or holds no object");
+      throw EReadError("Property " + std::string(segment) + " does not exist or holds no object");
     }
     target = std::get<TObjectAccess>(prop->Access).Get(*target);
-    if (target == nullptr) throw EReadError("Property " + segment + " holds no object");
+    if (target == nullptr) throw EReadError("Property " + std::string(segment) + " holds no object");
     start = dot + 1;
     dot = path.find('.', start);
   }
-  const std::string name = path.substr(start);
+  const std::string_view name = std::string_view(path).substr(start);
   if (const TPropInfo* prop = target->ClassInfo().FindProperty(name)) {
     ReadValue(*target, *prop, value);
   } else if (!ReadDefinedProperty(*target, name, value)) {
-    throw EReadError("Property " + name + " does not exist");
+    throw EReadError("Property " + std::string(name) + " does not exist");
   }
 }
 
-bool TReader::ReadDefinedProperty(TPersistent& instance, const std::string& name,
-                                  const TValue& value) {
+bool TReader::ReadDefinedProperty(TPersistent& instance, std::string_view name, const TValue& value) {
   DefinedPropertyReader filer(*this, name, value);
   instance.DefineProperties(filer);
   return filer.Handled();

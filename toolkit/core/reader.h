@@ -13,6 +13,7 @@
 // component in creation order. Any fault throws EReadError (EClassNotFound
 // for an unregistered class); components made before the fault are freed.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/core/ansi_codec.h"
@@ -57,7 +58,7 @@ class TReader {
   void ReadProperty(TPersistent& instance, const std::string& path, const TValue& value);
   void ReadValue(TObject& instance, const TPropInfo& prop, const TValue& value);
   void ReadCollection(TPersistent* collection, const TValue& value);
-  bool ReadDefinedProperty(TPersistent& instance, const std::string& name, const TValue& value);
+  bool ReadDefinedProperty(TPersistent& instance, std::string_view name, const TValue& value);
   void ResolveFixups();
   void ResolveComponent(const Fixup& fixup);
   void ResolveEvent(const Fixup& fixup);
