@@ -1,7 +1,7 @@
 // Loading the stored "Aqua" theme item as the window does at start-up: the
-// theme engine's current theme and the theme link's own copy, each read from
-// the same bytes (inflate, parse, objects, links, the working copy and the
-// object cache), against a bare zlib inflate of the same bytes plus a memcpy
+// theme engine's current theme and the theme link's own copy, each asked of
+// the theme list's item (inflate, parse, objects, links, the working copy
+// and the object cache; the second shares what the first decoded), against a bare zlib inflate of the same bytes plus a memcpy
 // of the decoded pixels, measured in the same run. Goal: at most 3 times.
 //   skin_load_bench [ITEM]   (default: the item stored in resources/)
 #include <zlib.h>
@@ -18,9 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "skin/skin_bitmap_records.h"
+#include "skin/skin_content.h"
 #include "skin/skin_file.h"
+#include "skin/zlib_stream.h"
+#include "bitmap/te_utils.h"
 #include "skin/skin_filter.h"
 #include "skin/skin_source_streams.h"
+#include "theme/theme_list.h"
 #include "theme/theme_manager.h"
 #include "toolkit/core/memory_stream.h"
 #include "tools/aqua-skin/theme_item.h"
@@ -68,14 +73,22 @@ std::size_t InflatedSize(const Bytes& zlibStream) {
     return size;
 }
 
-// The two theme objects of the window, built from the item's theme bytes.
-// The window keeps both for its lifetime, so they are freed by the caller,
-// outside the time taken.
-std::vector<std::unique_ptr<TteTheme>> LoadTwoCopies(const Bytes& theme) {
+// The window's stored theme: one item of its theme list.
+std::unique_ptr<TTeThemeList> StoredThemeList(const Bytes& item) {
+    auto list = std::make_unique<TTeThemeList>(nullptr);
+    TMemoryStream stream(item);
+    list->Themes()->Add()->ReadData(stream);
+    return list;
+}
+
+// The two theme objects of the window, the engine's and the link's, each
+// asked of the list's item as they are at start-up. The window keeps both
+// for its lifetime, so they are freed by the caller, outside the time taken.
+std::vector<std::unique_ptr<TteTheme>> LoadTwoCopies(TTeThemeList& list) {
     std::vector<std::unique_ptr<TteTheme>> copies;
     for (int copy = 0; copy < 2; ++copy) {
-        TMemoryStream stream(theme);
-        std::unique_ptr<TteTheme> loaded = LoadThemeFromStream(stream);
+        int index = 0;
+        std::unique_ptr<TteTheme> loaded = list.LoadEntry(index);
         if (loaded == nullptr) throw std::runtime_error("the theme item does not load");
         copies.push_back(std::move(loaded));
     }
@@ -94,7 +107,7 @@ double Median(std::vector<double> v) {
 // with its object cache, and the theme freed again.
 void PrintSteps(const Bytes& theme, double baseline) {
     int loadedCount = 0;
-    std::vector<double> made, loadedTheme, freed, read, copy;
+    std::vector<double> made, loadedTheme, freed, read, copy, inflated, bitmaps, content;
     for (int round = 0; round < 15; ++round) {
         auto start = Clock::now();
         auto skinFile = std::make_unique<TTeSkinFile>();
@@ -117,6 +130,23 @@ void PrintSteps(const Bytes& theme, double baseline) {
         start = Clock::now();
         working.AssignSharingBitmaps(loaded);
         copy.push_back(Seconds(Clock::now() - start));
+
+        // The read's own steps: the inflate alone, the bitmap records alone,
+        // and all of the content (bitmaps, objects, tables) from memory.
+        TMemoryStream compressed(Bytes(theme.begin() + 9, theme.end()));
+        start = Clock::now();
+        TMemoryStream decoded(InflateAll(compressed, MaxInflatedSkinSize));
+        inflated.push_back(Seconds(Clock::now() - start));
+        for (int i = 0; i < 5; ++i) (void)ReadString(decoded);
+        TteBitmapList list;
+        start = Clock::now();
+        ReadSkinBitmaps(decoded, list, TSkinContentLayout::Max);
+        bitmaps.push_back(Seconds(Clock::now() - start));
+        decoded.SetPosition(0);
+        TSeSkinSource parsed;
+        start = Clock::now();
+        ReadSkinContent(decoded, parsed, TSkinContentLayout::Max);
+        content.push_back(Seconds(Clock::now() - start));
     }
     // The platform's part: a surface (DIB section and memory DC) for each
     // of the skin's bitmaps, as every copy of the skin makes them.
@@ -138,6 +168,9 @@ void PrintSteps(const Bytes& theme, double baseline) {
     line("one theme freed", freed);
     line("of which the skin read", read);
     line("of which the working copy", copy);
+    line("the read's inflate", inflated);
+    line("the read's bitmap records", bitmaps);
+    line("the read's content (bitmaps, objects, tables)", content);
     std::printf("  %d bitmap surfaces made and freed: %.3f ms (%.2f x)\n", loadedCount, Median(surfaces) * 1e3,
                 Median(surfaces) / baseline);
 }
@@ -147,7 +180,8 @@ void PrintSteps(const Bytes& theme, double baseline) {
 int main(int argc, char** argv) {
     try {
         RegisterSkinFileTheme();
-        const auto item = orva::aqua::ReadThemeItem(ReadFile(argc > 1 ? argv[1] : ORVA_AQUA_THEME_ITEM));
+        const Bytes itemBytes = ReadFile(argc > 1 ? argv[1] : ORVA_AQUA_THEME_ITEM);
+        const auto item = orva::aqua::ReadThemeItem(itemBytes);
         if (!item) throw std::runtime_error("not a theme item");
         const Bytes& theme = item->theme;
         const Bytes zlibStream(theme.begin() + 9, theme.end());  // after "_MCT\0" and "KSLZ"
@@ -173,15 +207,16 @@ int main(int argc, char** argv) {
             KeepAlive(pixelsTo.data());
         };
         baseline();
-        LoadTwoCopies(theme);
+        LoadTwoCopies(*StoredThemeList(itemBytes));
         // Alternating rounds, medians: the machine is shared.
         std::vector<double> base, load;
         for (int round = 0; round < 31; ++round) {
             auto start = Clock::now();
             baseline();
             base.push_back(Seconds(Clock::now() - start));
+            const auto list = StoredThemeList(itemBytes);
             start = Clock::now();
-            const auto copies = LoadTwoCopies(theme);
+            const auto copies = LoadTwoCopies(*list);
             load.push_back(Seconds(Clock::now() - start));
             KeepAlive(copies.data());
         }

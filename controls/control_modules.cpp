@@ -6,6 +6,8 @@
 #include "controls/te_button.h"
 #include "controls/te_control.h"
 #include "controls/te_form.h"
+#include "controls/te_inplace_scroll_bar.h"
+#include "controls/te_memo.h"
 #include "controls/te_scroll_bar.h"
 #include "theme/background_painters.h"
 #include "toolkit/core/class_builder.h"
@@ -32,18 +34,28 @@ void PaintControlBackground(TCanvas& canvas, const TteBackgroundInfo& info) {
   if (parent != nullptr) parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Handle()), 1);
 }
 
+// What an in-place scroll bar shows behind its bar: what its own parent
+// shows behind it.
+void PaintInplaceScrollBarBackground(TCanvas& canvas, const TteBackgroundInfo& info) {
+  if (TWinControl* parent = info.Control != nullptr ? info.Control->Parent() : nullptr)
+    DrawControlBackground(parent, canvas.Handle());
+}
+
 }  // namespace
 
 TControlModules::TControlModules() {
   RegisterClassInfo(TTeForm::StaticClass());
   RegisterClassInfo(TTeButton::StaticClass());
   RegisterClassInfo(TTeScrollBar::StaticClass());
+  RegisterClassInfo(TTeMemo::StaticClass());
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
+  RegisterDrawControlBackground(TTeInplaceScrollBar::StaticClass(), PaintInplaceScrollBarBackground);
   LoadSystemMenuImages();
 }
 
 TControlModules::~TControlModules() {
+  UnRegisterClassInfo(TTeMemo::StaticClass());
   UnRegisterClassInfo(TTeScrollBar::StaticClass());
   UnRegisterClassInfo(TTeButton::StaticClass());
   UnRegisterClassInfo(TTeForm::StaticClass());

@@ -54,7 +54,7 @@ object Form1: TForm1
     ShowHint = False
     TabOrder = 0
   end
-  object mReceive: TMemo
+  object mReceive: TTeMemo
     Left = 8
     Top = 17
     Width = 369
@@ -110,6 +110,7 @@ object Form1: TForm1
     ReadOnly = True
     ScrollBars = ssVertical
     TabOrder = 1
+    ThemeObject = 'default'
   end
   object Button_Download: TTeButton
     Left = 8

@@ -18,7 +18,7 @@ const TteThemeClassRec& TTeSkinFile::StaticThemeClass() {
 }
 
 TTeSkinFile::TTeSkinFile()
-    : loaded_(std::make_unique<TSeSkinSource>()), working_(std::make_unique<TSeSkinSource>()) {
+    : loaded_(std::make_shared<TSeSkinSource>()), working_(std::make_unique<TSeSkinSource>()) {
   // The base constructor reset with its own operations; now with ours.
   ResetTheme();
 }
@@ -35,8 +35,44 @@ void TTeSkinFile::Assign(const TPersistent& source) {
   TteTheme::Assign(source);
   if (other == nullptr || other == this) return;
   FreeObjects();
-  loaded_->Assign(*other->loaded_);
+  loaded_ = other->loaded_;
+  loadedShared_ = true;
   ResetTheme();
+}
+
+TSeSkinSource& TTeSkinFile::OwnLoaded() {
+  if (loadedShared_ || loaded_.use_count() > 1) {
+    auto own = std::make_shared<TSeSkinSource>();
+    own->AssignSharingBitmaps(*loaded_);
+    loaded_ = std::move(own);
+    loadedShared_ = false;
+  }
+  return *loaded_;
+}
+
+bool TTeSkinFile::TakeLoaded(std::shared_ptr<TSeSkinSource> skin) {
+  FreeObjects();
+  loaded_ = std::move(skin);
+  loadedShared_ = false;
+  if (loaded_->GetCount() == 0) return false;
+  ResetTheme();
+  return true;
+}
+
+std::shared_ptr<const TPersistent> TTeSkinFile::ShareDecodedContent() {
+  loadedShared_ = true;
+  return loaded_;
+}
+
+bool TTeSkinFile::LoadFromContent(const std::shared_ptr<const TPersistent>& content) {
+  auto skin = std::dynamic_pointer_cast<const TSeSkinSource>(content);
+  if (skin == nullptr || skin->GetCount() == 0) return false;
+  // Marked as shared, so never changed in place (OwnLoaded copies first).
+  FreeObjects();
+  loaded_ = std::const_pointer_cast<TSeSkinSource>(std::move(skin));
+  loadedShared_ = true;
+  ResetTheme();
+  return true;
 }
 
 void TTeSkinFile::ResetTheme() {

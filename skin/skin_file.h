@@ -36,7 +36,10 @@ class TTeSkinFile : public TteTheme {
     kToolClientCopy = 34, kPanel = 35, kBarDock = 36
   };
 
-  TSeSkinSource& LoadedSource() { return *loaded_; }
+  // The skin as loaded. Themes made from the same stored bytes share it;
+  // writing access first gives this theme a copy of its own.
+  const TSeSkinSource& LoadedSource() const { return *loaded_; }
+  TSeSkinSource& LoadedSource() { return OwnLoaded(); }
   TSeSkinSource& WorkingSource() { return *working_; }
   // The cached object of a slot; null when empty or out of range.
   TSeSkinObject* CachedObject(int slot) const;
@@ -55,7 +58,12 @@ class TTeSkinFile : public TteTheme {
   bool SaveToStream(TStream& stream) override;
   bool LoadFromFile(const std::string& fileName) override;
   bool SaveToFile(const std::string& fileName) override;
+  // The loaded skin, shared; its bitmaps stay shared with the working
+  // copies until one of them changes its own.
+  std::shared_ptr<const TPersistent> ShareDecodedContent() override;
+  bool LoadFromContent(const std::shared_ptr<const TPersistent>& content) override;
 
+  // Shares the other theme's loaded skin.
   void Assign(const TPersistent& source) override;
   void ResetTheme() override;
   void ResetThemeColors() override;
@@ -180,8 +188,17 @@ class TTeSkinFile : public TteTheme {
 
   // The loaded skin takes the theme's current fonts and colours before a save.
   void StoreTablesInSkin();
+  // The loaded skin, first copied when another theme or a theme list item
+  // may see it; the copy still shares the bitmaps.
+  TSeSkinSource& OwnLoaded();
+  // A skin read to its end replaces the loaded one (the shared one is left
+  // to whoever else holds it); false when it holds no objects.
+  bool TakeLoaded(std::shared_ptr<TSeSkinSource> skin);
 
-  std::unique_ptr<TSeSkinSource> loaded_;
+  std::shared_ptr<TSeSkinSource> loaded_;
+  // Set once the loaded skin has been handed out: a theme list item's weak
+  // hold on it is not counted by the pointer.
+  bool loadedShared_ = false;
   std::unique_ptr<TSeSkinSource> working_;
   std::array<TSeSkinObject*, kSlotCount> cache_{};
   // The copies slots 2, 3, 4, 32, 33 and 34 own.

@@ -24,16 +24,15 @@ bool TTeSkinFile::CheckStream(TStream& stream) { return IsSkinStream(stream); }
 // cache, which points into the working copy, is freed only after that.
 bool TTeSkinFile::LoadFromStream(TStream& stream) {
   SetDefaultSkinFilter(TSeSkinFilterCompressed::Class());
-  LoadSkinSourceFromStream(*loaded_, stream);
-  FreeObjects();
-  if (loaded_->GetCount() == 0) return false;
-  ResetTheme();
-  return true;
+  auto skin = std::make_shared<TSeSkinSource>();
+  LoadSkinSourceFromStream(*skin, stream);
+  return TakeLoaded(std::move(skin));
 }
 
 void TTeSkinFile::StoreTablesInSkin() {
-  loaded_->Fonts().Assign(Fonts());
-  loaded_->Colors().Assign(Colors());
+  TSeSkinSource& loaded = OwnLoaded();
+  loaded.Fonts().Assign(Fonts());
+  loaded.Colors().Assign(Colors());
 }
 
 bool TTeSkinFile::SaveToStream(TStream& stream) {
@@ -44,12 +43,10 @@ bool TTeSkinFile::SaveToStream(TStream& stream) {
 }
 
 bool TTeSkinFile::LoadFromFile(const std::string& fileName) {
-  if (!LoadSkinSourceFromFile(*loaded_, fileName)) return false;
-  FreeObjects();
-  if (loaded_->GetCount() == 0) return false;
-  SetThemeFileName(fileName);
-  ResetTheme();
-  return true;
+  auto skin = std::make_shared<TSeSkinSource>();
+  if (!LoadSkinSourceFromFile(*skin, fileName)) return false;
+  if (skin->GetCount() > 0) SetThemeFileName(fileName);
+  return TakeLoaded(std::move(skin));
 }
 
 bool TTeSkinFile::SaveToFile(const std::string& fileName) {

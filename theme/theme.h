@@ -105,6 +105,16 @@ class TteTheme : public TPersistent, public TteFontForObject {
   virtual bool SaveToFile(const std::string& fileName);
   virtual void ResetTheme();
 
+  // What the theme decoded from the bytes it was loaded from, for a theme
+  // list item to give the next theme of this class it makes from the same
+  // bytes (LoadFromContent), so that they are decoded once. The theme never
+  // changes content it has shared: a change gives it a copy of its own.
+  // Null when there is nothing worth sharing.
+  virtual std::shared_ptr<const TPersistent> ShareDecodedContent() { return nullptr; }
+  // Takes content a theme of the same class shared; false, with the theme
+  // unchanged, when the content is not of its kind.
+  virtual bool LoadFromContent(const std::shared_ptr<const TPersistent>&) { return false; }
+
   // Hue and brightness re-derive the tables from the defaults: shifts do
   // not add up.
   void ChangeThemeHue(int hue);

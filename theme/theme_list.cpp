@@ -37,7 +37,7 @@ void TTeThemeStream::DefineProperties(TFiler& filer) {
 void TTeThemeStream::Assign(const TPersistent& source) {
   // A copy of the stored theme, so that copying a list keeps its themes.
   if (const auto* other = dynamic_cast<const TTeThemeStream*>(&source)) {
-    block_ = TMemoryStream(other->block_.Bytes());
+    SetBlock(TMemoryStream(other->block_.Bytes()));
     name_ = other->name_;
     Tag = other->Tag;
     return;
@@ -50,28 +50,44 @@ void TTeThemeStream::ReadData(TStream& stream) {
   if (envelope.Kind == tekTheme) {
     // The theme's own stream follows the kind byte.
     temporary_ = LoadThemeFromStream(stream);
-    block_ = TMemoryStream();
+    SetBlock(TMemoryStream());
     if (temporary_ != nullptr) {
       SaveThemeToStream(temporary_.get(), block_);
       name_ = temporary_->ThemeName();
     }
   } else if (envelope.Kind == tekNamed) {
     name_ = std::move(envelope.Name);
-    block_ = TMemoryStream(std::move(envelope.Bytes));
+    SetBlock(TMemoryStream(std::move(envelope.Bytes)));
   }
 }
 
 void TTeThemeStream::WriteData(TStream& stream) const { WriteThemeEnvelope(stream, name_, block_.Bytes()); }
 
+void TTeThemeStream::SetBlock(TMemoryStream block) {
+  block_ = std::move(block);
+  decoded_.reset();
+  decodedClass_ = nullptr;
+}
+
 std::unique_ptr<TteTheme> TTeThemeStream::GetTheme() {
   if (block_.Size() == 0) return nullptr;
   block_.SetPosition(0);
-  return LoadThemeFromStream(block_);
+  // The class is chosen as for any stream, so a class registered or removed
+  // since the last theme decides as it would have.
+  const TteThemeClass cls = ThemeClassOfStream(block_);
+  if (cls == nullptr) return nullptr;
+  std::unique_ptr<TteTheme> theme = cls->Create();
+  const std::shared_ptr<const TPersistent> decoded = decoded_.lock();
+  if (decoded != nullptr && cls == decodedClass_ && theme->LoadFromContent(decoded)) return theme;
+  if (!theme->LoadFromStream(block_)) return nullptr;
+  decoded_ = theme->ShareDecodedContent();
+  decodedClass_ = cls;
+  return theme;
 }
 
 void TTeThemeStream::SetTheme(TteTheme* theme) {
   if (theme == nullptr) return;
-  block_ = TMemoryStream();
+  SetBlock(TMemoryStream());
   SaveThemeToStream(theme, block_);
   name_ = theme->ThemeName();
   OnChange(this);

@@ -40,6 +40,9 @@ class TTeThemeStream : public TCollectionItem {
   void WriteData(TStream& stream) const;
 
   // A new theme read from the stored bytes (the caller owns it), or null.
+  // While a theme it made is alive, the next one takes what that one
+  // decoded instead of decoding the bytes again: the window's theme and its
+  // link's copy come from the same item at start-up.
   std::unique_ptr<TteTheme> GetTheme();
   // Stores theme's saved bytes and name; null changes nothing.
   void SetTheme(TteTheme* theme);
@@ -50,9 +53,16 @@ class TTeThemeStream : public TCollectionItem {
   void FreeTemporaryTheme() { temporary_.reset(); }
 
  private:
+  // The block changed: what was decoded from it no longer applies.
+  void SetBlock(TMemoryStream block);
+
   TMemoryStream block_;
   std::string name_ = kEmptyThemeStoreName;
   std::unique_ptr<TteTheme> temporary_;
+  // What the last theme made from the block decoded, and its class; not
+  // kept alive by the item, only while a theme holds it.
+  std::weak_ptr<const TPersistent> decoded_;
+  TteThemeClass decodedClass_ = nullptr;
 };
 
 class TTeThemeList;

@@ -55,19 +55,24 @@ std::vector<std::string> MasksOf(const std::string& filter) {
 
 }  // namespace
 
-std::unique_ptr<TteTheme> LoadThemeFromStream(TStream& stream) {
+TteThemeClass ThemeClassOfStream(TStream& stream) {
   const std::int64_t start = stream.Position();
   TteThemeManager& manager = ThemeManager();
   for (int i = 0; i < manager.GetThemeCount(); ++i) {
     const TteThemeClass cls = manager.GetTheme(i);
     const bool accepted = cls->CheckStream(stream);
     stream.SetPosition(start);
-    if (!accepted) continue;
-    std::unique_ptr<TteTheme> theme = cls->Create();
-    if (!theme->LoadFromStream(stream)) return nullptr;
-    return theme;
+    if (accepted) return cls;
   }
   return nullptr;
+}
+
+std::unique_ptr<TteTheme> LoadThemeFromStream(TStream& stream) {
+  const TteThemeClass cls = ThemeClassOfStream(stream);
+  if (cls == nullptr) return nullptr;
+  std::unique_ptr<TteTheme> theme = cls->Create();
+  if (!theme->LoadFromStream(stream)) return nullptr;
+  return theme;
 }
 
 std::unique_ptr<TteTheme> LoadThemeFromFile(const std::string& fileName) {

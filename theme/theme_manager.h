@@ -85,6 +85,9 @@ void UpdateLinkedControls(TteCustomThemeLink* link);
 // Null when nothing can read the file or stream; the caller owns the theme.
 std::unique_ptr<TteTheme> LoadThemeFromFile(const std::string& fileName);
 std::unique_ptr<TteTheme> LoadThemeFromStream(TStream& stream);
+// The registered class that reads the stream (the first that recognises
+// it), or null; the stream's position is left where it was.
+TteThemeClass ThemeClassOfStream(TStream& stream);
 void SaveThemeToFile(TteTheme* theme, const std::string& fileName);
 void SaveThemeToStream(TteTheme* theme, TStream& stream);
 TteThemeClass GetThemeByFileName(const std::string& fileName);

@@ -9,6 +9,10 @@
 //   probe hittest HWND X Y   what WM_NCHITTEST answers at screen point X, Y
 //   probe region HWND        the rectangles of the window's region (window
 //                            coordinates); {"region":null} without one
+//   probe memo HWND          an edit control's lines: the first visible one,
+//                            how many there are, their height in pixels
+//                            and where the last one with text lies
+//                            (client y)
 //   probe foreground SECONDS shows a small window of its own at (900, 40),
 //                            makes it the foreground window and keeps it so
 //                            for SECONDS
@@ -136,6 +140,29 @@ int PrintRegion(HWND wnd) {
   return 0;
 }
 
+// Only messages without pointers: they reach an edit control of another
+// process as they are.
+int PrintMemo(HWND wnd) {
+  const auto first = static_cast<long long>(SendMessageW(wnd, EM_GETFIRSTVISIBLELINE, 0, 0));
+  const auto lines = static_cast<long long>(SendMessageW(wnd, EM_GETLINECOUNT, 0, 0));
+  const auto lineY = [wnd](long long line) {
+    const LRESULT index = SendMessageW(wnd, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    const LRESULT pos = SendMessageW(wnd, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
+    return static_cast<long long>(static_cast<short>(HIWORD(pos)));
+  };
+  const long long height = lines > 1 ? lineY(first + 1) - lineY(first) : 0;
+  // The last line that holds text: a text ending in a line break has an
+  // empty line after it, which has no character to ask about.
+  long long last = lines - 1;
+  if (last > 0 && SendMessageW(wnd, EM_LINELENGTH, static_cast<WPARAM>(SendMessageW(wnd, EM_LINEINDEX, static_cast<WPARAM>(last), 0)), 0) == 0)
+    --last;
+  RECT client{};
+  GetClientRect(wnd, &client);
+  std::printf("{\"first\":%lld,\"lines\":%lld,\"line_height\":%lld,\"last_y\":%lld,\"client_height\":%ld}\n",
+              first, lines, height, lineY(last), client.bottom);
+  return 0;
+}
+
 LRESULT CALLBACK ForegroundProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_TIMER) PostQuitMessage(0);
   return DefWindowProcW(wnd, msg, wparam, lparam);
@@ -189,6 +216,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "region" && argc > 2) return PrintRegion(ArgWindow(argv[2]));
+  if (command == "memo" && argc > 2) return PrintMemo(ArgWindow(argv[2]));
   if (command == "foreground" && argc > 2) return HoldForeground(std::atoi(argv[2]));
   std::fprintf(stderr,
                "usage: probe windows | children HWND | close HWND | restore HWND | hittest HWND X Y | region HWND |"

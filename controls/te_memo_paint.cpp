@@ -1,0 +1,162 @@
+// How the skinned memo paints: the theme's memo image as its frame and as
+// the background under the system's text, lined up with each other; the
+// platform's edit look without a theme object.
+#include "controls/te_memo.h"
+#include "theme/theme_link.h"
+#include "toolkit/win/canvas.h"
+#include "toolkit/win/handles.h"
+#include "toolkit/win/visual_styles.h"
+
+namespace {
+
+// The width of the system's sunken frame around the client area.
+constexpr int kFrame = 2;
+// The corner between two system scroll bars, filled in the classic look.
+constexpr int kCorner = 25;
+constexpr int kEditPart = 1;
+
+// The DC of a whole window, frame included, for the length of a scope.
+class TWindowFrameDC {
+ public:
+  explicit TWindowFrameDC(HWND wnd) : wnd_(wnd), dc_(GetWindowDC(wnd)) {}
+  ~TWindowFrameDC() {
+    if (dc_ != nullptr) ReleaseDC(wnd_, dc_);
+  }
+  TWindowFrameDC(const TWindowFrameDC&) = delete;
+  TWindowFrameDC& operator=(const TWindowFrameDC&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND wnd_;
+  HDC dc_;
+};
+
+// One-pixel edge: left and top in topLeft, right and bottom in bottomRight.
+void Edge(TCanvas& canvas, const RECT& r, TColor topLeft, TColor bottomRight) {
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.Brush().SetColor(topLeft);
+  canvas.FillRect({r.left, r.top, r.right, r.top + 1});
+  canvas.FillRect({r.left, r.top, r.left + 1, r.bottom});
+  canvas.Brush().SetColor(bottomRight);
+  canvas.FillRect({r.right - 1, r.top, r.right, r.bottom});
+  canvas.FillRect({r.left, r.bottom - 1, r.right, r.bottom});
+}
+
+int EditStyleState(TteMemoDrawState state) {
+  switch (state) {
+    case kmdsDisabled: return 4;
+    case kmdsFocused: return 3;
+    case kmdsHot: return 2;
+    default: return 1;
+  }
+}
+
+// Hides the caret and marks the memo as composing for the length of a
+// scope, whatever happens in it.
+class TComposing {
+ public:
+  TComposing(HWND wnd, bool& painting) : wnd_(wnd), painting_(painting) {
+    painting_ = true;
+    HideCaret(wnd_);
+  }
+  ~TComposing() {
+    ShowCaret(wnd_);
+    painting_ = false;
+  }
+  TComposing(const TComposing&) = delete;
+  TComposing& operator=(const TComposing&) = delete;
+
+ private:
+  HWND wnd_;
+  bool& painting_;
+};
+
+}  // namespace
+
+// The theme's memo image on rect, or without it the platform's edit look
+// when visual styles are in use; false when neither drew.
+bool TTeMemo::PaintThemeImage(TCanvas& canvas, const RECT& rect) {
+  TteTheme* theme = GetThemeLink(theme_link_);
+  if (Themed() && theme != nullptr) {
+    theme->MemoDraw(kmscMemo, canvas, MemoInfo(rect, DrawState()), theme_object_);
+    return true;
+  }
+  if (const tk::VisualStyle style = tk::OpenVisualStyle(WindowHandle(), L"Edit"); style.valid()) {
+    RECT r = rect;
+    DrawThemeBackground(style.get(), canvas.Handle(), kEditPart, EditStyleState(DrawState()), &r, nullptr);
+    return true;
+  }
+  return false;
+}
+
+void TTeMemo::PaintBorder(TCanvas& canvas, const RECT& rect) {
+  if (PaintThemeImage(canvas, rect)) return;
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.Brush().SetColor(clBtnFace);
+  canvas.FillRect({rect.right - kCorner, rect.bottom - kCorner, rect.right, rect.bottom});
+  RECT r = rect;
+  Edge(canvas, r, clBtnShadow, clBtnHighlight);
+  InflateRect(&r, -1, -1);
+  Edge(canvas, r, cl3DDkShadow, clBtnFace);
+}
+
+void TTeMemo::PaintBuffer(TCanvas& canvas, const RECT& rect) {
+  if (PaintThemeImage(canvas, rect)) return;
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.Brush().SetColor(Color());
+  canvas.FillRect(rect);
+}
+
+// The system paints its frame and scroll bars first; the theme's image
+// then covers the frame, the client area left out.
+void TTeMemo::WMNCPaint(TWMNCPaint& m) {
+  DefaultHandler(m.Message);
+  const TWindowFrameDC dc(WindowHandle());
+  if (dc.get() == nullptr) return;
+  RECT window{};
+  GetWindowRect(WindowHandle(), &window);
+  const RECT rect{0, 0, window.right - window.left, window.bottom - window.top};
+  ExcludeClipRect(dc.get(), rect.left + kFrame, rect.top + kFrame, rect.left + kFrame + ClientWidth(),
+                  rect.top + kFrame + ClientHeight());
+  TCanvas canvas(dc.get());
+  PaintBorder(canvas, rect);
+  canvas.SetHandle(nullptr);
+  m.SetResult(0);
+}
+
+// The background starts where the frame does, two pixels before the
+// client area, so the two line up.
+void TTeMemo::WMEraseBkgnd(TWMEraseBkgnd& m) {
+  m.SetResult(1);
+  if (m.DC == nullptr) return;
+  TCanvas canvas(m.DC);
+  PaintBuffer(canvas, {-kFrame, -kFrame, Width() + kFrame, Height() + kFrame});
+  canvas.SetHandle(nullptr);
+}
+
+void TTeMemo::WMPaint(TWMPaint& m) {
+  DefaultHandler(m.Message);
+  if (!painting_) DoPaint();
+}
+
+void TTeMemo::DoPaint() {
+  if (Parent() == nullptr || !HandleAllocated()) return;
+  const HWND wnd = WindowHandle();
+  const int width = ClientWidth();
+  const int height = ClientHeight();
+  if (width <= 0 || height <= 0) return;
+  const TComposing composing(wnd, painting_);
+  const tk::WindowDC client(wnd);
+  // The picture covers the client area and the frame around it.
+  const tk::MemoryDC memory(CreateCompatibleDC(client.get()));
+  const tk::Bitmap bitmap(CreateCompatibleBitmap(client.get(), width + 2 * kFrame, height + 2 * kFrame));
+  if (!memory.valid() || !bitmap.valid()) return;
+  const tk::SelectScope select(memory.get(), bitmap.get());
+  {
+    const tk::SavedDC saved(memory.get());
+    SetViewportOrgEx(memory.get(), kFrame, kFrame, nullptr);
+    SendMessageW(wnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.get()), 0);
+    SendMessageW(wnd, WM_PAINT, reinterpret_cast<WPARAM>(memory.get()), 0);
+  }
+  BitBlt(client.get(), 0, 0, width, height, memory.get(), kFrame, kFrame, SRCCOPY);
+}

@@ -1,0 +1,189 @@
+// The skinned memo on a real window: its frame and the background under
+// its text are the theme's memo image, lined up with each other; every
+// change of the text shows at once; the state it draws in follows the
+// mouse, the focus and Enabled; theme changes repaint it; its skinned
+// vertical bar lives beside it in its parent and goes with it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "aqua_form_fixture.h"
+#include "test_picture.h"
+#include "controls/te_memo.h"
+#include "theme/theme_link.h"
+#include "shared_form.h"
+#include "toolkit/win/form.h"
+#include "toolkit/win/handles.h"
+#include "toolkit/win/visual_styles.h"
+
+namespace {
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 120;
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+// A skinned memo with a vertical bar on a shown form, drawn through a link
+// holding Aqua (or through no theme).
+class MemoTest : public TSharedFormTest<300, 200> {
+ public:
+  void SetUp() override { Build(true); }
+  void TearDown() override {
+    delete memo_;
+    delete link_;
+    Pump();
+  }
+
+  void Build(bool withAqua) {
+    delete memo_;
+    delete link_;
+    link_ = nullptr;
+    changes_ = 0;
+    if (withAqua) {
+      link_ = new TTestLink(shared_form_);
+      link_->SetTheme(LoadAqua());
+    }
+    memo_ = new TTeMemo(shared_form_);
+    memo_->SetScrollBars(ssVertical);
+    memo_->SetReadOnly(true);
+    // A colour the theme's image does not have: where it shows, the system
+    // filled the background itself.
+    memo_->SetColor(clRed);
+    memo_->SetBounds(10, 10, kWidth, kHeight);
+    if (link_ != nullptr) memo_->SetThemeLink(link_);
+    memo_->OnChange = [this](TObject*) { ++changes_; };
+    memo_->SetParent(shared_form_);
+    Settle();
+    changes_ = 0;
+  }
+  void Settle() {
+    RedrawWindow(shared_form_->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+  }
+  HWND Memo() { return memo_->Handle(); }
+  RECT Client() {
+    RECT r{};
+    GetClientRect(Memo(), &r);
+    return r;
+  }
+  // The theme's memo image in the state the memo is in, on rect.
+  void DrawTheme(TCanvas& canvas, const RECT& rect) {
+    link_->GetTheme()->MemoDraw(kmscMemo, canvas, MemoInfo(rect, memo_->DrawState()), "default");
+  }
+
+  TTestLink* link_ = nullptr;
+  TTeMemo* memo_ = nullptr;
+  int changes_ = 0;
+};
+
+TEST_F(MemoTest, TheBackgroundIsTheThemesImageStartingWhereTheFrameStarts) {
+  const RECT client = Client();
+  TTestPicture expected(client.right, client.bottom);
+  // In client coordinates the window starts two pixels up and left.
+  DrawTheme(expected.Canvas(), {-2, -2, kWidth + 2, kHeight + 2});
+  const tk::WindowDC dc(Memo());
+  EXPECT_EQ(TTestPicture::PixelsOf(dc.get(), client), TTestPicture::PixelsOf(expected.DC(), client));
+}
+
+TEST_F(MemoTest, TheFrameIsTheThemesImageOnTheWholeWindow) {
+  TTestPicture expected(kWidth, kHeight);
+  DrawTheme(expected.Canvas(), {0, 0, kWidth, kHeight});
+  const HDC dc = GetWindowDC(Memo());
+  // The frame's top and left strips; the bar covers the right one.
+  for (const RECT& strip : {RECT{0, 0, kWidth - 20, 2}, RECT{0, 0, 2, kHeight}, RECT{0, kHeight - 2, kWidth - 20, kHeight}}) {
+    EXPECT_EQ(TTestPicture::PixelsOf(dc, strip), TTestPicture::PixelsOf(expected.DC(), strip));
+  }
+  ReleaseDC(Memo(), dc);
+}
+
+TEST_F(MemoTest, EveryChangeOfTheTextShowsAtOnce) {
+  const RECT client = Client();
+  const tk::WindowDC dc(Memo());
+  const std::vector<COLORREF> empty = TTestPicture::PixelsOf(dc.get(), client);
+  memo_->SetText(L"WWWWWWWW\r\nWWWWWWWW");
+  // No message was processed in between: the change itself painted.
+  EXPECT_NE(TTestPicture::PixelsOf(dc.get(), client), empty);
+  EXPECT_EQ(changes_, 1);
+  memo_->SetText(L"");
+  EXPECT_EQ(TTestPicture::PixelsOf(dc.get(), client), empty);
+  EXPECT_EQ(changes_, 2);
+}
+
+TEST_F(MemoTest, TheStateFollowsEnabledTheMouseAndTheFocus) {
+  struct Case {
+    const char* what;
+    bool disabled, hot, focused;
+    TteMemoDrawState state;
+  };
+  const Case cases[] = {
+      {"nothing", false, false, false, kmdsNormal},
+      {"the mouse over it", false, true, false, kmdsHot},
+      {"the focus", false, false, true, kmdsFocused},
+      {"the mouse over the focused memo", false, true, true, kmdsHot},
+      {"disabled under the mouse", true, true, false, kmdsDisabled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build(true);
+    if (c.focused) memo_->SetFocus();
+    if (c.hot) memo_->Perform(CM_MOUSEENTER);
+    if (c.disabled) memo_->SetEnabled(false);
+    EXPECT_EQ(memo_->DrawState(), c.state);
+    if (c.hot) {
+      memo_->Perform(CM_MOUSELEAVE);
+      EXPECT_EQ(memo_->DrawState(), c.disabled ? kmdsDisabled : (c.focused ? kmdsFocused : kmdsNormal));
+    }
+  }
+}
+
+TEST_F(MemoTest, ThemeChangesRepaintFrameAndClientOthersNothing) {
+  struct Case {
+    WPARAM code;
+    bool repaints;
+  };
+  const Case cases[] = {{SMP_CHANGETHEME, true},   {SMP_BEFORECHANGE, false}, {SMP_AFTERCHANGE, false},
+                        {SMP_APPLYTHEME, true},    {SMP_REMOVETHEME, true},   {SMP_REPAINT, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.code));
+    ValidateRect(Memo(), nullptr);
+    memo_->Perform(SNM_THEMEMESSAGE, c.code, 0);
+    EXPECT_EQ(GetUpdateRect(Memo(), nullptr, FALSE) != FALSE, c.repaints);
+  }
+}
+
+TEST_F(MemoTest, SettingTheSameThemeObjectRepaintsNothing) {
+  ValidateRect(Memo(), nullptr);
+  memo_->SetThemeObject("default");
+  EXPECT_FALSE(GetUpdateRect(Memo(), nullptr, FALSE));
+  memo_->SetThemeObject("Edit");
+  EXPECT_TRUE(GetUpdateRect(Memo(), nullptr, FALSE));
+}
+
+TEST_F(MemoTest, WithoutAThemeTheBackgroundIsTheMemosColour) {
+  Build(false);
+  ASSERT_FALSE(memo_->Themed());
+  if (UseThemes()) GTEST_SKIP() << "the platform draws with visual styles here";
+  const tk::WindowDC dc(Memo());
+  EXPECT_EQ(GetPixel(dc.get(), Client().right - 3, Client().bottom - 3), RGB(255, 0, 0));
+}
+
+TEST_F(MemoTest, ItsSkinnedBarLivesInItsParentAndGoesWithIt) {
+  TTeInplaceScrollBar* bar = &memo_->ScrollBarPair().Vertical();
+  EXPECT_EQ(bar->Parent(), shared_form_);
+  EXPECT_TRUE(IsWindowVisible(bar->Handle()));
+  const HWND barWindow = bar->Handle();
+  delete memo_;
+  memo_ = nullptr;
+  EXPECT_FALSE(IsWindow(barWindow));
+  for (TControl* child : shared_form_->Controls()) EXPECT_EQ(dynamic_cast<TTeInplaceScrollBar*>(child), nullptr);
+}
+
+}  // namespace
