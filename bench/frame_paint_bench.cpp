@@ -19,10 +19,7 @@
 #include "bitmap/te_bitmap.h"
 #include "controls/control_messages.h"
 #include "controls/te_form.h"
-#include "toolkit/win/application.h"
 #include "toolkit/win/form.h"
-#include "toolkit/win/form_reader.h"
-#include "updater/library_modules.h"
 #include "updater_bench_form.h"
 
 namespace {
@@ -100,12 +97,8 @@ void PrintChildren(HWND parent, HDC dc, POINT clientOrigin, const std::wstring& 
 }  // namespace
 
 int wmain() {
-  const TLibraryModules modules;
-  TApplication application;
-  Application = &application;
-  application.Initialize();
-  TBenchForm form;
-  form.ReadForm(LoadFormResource(L"TFORM1"));
+  TUpdaterBenchWindow updater;
+  TBenchForm& form = updater.Form();
   auto* frame = dynamic_cast<TTeForm*>(form.FindComponent("TeForm1"));
   if (frame == nullptr || frame->FrameTheme() == nullptr) {
     std::fprintf(stderr, "frame_paint_bench: the window is not skinned\n");

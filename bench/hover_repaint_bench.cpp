@@ -10,24 +10,16 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "controls/te_button.h"
-#include "toolkit/win/application.h"
 #include "toolkit/win/form.h"
-#include "toolkit/win/form_reader.h"
 #include "toolkit/win/handles.h"
-#include "updater/library_modules.h"
 #include "repaint_area.h"
 #include "updater_bench_form.h"
 
 int wmain() {
-  const TLibraryModules modules;
-  TApplication application;
-  Application = &application;
-  application.Initialize();
-  TBenchForm form;
-  form.ReadForm(LoadFormResource(L"TFORM1"));
+  TUpdaterBenchWindow updater;
+  TBenchForm& form = updater.Form();
   auto* button = dynamic_cast<TTeButton*>(form.FindComponent("Button_Download"));
   if (button == nullptr) {
     std::fprintf(stderr, "hover_repaint_bench: the window has no skinned update button\n");

@@ -13,11 +13,8 @@
 
 #include "controls/te_memo.h"
 #include "repaint_area.h"
-#include "toolkit/win/application.h"
 #include "toolkit/win/form.h"
-#include "toolkit/win/form_reader.h"
 #include "toolkit/win/handles.h"
-#include "updater/library_modules.h"
 #include "updater_bench_form.h"
 
 namespace {
@@ -43,12 +40,8 @@ long long Area(const RECT& r) { return static_cast<long long>(r.right - r.left) 
 }  // namespace
 
 int wmain() {
-  const TLibraryModules modules;
-  TApplication application;
-  Application = &application;
-  application.Initialize();
-  TBenchForm form;
-  form.ReadForm(LoadFormResource(L"TFORM1"));
+  TUpdaterBenchWindow updater;
+  TBenchForm& form = updater.Form();
   auto* memo = dynamic_cast<TTeMemo*>(form.FindComponent("mReceive"));
   if (memo == nullptr) {
     std::fprintf(stderr, "scroll_repaint_bench: the window has no skinned memo\n");

@@ -67,6 +67,7 @@ class TTeMemo : public TMemo {
   virtual void ThemeMessage(TSNMThemeMessage& m);
 
  private:
+  bool PaintThemeImage(TCanvas& canvas, const RECT& rect);
   void WMNCPaint(TWMNCPaint& m);
   void WMEraseBkgnd(TWMEraseBkgnd& m);
   void WMPaint(TWMPaint& m);

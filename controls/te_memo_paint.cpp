@@ -73,17 +73,24 @@ class TComposing {
 
 }  // namespace
 
-void TTeMemo::PaintBorder(TCanvas& canvas, const RECT& rect) {
+// The theme's memo image on rect, or without it the platform's edit look
+// when visual styles are in use; false when neither drew.
+bool TTeMemo::PaintThemeImage(TCanvas& canvas, const RECT& rect) {
   TteTheme* theme = GetThemeLink(theme_link_);
   if (Themed() && theme != nullptr) {
     theme->MemoDraw(kmscMemo, canvas, MemoInfo(rect, DrawState()), theme_object_);
-    return;
+    return true;
   }
   if (const tk::VisualStyle style = tk::OpenVisualStyle(WindowHandle(), L"Edit"); style.valid()) {
     RECT r = rect;
     DrawThemeBackground(style.get(), canvas.Handle(), kEditPart, EditStyleState(DrawState()), &r, nullptr);
-    return;
+    return true;
   }
+  return false;
+}
+
+void TTeMemo::PaintBorder(TCanvas& canvas, const RECT& rect) {
+  if (PaintThemeImage(canvas, rect)) return;
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(clBtnFace);
   canvas.FillRect({rect.right - kCorner, rect.bottom - kCorner, rect.right, rect.bottom});
@@ -94,16 +101,7 @@ void TTeMemo::PaintBorder(TCanvas& canvas, const RECT& rect) {
 }
 
 void TTeMemo::PaintBuffer(TCanvas& canvas, const RECT& rect) {
-  TteTheme* theme = GetThemeLink(theme_link_);
-  if (Themed() && theme != nullptr) {
-    theme->MemoDraw(kmscMemo, canvas, MemoInfo(rect, DrawState()), theme_object_);
-    return;
-  }
-  if (const tk::VisualStyle style = tk::OpenVisualStyle(WindowHandle(), L"Edit"); style.valid()) {
-    RECT r = rect;
-    DrawThemeBackground(style.get(), canvas.Handle(), kEditPart, EditStyleState(DrawState()), &r, nullptr);
-    return;
-  }
+  if (PaintThemeImage(canvas, rect)) return;
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(Color());
   canvas.FillRect(rect);

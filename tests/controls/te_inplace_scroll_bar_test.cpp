@@ -13,6 +13,7 @@
 #include "controls/te_sub_scroll_bar.h"
 #include "theme/background_painters.h"
 #include "toolkit/win/handles.h"
+#include "shared_form.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/memo.h"
 #include "toolkit/win/subclass.h"
@@ -34,18 +35,8 @@ std::wstring Numbered(int lines) {
 
 // A memo with a vertical system scroll bar on a shown form, its messages
 // handed to a pair of in-place bars first, as a skinned memo does.
-class InplaceScrollBarTest : public ::testing::Test {
+class InplaceScrollBarTest : public TSharedFormTest<300, 260> {
  public:
-  static void SetUpTestSuite() {
-    shared_form_ = new TForm();
-    shared_form_->SetBounds(100, 100, 300, 260);
-    shared_form_->Show();
-  }
-  static void TearDownTestSuite() {
-    delete shared_form_;
-    shared_form_ = nullptr;
-  }
-
   void SetUp() override {
     memo_ = new TMemo(shared_form_);
     memo_->SetScrollBars(ssVertical);
@@ -95,7 +86,6 @@ class InplaceScrollBarTest : public ::testing::Test {
   }
   static POINT Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
-  static inline TForm* shared_form_ = nullptr;
   TMemo* memo_ = nullptr;
   std::unique_ptr<TTeSubScrollBar> pair_;
   tk::Subclass hook_;
@@ -184,6 +174,23 @@ TEST_F(InplaceScrollBarTest, ActionsOnTheSkinnedBarScrollTheMemo) {
     EXPECT_EQ(FirstLine(), last);
     EXPECT_EQ(Bar().Bar().Position(), last);
   }
+}
+
+// The system's edit control does not move its own bar while the thumb is
+// tracked: without this the slider jumped back under the mouse, and the
+// release scrolled the memo back to where the drag began.
+TEST_F(InplaceScrollBarTest, ADragIsNotUndoneByTheSystemBarLaggingBehindIt) {
+  const POINT grab = Centre(Bar().Bar().Geometry().GetSliderRect());
+  Mouse(WM_LBUTTONDOWN, grab, MK_LBUTTON);
+  Mouse(WM_MOUSEMOVE, {grab.x, grab.y + 2000}, MK_LBUTTON);
+  const int dragged = Bar().Bar().Position();
+  ASSERT_GT(dragged, 0);
+  SetScrollPos(Memo(), SB_VERT, 0, FALSE);
+  Settle();
+  EXPECT_EQ(Bar().Bar().Position(), dragged);
+  Mouse(WM_LBUTTONUP, {grab.x, grab.y + 2000}, 0);
+  Settle();
+  EXPECT_EQ(FirstLine(), dragged);
 }
 
 TEST_F(InplaceScrollBarTest, TheWheelOverTheSkinnedBarScrollsTheMemo) {

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "aqua_form_fixture.h"
+#include "test_picture.h"
 #include "controls/te_memo.h"
 #include "theme/theme_link.h"
+#include "shared_form.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/handles.h"
 #include "toolkit/win/visual_styles.h"
@@ -28,52 +30,10 @@ void Pump() {
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
 }
 
-// What a DC shows in r, row by row.
-std::vector<COLORREF> Pixels(HDC dc, const RECT& r) {
-  std::vector<COLORREF> out;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) out.push_back(GetPixel(dc, x, y));
-  return out;
-}
-
-// A picture of the given size, filled with a colour nobody draws.
-class TPicture {
- public:
-  TPicture(int width, int height) {
-    const tk::WindowDC screen(nullptr);
-    dc_.reset(CreateCompatibleDC(screen.get()));
-    bitmap_.reset(CreateCompatibleBitmap(screen.get(), width, height));
-    select_ = std::make_unique<tk::SelectScope>(dc_.get(), bitmap_.get());
-    canvas_ = std::make_unique<TCanvas>(dc_.get());
-    canvas_->Brush().SetStyle(bsSolid);
-    canvas_->Brush().SetColor(clFuchsia);
-    canvas_->FillRect({0, 0, width, height});
-  }
-  ~TPicture() { canvas_->SetHandle(nullptr); }
-  TCanvas& Canvas() { return *canvas_; }
-  HDC DC() const { return dc_.get(); }
-
- private:
-  tk::MemoryDC dc_;
-  tk::Bitmap bitmap_;
-  std::unique_ptr<tk::SelectScope> select_;
-  std::unique_ptr<TCanvas> canvas_;
-};
-
 // A skinned memo with a vertical bar on a shown form, drawn through a link
 // holding Aqua (or through no theme).
-class MemoTest : public ::testing::Test {
+class MemoTest : public TSharedFormTest<300, 200> {
  public:
-  static void SetUpTestSuite() {
-    shared_form_ = new TForm();
-    shared_form_->SetBounds(100, 100, 300, 200);
-    shared_form_->Show();
-  }
-  static void TearDownTestSuite() {
-    delete shared_form_;
-    shared_form_ = nullptr;
-  }
-
   void SetUp() override { Build(true); }
   void TearDown() override {
     delete memo_;
@@ -119,7 +79,6 @@ class MemoTest : public ::testing::Test {
     link_->GetTheme()->MemoDraw(kmscMemo, canvas, MemoInfo(rect, memo_->DrawState()), "default");
   }
 
-  static inline TForm* shared_form_ = nullptr;
   TTestLink* link_ = nullptr;
   TTeMemo* memo_ = nullptr;
   int changes_ = 0;
@@ -127,20 +86,20 @@ class MemoTest : public ::testing::Test {
 
 TEST_F(MemoTest, TheBackgroundIsTheThemesImageStartingWhereTheFrameStarts) {
   const RECT client = Client();
-  TPicture expected(client.right, client.bottom);
+  TTestPicture expected(client.right, client.bottom);
   // In client coordinates the window starts two pixels up and left.
   DrawTheme(expected.Canvas(), {-2, -2, kWidth + 2, kHeight + 2});
   const tk::WindowDC dc(Memo());
-  EXPECT_EQ(Pixels(dc.get(), client), Pixels(expected.DC(), client));
+  EXPECT_EQ(TTestPicture::PixelsOf(dc.get(), client), TTestPicture::PixelsOf(expected.DC(), client));
 }
 
 TEST_F(MemoTest, TheFrameIsTheThemesImageOnTheWholeWindow) {
-  TPicture expected(kWidth, kHeight);
+  TTestPicture expected(kWidth, kHeight);
   DrawTheme(expected.Canvas(), {0, 0, kWidth, kHeight});
   const HDC dc = GetWindowDC(Memo());
   // The frame's top and left strips; the bar covers the right one.
   for (const RECT& strip : {RECT{0, 0, kWidth - 20, 2}, RECT{0, 0, 2, kHeight}, RECT{0, kHeight - 2, kWidth - 20, kHeight}}) {
-    EXPECT_EQ(Pixels(dc, strip), Pixels(expected.DC(), strip));
+    EXPECT_EQ(TTestPicture::PixelsOf(dc, strip), TTestPicture::PixelsOf(expected.DC(), strip));
   }
   ReleaseDC(Memo(), dc);
 }
@@ -148,13 +107,13 @@ TEST_F(MemoTest, TheFrameIsTheThemesImageOnTheWholeWindow) {
 TEST_F(MemoTest, EveryChangeOfTheTextShowsAtOnce) {
   const RECT client = Client();
   const tk::WindowDC dc(Memo());
-  const std::vector<COLORREF> empty = Pixels(dc.get(), client);
+  const std::vector<COLORREF> empty = TTestPicture::PixelsOf(dc.get(), client);
   memo_->SetText(L"WWWWWWWW\r\nWWWWWWWW");
   // No message was processed in between: the change itself painted.
-  EXPECT_NE(Pixels(dc.get(), client), empty);
+  EXPECT_NE(TTestPicture::PixelsOf(dc.get(), client), empty);
   EXPECT_EQ(changes_, 1);
   memo_->SetText(L"");
-  EXPECT_EQ(Pixels(dc.get(), client), empty);
+  EXPECT_EQ(TTestPicture::PixelsOf(dc.get(), client), empty);
   EXPECT_EQ(changes_, 2);
 }
 
@@ -225,6 +184,21 @@ TEST_F(MemoTest, ItsSkinnedBarLivesInItsParentAndGoesWithIt) {
   memo_ = nullptr;
   EXPECT_FALSE(IsWindow(barWindow));
   for (TControl* child : shared_form_->Controls()) EXPECT_EQ(dynamic_cast<TTeInplaceScrollBar*>(child), nullptr);
+}
+
+TEST_F(MemoTest, ItsSkinnedBarHidesWithItAndIsDisabledWithIt) {
+  TTeInplaceScrollBar& bar = memo_->ScrollBarPair().Vertical();
+  memo_->SetVisible(false);
+  EXPECT_FALSE(IsWindowVisible(bar.Handle()));
+  memo_->SetVisible(true);
+  Settle();
+  EXPECT_TRUE(IsWindowVisible(bar.Handle()));
+  memo_->SetEnabled(false);
+  Settle();
+  EXPECT_FALSE(bar.Bar().Enabled());
+  memo_->SetEnabled(true);
+  Settle();
+  EXPECT_TRUE(bar.Bar().Enabled());
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "aqua_form_fixture.h"
+#include "test_picture.h"
 #include "controls/te_scroll_bar.h"
+#include "shared_form.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/handles.h"
 #include "toolkit/win/visual_styles.h"
@@ -34,45 +36,14 @@ void Pump() {
 
 using Event = std::pair<TTeScrollCode, int>;
 
-// Pixels of a bar-sized picture.
-class TPicture {
- public:
-  explicit TPicture(int width, int height, TColor fill = clFuchsia) : width_(width), height_(height) {
-    const tk::WindowDC screen(nullptr);
-    dc_.reset(CreateCompatibleDC(screen.get()));
-    bitmap_.reset(CreateCompatibleBitmap(screen.get(), width, height));
-    select_ = std::make_unique<tk::SelectScope>(dc_.get(), bitmap_.get());
-    canvas_ = std::make_unique<TCanvas>(dc_.get());
-    canvas_->Brush().SetStyle(bsSolid);
-    canvas_->Brush().SetColor(fill);
-    canvas_->FillRect({0, 0, width, height});
-  }
-  ~TPicture() { canvas_->SetHandle(nullptr); }
-  TCanvas& Canvas() { return *canvas_; }
-  HDC DC() const { return dc_.get(); }
-  std::vector<COLORREF> Pixels(const RECT& r) const {
-    std::vector<COLORREF> out;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) out.push_back(GetPixel(dc_.get(), x, y));
-    return out;
-  }
-
- private:
-  int width_, height_;
-  tk::MemoryDC dc_;
-  tk::Bitmap bitmap_;
-  std::unique_ptr<tk::SelectScope> select_;
-  std::unique_ptr<TCanvas> canvas_;
-};
-
 RECT Rect(const TRect& t) { return {t.Left, t.Top, t.Right, t.Bottom}; }
 
 // What a skin face covers whole: drawn on two backgrounds, the pixels that
 // come out the same. Elsewhere the face lets what lies under it through.
 template <typename Draw>
 std::vector<bool> Covered(const RECT& r, const Draw& draw) {
-  TPicture a(r.right, r.bottom, clFuchsia);
-  TPicture b(r.right, r.bottom, clLime);
+  TTestPicture a(r.right, r.bottom, clFuchsia);
+  TTestPicture b(r.right, r.bottom, clLime);
   draw(a.Canvas());
   draw(b.Canvas());
   const std::vector<COLORREF> pa = a.Pixels(r);
@@ -92,18 +63,8 @@ std::vector<COLORREF> Masked(const std::vector<COLORREF>& painted, const std::ve
 
 // A shown form for the whole suite, a vertical bar of range 0..99 with a
 // page of 10 on it for each case.
-class ScrollBarTest : public ::testing::Test {
+class ScrollBarTest : public TSharedFormTest<200, 220> {
  public:
-  static void SetUpTestSuite() {
-    shared_form_ = new TForm();
-    shared_form_->SetBounds(100, 100, 200, 220);
-    shared_form_->Show();
-  }
-  static void TearDownTestSuite() {
-    delete shared_form_;
-    shared_form_ = nullptr;
-  }
-
   void SetUp() override { Build(true); }
   void TearDown() override {
     delete bar_;
@@ -144,13 +105,12 @@ class ScrollBarTest : public ::testing::Test {
   POINT Centre(const TRect& r) const { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
   // The bar as it paints now.
-  std::unique_ptr<TPicture> Painted() {
-    auto picture = std::make_unique<TPicture>(kWidth, kHeight);
+  std::unique_ptr<TTestPicture> Painted() {
+    auto picture = std::make_unique<TTestPicture>(kWidth, kHeight);
     bar_->Paint(picture->Canvas());
     return picture;
   }
 
-  static inline TForm* shared_form_ = nullptr;
   TTestLink* link_ = nullptr;
   TTeScrollBar* bar_ = nullptr;
   std::vector<Event> events_;
@@ -288,7 +248,7 @@ TEST_F(ScrollBarTest, ArrowsAndSliderShowTheSkinsFaceForEachState) {
     info.ButtonClass = slider ? ksbcVertSlider : ksbcDown;
     info.DrawState = c.state;
     const auto draw = [&](TCanvas& canvas) { link_->GetTheme()->ScrollDrawButton(ksscScrollBar, canvas, info, "default"); };
-    TPicture expected(kWidth, kHeight);
+    TTestPicture expected(kWidth, kHeight);
     draw(expected.Canvas());
     const std::vector<bool> covered = Covered(r, draw);
     ASSERT_GT(std::count(covered.begin(), covered.end(), true), (r.right - r.left) * (r.bottom - r.top) / 4);
@@ -301,7 +261,7 @@ TEST_F(ScrollBarTest, ADisabledBarShowsNoSlider) {
   bar_->SetEnabled(false);
   EXPECT_FALSE(bar_->Model().SliderVisible());
   const RECT slider = Rect(bar_->Geometry().GetSliderRect());
-  TPicture track(kWidth, kHeight);
+  TTestPicture track(kWidth, kHeight);
   TteScrollAreaInfo info;
   info.Rect = Rect(bar_->Geometry().GetBackgroundRect());
   info.ButtonClass = ksacVertical;
@@ -315,7 +275,7 @@ TEST_F(ScrollBarTest, WithoutAThemeTheArrowsAreThePlatformsOwn) {
   ASSERT_FALSE(bar_->Themed());
   if (UseThemes()) GTEST_SKIP() << "the platform draws with visual styles here";
   const RECT down = Rect(bar_->Geometry().GetRightBottomBtnRect());
-  TPicture expected(kWidth, kHeight);
+  TTestPicture expected(kWidth, kHeight);
   RECT area = down;
   DrawFrameControl(expected.DC(), &area, DFC_SCROLL, DFCS_SCROLLDOWN);
   EXPECT_EQ(Painted()->Pixels(down), expected.Pixels(down));
