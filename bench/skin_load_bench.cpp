@@ -81,21 +81,24 @@ std::unique_ptr<TTeThemeList> StoredThemeList(const Bytes& item) {
     return list;
 }
 
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
 // The two theme objects of the window, the engine's and the link's, each
-// asked of the list's item as they are at start-up. The window keeps both
-// for its lifetime, so they are freed by the caller, outside the time taken.
-std::vector<std::unique_ptr<TteTheme>> LoadTwoCopies(TTeThemeList& list) {
+// asked of the list's item as they are at start-up; times holds how long
+// each took. The window keeps both for its lifetime, so they are freed by
+// the caller, outside the time taken.
+std::vector<std::unique_ptr<TteTheme>> LoadTwoCopies(TTeThemeList& list, double (&times)[2]) {
     std::vector<std::unique_ptr<TteTheme>> copies;
     for (int copy = 0; copy < 2; ++copy) {
+        const auto start = Clock::now();
         int index = 0;
         std::unique_ptr<TteTheme> loaded = list.LoadEntry(index);
+        times[copy] = Seconds(Clock::now() - start);
         if (loaded == nullptr) throw std::runtime_error("the theme item does not load");
         copies.push_back(std::move(loaded));
     }
     return copies;
 }
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -206,18 +209,21 @@ int main(int argc, char** argv) {
             KeepAlive(content.data());
             KeepAlive(pixelsTo.data());
         };
+        double times[2];
         baseline();
-        LoadTwoCopies(*StoredThemeList(itemBytes));
+        LoadTwoCopies(*StoredThemeList(itemBytes), times);
         // Alternating rounds, medians: the machine is shared.
-        std::vector<double> base, load;
+        std::vector<double> base, load, first, second;
         for (int round = 0; round < 31; ++round) {
             auto start = Clock::now();
             baseline();
             base.push_back(Seconds(Clock::now() - start));
             const auto list = StoredThemeList(itemBytes);
             start = Clock::now();
-            const auto copies = LoadTwoCopies(*list);
+            const auto copies = LoadTwoCopies(*list, times);
             load.push_back(Seconds(Clock::now() - start));
+            first.push_back(times[0]);
+            second.push_back(times[1]);
             KeepAlive(copies.data());
         }
         const double baseMedian = Median(base);
@@ -225,8 +231,9 @@ int main(int argc, char** argv) {
         const double ratio = loadMedian / baseMedian;
         std::printf("aqua item: %zu bytes, %zu inflated, %zu bytes of pixels\n", theme.size(), content.size(), pixelBytes);
         std::printf("bare inflate + pixel memcpy: %.3f ms (median of %zu)\n", baseMedian * 1e3, base.size());
-        std::printf("theme and link copies loaded: %.3f ms (median); one copy %.2f x\n", loadMedian * 1e3,
-                    loadMedian / 2 / baseMedian);
+        std::printf("theme and link copies loaded: %.3f ms (median)\n", loadMedian * 1e3);
+        std::printf("  the first: %.3f ms (%.2f x); the second, sharing what the first decoded: %.3f ms (%.2f x)\n",
+                    Median(first) * 1e3, Median(first) / baseMedian, Median(second) * 1e3, Median(second) / baseMedian);
         PrintSteps(theme, baseMedian);
         std::printf("ratio %.2f (goal <= 3.00): %s\n", ratio, ratio <= 3.0 ? "met" : "MISSED");
         return ratio <= 3.0 ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include "controls/hook.h"
 #include "controls/shared_buffer.h"
+#include "controls/system_menu_images.h"
 #include "controls/te_button.h"
 #include "controls/te_control.h"
 #include "controls/te_form.h"
@@ -51,6 +52,7 @@ TControlModules::TControlModules() {
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
   RegisterDrawControlBackground(TTeInplaceScrollBar::StaticClass(), PaintInplaceScrollBarBackground);
+  LoadSystemMenuImages();
 }
 
 TControlModules::~TControlModules() {
@@ -58,6 +60,7 @@ TControlModules::~TControlModules() {
   UnRegisterClassInfo(TTeScrollBar::StaticClass());
   UnRegisterClassInfo(TTeButton::StaticClass());
   UnRegisterClassInfo(TTeForm::StaticClass());
+  FreeSystemMenuImages();
   FreeHookList();
   FreeSharedBuffer();
 }

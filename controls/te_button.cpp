@@ -83,6 +83,46 @@ void TTeButton::SetDefault(bool value) {
   const HWND focused = GetFocus();
   const TWinControl* target = focused != nullptr ? TWinControl::FromHandle(focused) : nullptr;
   FocusChanged(target);
+  WatchFormKeys();
+}
+
+void TTeButton::SetCancel(bool value) {
+  model_.Cancel = value;
+  WatchFormKeys();
+}
+
+void TTeButton::WindowCreated() {
+  TTeControl::WindowCreated();
+  WatchFormKeys();
+}
+
+void TTeButton::WatchFormKeys() {
+  if (!model_.Default() && !model_.Cancel) {
+    form_keys_.Remove();
+    return;
+  }
+  TWinControl* root = RootParent(*this);
+  if (form_keys_.Attached() || root == nullptr || !root->HandleAllocated() || !HandleAllocated()) return;
+  form_keys_ = tk::Subclass::Install(root->WindowHandle(), [this](tk::SubclassCall& call) { FormKeys(call); });
+}
+
+// With the focus on a control that does not take them, the dialog
+// navigation turns Enter into the form's IDOK command and Escape into its
+// IDCANCEL, from the form's control of that number if it has one.
+void TTeButton::FormKeys(tk::SubclassCall& call) {
+  const TMessage& m = call.Message();
+  const WORD id = LOWORD(m.WParam);
+  const bool dialogKey = m.Msg == WM_COMMAND && HIWORD(m.WParam) == 0 && (id == IDOK || id == IDCANCEL) &&
+                         reinterpret_cast<HWND>(m.LParam) == GetDlgItem(call.Window(), id);
+  if (dialogKey) {
+    const TButtonReaction reaction = model_.DialogKey(id == IDOK ? VK_RETURN : VK_ESCAPE, ShiftCtrlOrAlt(), CanFocus());
+    if (reaction.Handled) {
+      call.Message().Result = 0;
+      Apply(reaction);
+      return;
+    }
+  }
+  call.CallNext();
 }
 
 void TTeButton::SetWordWrap(bool value) {

@@ -13,6 +13,7 @@
 #include "controls/button_model.h"
 #include "controls/font_options.h"
 #include "controls/te_control.h"
+#include "toolkit/win/subclass.h"
 
 struct TWMGetDlgCode;
 struct TBMClick;
@@ -35,7 +36,7 @@ class TTeButton : public TTeControl {
   bool Default() const { return model_.Default(); }
   void SetDefault(bool value);
   bool Cancel() const { return model_.Cancel; }
-  void SetCancel(bool value) { model_.Cancel = value; }
+  void SetCancel(bool value);
   // Kept for the resource: the toolkit's forms are not shown modally, so
   // a click has no modal result to hand on.
   int ModalResult() const { return modal_result_; }
@@ -97,8 +98,13 @@ class TTeButton : public TTeControl {
   void TextChanged() override;
   void EnabledChanged() override;
   void ThemeChanged() override;
+  void WindowCreated() override;
 
  private:
+  // A default or Cancel button hears Enter and Escape that the dialog
+  // navigation hands the form when no control of it wants them.
+  void WatchFormKeys();
+  void FormKeys(tk::SubclassCall& call);
   // Does what the model asks: focus, repaint, click, in that order.
   void Apply(const TButtonReaction& reaction);
   bool CanFocus() const;
@@ -117,6 +123,7 @@ class TTeButton : public TTeControl {
   void BMClick(TBMClick& m);
 
   TButtonModel model_;
+  tk::Subclass form_keys_;
   TAlignment alignment_ = TAlignment::taCenter;
   int modal_result_ = 0;
   bool word_wrap_ = false;

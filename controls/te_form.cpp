@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "controls/form_window_manager.h"
 #include "controls/paint_pipeline.h"
 #include "controls/window_drag.h"
 #include "toolkit/win/form.h"
@@ -33,7 +34,8 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 
 }  // namespace
 
-TTeDefaultForm::TTeDefaultForm(TComponent* owner) : TTeHook(owner) {
+TTeDefaultForm::TTeDefaultForm(TComponent* owner)
+    : TTeHook(owner), window_manager_(std::make_unique<TFormWindowManager>(*this)) {
   ReadFallbackMetrics();
   if (auto* form = dynamic_cast<TCustomForm*>(owner)) {
     // No system menu on the form's own window: the system then draws no
@@ -108,12 +110,14 @@ void TTeDefaultForm::Loaded() {
     // A window no other window owns keeps a system menu.
     if (HasWindow() && GetWindowLongPtrW(GetHandle(), GWLP_HWNDPARENT) == 0)
       form->SetBorderIcons(form->BorderIcons() | (1u << biSystemMenu));
+    window_manager_->Loaded();
     Update();
   }
   OnCreate(this);
 }
 
 void TTeDefaultForm::DoBeforeDestruction() {
+  window_manager_->WindowGoing();
   window_text_.reset();
   // A window made again in its place keeps this client size.
   if (auto* form = dynamic_cast<TCustomForm*>(Owner())) lost_client_ = SIZE{form->ClientWidth(), form->ClientHeight()};
@@ -234,35 +238,29 @@ void TTeDefaultForm::NCMouseDown(bool left, bool, int x, int y) {
   left_press_ = true;
   SetHot(pressed_);
   UpdateNonClientArea();
+  // The caption, the edges and the corners move and size the window with
+  // our own capture, never in the system's modal loop.
+  window_manager_->PressStarted(pressed_, {x, y});
   SetCapture(GetHandle());
 }
 
-void TTeDefaultForm::NCMouseMove(int x, int y) { SetHot(GetHitTest(x, y)); }
+void TTeDefaultForm::NCMouseMove(int x, int y) {
+  if (left_press_ && window_manager_->DragMoved({x, y})) return;
+  SetHot(GetHitTest(x, y));
+}
 
 void TTeDefaultForm::NCMouseUp(bool left, bool doubleClick, int x, int y) {
-  const TteWindowHitTest hit = GetHitTest(x, y);
+  TteWindowHitTest pressed = kwhtClient;
   if (left) {
-    const TteWindowHitTest pressed = pressed_;
+    window_manager_->DragEnded({x, y});
+    pressed = pressed_;
     left_press_ = false;
     pressed_ = kwhtClient;
     if (GetCapture() == GetHandle()) ReleaseCapture();
-    if (doubleClick) {
-      if (hit == kwhtSysMenu) PerformCaptionAction(kwhtCloseButton);
-    } else if (hit == pressed) {
-      PerformCaptionAction(hit);
-    }
   }
   UpdateNonClientArea();
-}
-
-void TTeDefaultForm::PerformCaptionAction(TteWindowHitTest hit) {
-  auto* form = dynamic_cast<TCustomForm*>(Owner());
-  if (form == nullptr) return;
-  switch (hit) {
-    case kwhtCloseButton: form->Close(); break;
-    case kwhtHelpButton: SendMessageW(GetHandle(), WM_SYSCOMMAND, SC_CONTEXTHELP, 0); break;
-    default: break;  // maximize, minimize, roll-up, tray and the system menu: the window actions
-  }
+  // Where the window stands once a drag has ended.
+  window_manager_->Released(left, doubleClick, pressed, GetHitTest(x, y), {x, y});
 }
 
 // --- the look without a theme ---------------------------------------------------

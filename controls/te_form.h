@@ -23,6 +23,7 @@
 #include "controls/hook.h"
 #include "controls/window_areas.h"
 #include "controls/window_moving.h"
+#include "controls/window_actions.h"
 #include "controls/window_state.h"
 #include "theme/theme_info.h"
 #include "toolkit/win/canvas.h"
@@ -30,6 +31,8 @@
 
 class TteCustomThemeLink;
 class TteTheme;
+class TFormWindowManager;
+struct TWMGetMinMaxInfo;
 
 class TTeDefaultForm : public TTeHook {
  public:
@@ -47,7 +50,8 @@ class TTeDefaultForm : public TTeHook {
   TTeFormPerformance Performance() const { return performance_; }
   void SetPerformance(TTeFormPerformance value) { performance_ = value; }
   TTeWindowState WindowState() const { return window_state_; }
-  void SetWindowState(TTeWindowState value) { window_state_ = value; }
+  // Outside loading, setting a state carries out the action that leads to it.
+  void SetWindowState(TTeWindowState value);
   bool DisabledNCArea() const { return disabled_nc_area_; }
   void SetDisabledNCArea(bool value);
   bool MinimizeApplication() const { return minimize_application_; }
@@ -69,6 +73,41 @@ class TTeDefaultForm : public TTeHook {
   TNotifyEvent OnCreate;     // the end of Loaded
   TNotifyEvent OnPaint;      // replaces the client background painting
   TNotifyEvent OnResize;     // after each region change
+  // Asked before each action; clearing allow stops it.
+  TTeFormActionEvent OnClose;
+  TTeFormActionEvent OnMaximize;
+  TTeFormActionEvent OnMinimize;
+  TTeFormActionEvent OnRollup;
+  TTeFormActionEvent OnMinToTray;
+
+  // --- window management ---
+  // The window actions, as the caption buttons, the system menu and the
+  // tray icon take them; an action for the state the window is in restores
+  // it.
+  void Close();
+  void Restore();
+  void Maximize();
+  void Minimize();
+  void Rollup();
+  void MinToTray();
+  void Help();
+  void SysMenu();
+  // The state the last action left, and the bounds the window goes back to
+  // when it is restored to normal.
+  TTeWindowState PreviousState() const;
+  RECT RestoreBounds() const;
+  bool StayOnTop() const { return stay_on_top_; }
+  void SetStayOnTop(bool value);
+  // Moves and sizes the window within its limits, painting at once what
+  // the move uncovers; the last one relative to where it stands.
+  void MoveWindow(int left, int top, int width, int height);
+  void MoveWindow(const RECT& bounds);
+  void MoveWindow(int dx, int dy);
+  // Where rect ends up once its edges snap to those around it.
+  RECT ApplyGravitation(const RECT& rect);
+  // A move or size with the mouse is going on.
+  bool IsDragging() const;
+  TFormWindowManager& WindowManager() { return *window_manager_; }
 
   // --- life cycle ---
   void Loaded() override;
@@ -193,6 +232,9 @@ class TTeDefaultForm : public TTeHook {
   void WMUpdateNonClientArea(TWMUpdateNonClientArea& m);
   void WMTimer(TWMTimer& m);
   void CMPaintToBitmap(TCMPaintToBitmap& m);
+  void WMSysCommand(TWMSysCommand& m);
+  void WMStartAction(TWMWindowAction& m);
+  void WMGetMinMaxInfo(TWMGetMinMaxInfo& m);
 
   struct AfterEntry {
     UINT Msg;
@@ -210,7 +252,6 @@ class TTeDefaultForm : public TTeHook {
   bool WindowlessControlAt(POINT window) const;
   // The hot code follows the mouse; the frame repaints when it changes.
   void SetHot(TteWindowHitTest hot);
-  void PerformCaptionAction(TteWindowHitTest hit);
   void ReadFallbackMetrics();
 
   TTeBorderIcons border_icons_ = kDefaultBorderIcons;
@@ -224,6 +265,9 @@ class TTeDefaultForm : public TTeHook {
   TTeDragging dragging_;
   TTeGravitation gravitation_;
   TTeFormOptions options_;
+  bool stay_on_top_ = false;
+  friend class TFormWindowManager;
+  std::unique_ptr<TFormWindowManager> window_manager_;
 
   TCanvas window_canvas_;
   int width_ = 0, height_ = 0;

@@ -29,6 +29,7 @@ const TClassInfo& TTeDefaultForm::StaticClass() {
     c.Enumeration("Performance", {"ksfpNoBuffer", "ksfpSharedBuffer", "ksfpPersistentBuffer", "ksfpDoubleBuffer"},
                   &TTeDefaultForm::Performance, &TTeDefaultForm::SetPerformance);
     c.Object("Shadow", &TTeDefaultForm::Shadow);
+    c.Boolean("StayOnTop", &TTeDefaultForm::StayOnTop, &TTeDefaultForm::SetStayOnTop).WithDefault(false);
     c.Boolean("SystemMenuLinkMerge", &TTeDefaultForm::SystemMenuLinkMerge,
               &TTeDefaultForm::SetSystemMenuLinkMerge);
     c.Boolean("SystemMenuLinkMergeAtFirst", &TTeDefaultForm::SystemMenuLinkMergeAtFirst,
@@ -42,6 +43,11 @@ const TClassInfo& TTeDefaultForm::StaticClass() {
     c.Event("OnCreate", &TTeDefaultForm::OnCreate);
     c.Event("OnPaint", &TTeDefaultForm::OnPaint);
     c.Event("OnResize", &TTeDefaultForm::OnResize);
+    c.Event("OnClose", &TTeDefaultForm::OnClose);
+    c.Event("OnMaximize", &TTeDefaultForm::OnMaximize);
+    c.Event("OnMinimize", &TTeDefaultForm::OnMinimize);
+    c.Event("OnRollup", &TTeDefaultForm::OnRollup);
+    c.Event("OnMinToTray", &TTeDefaultForm::OnMinToTray);
   });
   return info;
 }

@@ -4,16 +4,11 @@
 #include <algorithm>
 
 #include "controls/dc_scopes.h"
+#include "controls/form_window_manager.h"
 #include "controls/te_form.h"
+#include "controls/window_messages.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/win_rect.h"
-
-namespace {
-
-// The caption and the edges and corners: where a press moves or sizes.
-bool IsMoveOrSize(TteWindowHitTest hit) { return hit >= kwhtCaption && hit <= kwhtBottomRight && hit != kwhtBorder; }
-
-}  // namespace
 
 const MessageTable& TTeDefaultForm::Messages() {
   static const MessageTable table = MessageTable::Of<TTeDefaultForm, TTeHook>(
@@ -31,7 +26,10 @@ const MessageTable& TTeDefaultForm::Messages() {
       On<WM_WINDOWPOSCHANGING, &TTeDefaultForm::WMWindowPosChanging>(),
       On<WM_THEMECHANGED, &TTeDefaultForm::WMThemeChanged>(),
       On<WM_UPDATENONCLIENTAREA, &TTeDefaultForm::WMUpdateNonClientArea>(),
-      On<WM_TIMER, &TTeDefaultForm::WMTimer>(), On<CM_PAINTTOBITMAP, &TTeDefaultForm::CMPaintToBitmap>());
+      On<WM_TIMER, &TTeDefaultForm::WMTimer>(), On<CM_PAINTTOBITMAP, &TTeDefaultForm::CMPaintToBitmap>(),
+      On<WM_SYSCOMMAND, &TTeDefaultForm::WMSysCommand>(), On<WM_STARTACTION, &TTeDefaultForm::WMStartAction>(),
+      On<WM_MAXIMIZEWINDOW, &TTeDefaultForm::WMStartAction>(),
+      On<WM_GETMINMAXINFO, &TTeDefaultForm::WMGetMinMaxInfo>());
   return table;
 }
 
@@ -60,6 +58,9 @@ void TTeDefaultForm::AfterTextOrIcon(TMessage& message) {
 
 void TTeDefaultForm::AfterSysCommand(TMessage& message) {
   if ((message.WParam & 0xFFF0u) == SC_CONTEXTHELP) UpdateNonClientArea();
+  // The system has shown the window again; the form puts it where its
+  // state says.
+  if ((message.WParam & 0xFFF0u) == SC_RESTORE) window_manager_->SystemRestored();
 }
 
 void TTeDefaultForm::WMNCCalcSize(TWMNCCalcSize& m) {
@@ -91,6 +92,7 @@ void TTeDefaultForm::WMNCPaint(TWMNCPaint& m) {
 void TTeDefaultForm::WMNCActivate(TWMNCActivate& m) {
   MessageHandled();
   active_look_ = m.Active;
+  window_manager_->FirstActivation();
   UpdateNonClientArea();
   const bool owned = GetWindowLongPtrW(GetHandle(), GWLP_HWNDPARENT) != 0;
   m.SetAllowed(!m.Active || !owned);
@@ -123,9 +125,6 @@ bool TTeDefaultForm::WindowlessControlAt(POINT window) const {
 void TTeDefaultForm::WMNCButtonDown(TWMNCMouse& m) {
   const POINT p = ToWindow(m.Pos);
   const bool left = m.Msg() == WM_NCLBUTTONDOWN;
-  // Until the form moves and sizes itself, the system's own loop does it,
-  // from the hit codes this form answers.
-  if (left && IsMoveOrSize(GetHitTest(p.x, p.y))) return;
   MessageHandled();
   if (!active_look_) SetFocus(GetHandle());
   NCMouseDown(left, false, p.x, p.y);
@@ -180,12 +179,16 @@ void TTeDefaultForm::WMLButtonUp(TWMMouse& m) {
 // the press is over, nothing is done.
 void TTeDefaultForm::WMCaptureChanged(TWMCaptureChanged& m) {
   if (!left_press_ || m.NewCapture == GetHandle()) return;
+  window_manager_->DragCancelled();
   left_press_ = false;
   pressed_ = kwhtClient;
   UpdateNonClientArea();
 }
 
-void TTeDefaultForm::WMActivate(TWMActivate&) { UpdateNonClientArea(); }
+void TTeDefaultForm::WMActivate(TWMActivate& m) {
+  if (m.Active == WA_INACTIVE && m.Minimized) window_manager_->SystemMinimized();
+  UpdateNonClientArea();
+}
 
 void TTeDefaultForm::WMEnterMenuLoop(TWMMenuLoop&) {
   MessageHandled();

@@ -94,8 +94,10 @@ void TTeInplaceScrollBar::ScrollBarUpdate() {
   bar_->SetMax(si.nMax);
   bar_->SetPageSize(static_cast<int>(si.nPage));
   // Each change repaints the bar; a paint of the served control that
-  // changed nothing leaves it alone.
-  if (follow_position_) bar_->SetPosition(si.nPos);
+  // changed nothing leaves it alone. While the user holds the slider the
+  // slider is where the mouse puts it: a system bar does not take the
+  // position of a drag before the drag ends.
+  if (follow_position_ && !bar_->Model().GetSliderPressed()) bar_->SetPosition(si.nPos);
 }
 
 void TTeInplaceScrollBar::Show(bool show) {

@@ -16,6 +16,9 @@
 #include "theme/theme_enums.h"
 #include "toolkit/core/events.h"
 
+// Asked before a window action; clearing allow stops it.
+using TTeFormActionEvent = TEvent<void(TObject* sender, bool& allow)>;
+
 enum class TWindowAction : std::uint8_t {
   None, Close, Help, Restore, Maximize, Minimize, Rollup, MinToTray, SysMenu
 };

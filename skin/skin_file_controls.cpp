@@ -298,6 +298,15 @@ bool TTeSkinFile::IsMenuDefined(TteMenuSubclass sc, Name objectName) {
   return CachedObject(sc == kmscPopupMenu ? kPopupMenu : kMenuBar) != nullptr;
 }
 
+// The items lie inside the frame's margins, which its picture keeps for
+// the border.
+RECT TTeSkinFile::MenuGetClientRect(TteMenuSubclass sc, const TteMenuInfo& info, Name objectName) {
+  TSeSkinObject* frame = Part(NamedOr(objectName, sc == kmscPopupMenu ? kPopupMenu : kMenuBar), "Frame");
+  if (frame == nullptr) return TteTheme::MenuGetClientRect(sc, info, objectName);
+  return {info.Rect.left + frame->MarginLeft, info.Rect.top + frame->MarginTop, info.Rect.right - frame->MarginRight,
+          info.Rect.bottom - frame->MarginBottom};
+}
+
 void TTeSkinFile::MenuDraw(TteMenuSubclass sc, TCanvas& canvas, const TteMenuInfo& info, Name objectName) {
   Place(canvas, Part(NamedOr(objectName, sc == kmscPopupMenu ? kPopupMenu : kMenuBar), "Frame"), info.Rect, ssNormal);
 }

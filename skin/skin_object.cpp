@@ -271,16 +271,25 @@ void CopyProperty(const TPropInfo& from, const TPropInfo& to, const TObject& sou
   }
 }
 
+// Every published property of cls, its parents' first. Walked in place:
+// a skin's working copy copies every object, and a list made for each
+// would be as many allocations.
+template <typename Visit>
+void ForEachProperty(const TClassInfo& cls, Visit&& visit) {
+  if (cls.Parent != nullptr) ForEachProperty(*cls.Parent, visit);
+  for (const TPropInfo& prop : cls.Properties) visit(prop);
+}
+
 }  // namespace
 
 void TSeSkinObject::AssignProperties(const TSeSkinObject& source) {
   // A copy of the same class (the usual case) needs no look-up by name.
   const bool sameClass = &source.ClassInfo() == &ClassInfo();
-  for (const TPropInfo* from : source.ClassInfo().AllProperties()) {
-    if (IsBoundsProperty(from->Name)) continue;
-    const TPropInfo* to = sameClass ? from : ClassInfo().FindProperty(from->Name);
-    if (to != nullptr) CopyProperty(*from, *to, source, *this);
-  }
+  ForEachProperty(source.ClassInfo(), [&](const TPropInfo& from) {
+    if (IsBoundsProperty(from.Name)) return;
+    const TPropInfo* to = sameClass ? &from : ClassInfo().FindProperty(from.Name);
+    if (to != nullptr) CopyProperty(from, *to, source, *this);
+  });
 }
 
 void TSeSkinObject::Assign(const TPersistent& source) {

@@ -299,6 +299,40 @@ TEST_F(ButtonTest, DefaultButtonActsAsDefaultOnlyWhileNoButtonHasTheFocus) {
   EXPECT_TRUE(first_->ActiveDefault());
 }
 
+TEST_F(ButtonTest, EnterAndEscapeThatNoControlTakesGoToTheDefaultAndTheCancelButton) {
+  struct Case {
+    const char* what;
+    bool firstDefault, secondCancel, firstDisabled, focusSecond;
+    UINT key;
+    int firstClicks, secondClicks;
+  };
+  const Case cases[] = {
+      {"Enter clicks the default button", true, false, false, false, VK_RETURN, 1, 0},
+      {"Enter without a default button", false, false, false, false, VK_RETURN, 0, 0},
+      {"Enter with the default button disabled", true, false, true, false, VK_RETURN, 0, 0},
+      {"Enter on another button clicks that one", true, false, false, true, VK_RETURN, 0, 1},
+      {"Escape clicks the Cancel button", false, true, false, false, VK_ESCAPE, 0, 1},
+      {"Escape without a Cancel button", false, false, false, false, VK_ESCAPE, 0, 0},
+      {"Escape is not the default button's", true, false, false, false, VK_ESCAPE, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build(true);
+    first_->SetDefault(c.firstDefault);
+    second_->SetCancel(c.secondCancel);
+    first_->SetEnabled(!c.firstDisabled);
+    if (c.focusSecond) {
+      second_->SetFocus();
+    } else {
+      SetFocus(form_->Handle());
+    }
+    PostMessageW(GetFocus(), WM_KEYDOWN, c.key, 0);
+    PumpDialog(form_->Handle());
+    EXPECT_EQ(ClicksOf(first_), c.firstClicks);
+    EXPECT_EQ(ClicksOf(second_), c.secondClicks);
+  }
+}
+
 TEST_F(ButtonTest, HoverComesWithTheFirstMoveAndGoesWithTheLeave) {
   SendMessageW(first_->Handle(), WM_MOUSEMOVE, 0, At(30, 20));
   EXPECT_TRUE(first_->Hot());

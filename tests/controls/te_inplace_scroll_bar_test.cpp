@@ -177,6 +177,23 @@ TEST_F(InplaceScrollBarTest, ActionsOnTheSkinnedBarScrollTheMemo) {
   }
 }
 
+// The system's edit control does not move its own bar while the thumb is
+// tracked: without this the slider jumped back under the mouse, and the
+// release scrolled the memo back to where the drag began.
+TEST_F(InplaceScrollBarTest, ADragIsNotUndoneByTheSystemBarLaggingBehindIt) {
+  const POINT grab = Centre(Bar().Bar().Geometry().GetSliderRect());
+  Mouse(WM_LBUTTONDOWN, grab, MK_LBUTTON);
+  Mouse(WM_MOUSEMOVE, {grab.x, grab.y + 2000}, MK_LBUTTON);
+  const int dragged = Bar().Bar().Position();
+  ASSERT_GT(dragged, 0);
+  SetScrollPos(Memo(), SB_VERT, 0, FALSE);
+  Settle();
+  EXPECT_EQ(Bar().Bar().Position(), dragged);
+  Mouse(WM_LBUTTONUP, {grab.x, grab.y + 2000}, 0);
+  Settle();
+  EXPECT_EQ(FirstLine(), dragged);
+}
+
 TEST_F(InplaceScrollBarTest, TheWheelOverTheSkinnedBarScrollsTheMemo) {
   RECT r{};
   GetWindowRect(Bar().Handle(), &r);

@@ -187,4 +187,19 @@ TEST_F(MemoTest, ItsSkinnedBarLivesInItsParentAndGoesWithIt) {
   for (TControl* child : shared_form_->Controls()) EXPECT_EQ(dynamic_cast<TTeInplaceScrollBar*>(child), nullptr);
 }
 
+TEST_F(MemoTest, ItsSkinnedBarHidesWithItAndIsDisabledWithIt) {
+  TTeInplaceScrollBar& bar = memo_->ScrollBarPair().Vertical();
+  memo_->SetVisible(false);
+  EXPECT_FALSE(IsWindowVisible(bar.Handle()));
+  memo_->SetVisible(true);
+  Settle();
+  EXPECT_TRUE(IsWindowVisible(bar.Handle()));
+  memo_->SetEnabled(false);
+  Settle();
+  EXPECT_FALSE(bar.Bar().Enabled());
+  memo_->SetEnabled(true);
+  Settle();
+  EXPECT_TRUE(bar.Bar().Enabled());
+}
+
 }  // namespace

@@ -97,12 +97,12 @@ class MemoScrolling(UpdateTest):
         self.start()
         left, top, right, bottom = self.bar()["rect"]
         slider = self.slider_on_screen("memo-before-drag")
-        x = (left + right) // 2
-        xdotool("mousemove", x, top + (slider[0] + slider[1]) // 2, "mousedown", 1)
-        xdotool("mousemove", x, top + (slider[0] + slider[1]) // 2 + 40)
-        xdotool("mousemove", x, bottom + 60)
-        xdotool("mouseup", 1)
-        xdotool("mousemove", *AWAY)
+        x, y = (left + right) // 2, top + (slider[0] + slider[1]) // 2
+        # At a hand's pace: each step reaches the program before the next.
+        for step in (["mousemove", x, y], ["mousedown", 1], ["mousemove", x, y + 40],
+                     ["mousemove", x, bottom + 60], ["mouseup", 1], ["mousemove", *AWAY]):
+            xdotool(*step)
+            time.sleep(0.3)
         memo = wait_for(lambda: (lambda m: m if self.last_line_shows(m) else None)(self.memo_lines()), 10,
                         "the last line to show")
         self.assertEqual(memo["first"], memo["lines"] - memo["client_height"] // memo["line_height"])

@@ -42,20 +42,25 @@ def pixels_of(png, x=0, y=0, width=None, height=None):
             for r in range(height)]
 
 
-def render_form(width, height, inactive=False):
-    """What the skin tool draws for the skin's form at width x height."""
+def render(path, width, height, *options):
+    """What the skin tool draws for the skin's object at path (such as
+    "Form" or "PopupMenu\\Item") at width x height, with the tool's options
+    ("--inactive", "--state", "rollup")."""
     folder = tempfile.mkdtemp(prefix="orva-render-")
     try:
         shutil.copy(AQUA_ITEM, folder)
-        args = ["wine", SKIN_TOOL, "render", "aqua.theme", "Form", "%dx%d" % (width, height)]
-        if inactive:
-            args.append("--inactive")
+        args = ["wine", SKIN_TOOL, "render", "aqua.theme", path, "%dx%d" % (width, height), *options]
         with tempfile.TemporaryFile() as log:
-            subprocess.run(args + ["form.png"], cwd=folder, env=wine_env(), stdin=subprocess.DEVNULL,
+            subprocess.run(args + ["object.png"], cwd=folder, env=wine_env(), stdin=subprocess.DEVNULL,
                            stdout=log, stderr=log, check=True, timeout=120)
-        return pixels_of(os.path.join(folder, "form.png"))
+        return pixels_of(os.path.join(folder, "object.png"))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def render_form(width, height, inactive=False):
+    """What the skin tool draws for the skin's form at width x height."""
+    return render("Form", width, height, *(["--inactive"] if inactive else []))
 
 
 def frame_points(width, height):

@@ -105,6 +105,13 @@ void FillSkin(TSeSkinSource& s) {
   s.Add(std::move(scroll));
 
   auto popup = Top("PopupMenu");
+  auto* menuFrame = Make<TSeBitmapSkinObject>(popup.get(), "Frame", skNone, saClient, {});
+  menuFrame->TileStyle = tsStretch;
+  menuFrame->MarginLeft = 3;
+  menuFrame->MarginTop = 2;
+  menuFrame->MarginRight = 5;
+  menuFrame->MarginBottom = 4;
+  Link(menuFrame->Bitmap, kFrame);
   auto* item = Make<TSeButtonObject>(popup.get(), "Item", skNone, saNone, {});
   item->TileStyle = tsStretch;
   Link(item->Bitmap, kItem);

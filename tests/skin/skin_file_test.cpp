@@ -215,6 +215,21 @@ TEST(SkinFileTheme, ControlsDrawTheirParts) {
   EXPECT_EQ(s(50, 35), PartColor(kItemHot));
 }
 
+TEST(SkinFileTheme, PopupMenuItemsLieInsideTheFramesMargins) {
+  SkinTheme t;
+  TTeSkinFile& th = t.theme;
+  TteMenuInfo menu{};
+  menu.Rect = {10, 20, 110, 80};
+  // The built system menu names no object, its items "default".
+  for (const char* name : {"", "default"}) EXPECT_RECT(th.MenuGetClientRect(kmscPopupMenu, menu, name), 13, 22, 105, 76);
+  // The menu bar has no frame in this skin: its items take the whole rectangle.
+  EXPECT_RECT(th.MenuGetClientRect(kmscMenuBar, menu, ""), 10, 20, 110, 80);
+  Surface s(120, 90);
+  th.MenuDraw(kmscPopupMenu, s.Canvas(), menu, "");
+  EXPECT_EQ(s(11, 21), PartColor(kFrame));
+  EXPECT_EQ(s(60, 50), PartColor(kFrame));
+}
+
 TEST(SkinFileTheme, FallbackCanvasKeepsWhatIsNotPainted) {
   // A canvas on a device that is not a skin bitmap.
   SkinTheme t;

@@ -17,8 +17,10 @@ TEST(PrivateMessages, RangesEndWhereTheyShould) {
     bool is_private;
   };
   const Case cases[] = {
-      {0x056C, false}, {0x056D, true},  {0x056F, true},  {0x0570, false},       {0x07FF, false},
+      {0x056B, false}, {0x056C, true},  {0x056F, true},  {0x0570, false},       {0x07FF, false},
       {0x0800, true},  {0x0801, true},  {0x0810, false}, {0x0849, true},        {0x0850, false},
+      {0x08B9, false}, {0x08BA, true},  {0x08BB, false}, {0x4513, false},       {0x4514, true},
+      {0x4515, false},
       {WM_APP + 7, false}, {0xAFFF, false}, {CM_BASE, true}, {CM_MOUSELEAVE, true}, {0xB0DE, true},
       {0xB1C8, true},  {0xB200, false}, {0xB7FF, false}, {CN_COMMAND, true},    {CN_CTLCOLORSTATIC, true},
       {0xBFFF, true},  {0xC000, false},  // the system's registered messages start here

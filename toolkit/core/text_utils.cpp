@@ -59,15 +59,18 @@ bool IsValidIdent(std::string_view text) {
 }
 
 bool IsValidDottedIdent(std::string_view text) {
-  size_t start = 0;
-  while (true) {
-    const size_t dot = text.find('.', start);
-    if (!IsValidIdent(text.substr(start, dot == std::string_view::npos ? dot : dot - start))) {
-      return false;
+  // One pass: every part between dots is an identifier (no empty part).
+  bool partStart = true;
+  for (char c : text) {
+    if (c == '.') {
+      if (partStart) return false;
+      partStart = true;
+    } else {
+      if (!(partStart ? IsIdentStart(c) : IsIdentChar(c))) return false;
+      partStart = false;
     }
-    if (dot == std::string_view::npos) return true;
-    start = dot + 1;
   }
+  return !partStart;
 }
 
 bool SameText(std::string_view a, std::string_view b) {

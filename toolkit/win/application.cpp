@@ -58,6 +58,33 @@ void TApplication::Terminate() {
   terminated_ = true;
 }
 
+// The program shows itself through its main form: that window is the one
+// the task bar lists.
+namespace {
+
+HWND MainWindow(const TCustomForm* form) { return form != nullptr ? form->WindowHandle() : nullptr; }
+
+}  // namespace
+
+bool TApplication::Minimized() const {
+  const HWND main = MainWindow(main_form_);
+  return main != nullptr && IsIconic(main);
+}
+
+void TApplication::Minimize() {
+  const HWND main = MainWindow(main_form_);
+  if (main == nullptr || IsIconic(main)) return;
+  ShowWindow(main, SW_MINIMIZE);
+  OnMinimize(nullptr);
+}
+
+void TApplication::Restore() {
+  const HWND main = MainWindow(main_form_);
+  if (main == nullptr || !IsIconic(main)) return;
+  ShowWindow(main, SW_RESTORE);
+  OnRestore(nullptr);
+}
+
 void TApplication::ShowException(const std::exception& error) {
   tk::ShowMessage(AnsiToWide(error.what()));
 }

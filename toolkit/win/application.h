@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/core/events.h"
 #include "toolkit/core/exception.h"
 
 class TCustomForm;
@@ -35,6 +36,15 @@ class TApplication {
   void ProcessMessages();
   void Terminate();
   bool Terminated() const { return terminated_; }
+  // Minimizes the whole program (its main form's window), then tells
+  // OnMinimize; restores it, then tells OnRestore. Each does nothing when
+  // the program is minimized already, or not minimized.
+  void Minimize();
+  void Restore();
+  bool Minimized() const;
+
+  TNotifyEvent OnMinimize;
+  TNotifyEvent OnRestore;
   TCustomForm* MainForm() const { return main_form_; }
 
   void ShowException(const std::exception& error);

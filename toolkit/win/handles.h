@@ -3,7 +3,11 @@
 // plain handle value. A moved-from or reset owner holds the null value, so a
 // second release is harmless.
 #include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace tk {
@@ -174,6 +178,70 @@ class SelectScope {
  private:
   HDC dc_;
   HGDIOBJ old_;
+};
+
+struct ImageListTraits {
+  using handle_type = HIMAGELIST;
+  static HIMAGELIST null() { return nullptr; }
+  static void close(HIMAGELIST h) { ImageList_Destroy(h); }
+};
+using ImageList = UniqueHandle<ImageListTraits>;
+
+struct WindowsHookTraits {
+  using handle_type = HHOOK;
+  static HHOOK null() { return nullptr; }
+  static void close(HHOOK h) { UnhookWindowsHookEx(h); }
+};
+using WindowsHook = UniqueHandle<WindowsHookTraits>;
+
+// An icon in the notification area: shown by Show, gone with its owner.
+// The shell keeps a copy of the picture, so the icon handed over need not
+// outlive the call.
+class TrayIcon {
+ public:
+  TrayIcon() = default;
+  ~TrayIcon() { Remove(); }
+  TrayIcon(const TrayIcon&) = delete;
+  TrayIcon& operator=(const TrayIcon&) = delete;
+  TrayIcon(TrayIcon&& other) noexcept : data_(other.data_), shown_(std::exchange(other.shown_, false)) {}
+  TrayIcon& operator=(TrayIcon&& other) noexcept {
+    if (this != &other) {
+      Remove();
+      data_ = other.data_;
+      shown_ = std::exchange(other.shown_, false);
+    }
+    return *this;
+  }
+
+  // Adds the icon (window and id name it; the window gets callbackMessage
+  // for the mouse over it), or changes it when shown. The tip is cut to
+  // what the record holds. False when the shell refused it.
+  bool Show(HWND wnd, UINT id, UINT callbackMessage, HICON icon, const std::wstring& tip) {
+    if (shown_ && (wnd != data_.hWnd || id != data_.uID)) Remove();
+    data_ = {};
+    data_.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    data_.hWnd = wnd;
+    data_.uID = id;
+    data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data_.uCallbackMessage = callbackMessage;
+    data_.hIcon = icon;
+    const std::size_t length = std::min(tip.size(), std::size(data_.szTip) - 1);
+    std::copy_n(tip.begin(), length, data_.szTip);
+    const BOOL done = Shell_NotifyIconW(shown_ ? NIM_MODIFY : NIM_ADD, &data_);
+    if (!shown_) shown_ = done != FALSE;
+    return done != FALSE;
+  }
+  void Remove() {
+    if (!shown_) return;
+    Shell_NotifyIconW(NIM_DELETE, &data_);
+    shown_ = false;
+  }
+  bool shown() const { return shown_; }
+  std::wstring tip() const { return data_.szTip; }
+
+ private:
+  NOTIFYICONDATAW data_{};
+  bool shown_ = false;
 };
 
 }  // namespace tk

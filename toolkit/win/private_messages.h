@@ -13,8 +13,13 @@ struct MessageRange {
   constexpr bool Contains(UINT msg) const { return msg >= first && msg <= last; }
 };
 
-// The skinned form's messages to its own window.
-inline constexpr MessageRange kFormWindowMessages{0x056D, 0x056F};
+// The skinned form's messages to its own window, and its tray icon's to the
+// form's hidden tray window.
+inline constexpr MessageRange kFormWindowMessages{0x056C, 0x056F};
+// The skinned pop-up menu's choice, posted to the menu's own window.
+inline constexpr MessageRange kPopupMenuMessages{0x08BA, 0x08BA};
+// The question a skinned form's window is asked before it goes to the tray.
+inline constexpr MessageRange kTrayQueryMessages{0x4514, 0x4514};
 // The theme's notices to its clients (SNM_*; what happened is an SMP_* code).
 inline constexpr MessageRange kThemeMessages{0x0800, 0x080F};
 // Skin objects asking the control that shows them to draw them again.
@@ -27,9 +32,9 @@ inline constexpr MessageRange kSkinnedControlMessages{0xB0DE, 0xB1FF};
 // system message).
 inline constexpr MessageRange kReflectedMessages{0xB800, 0xBFFF};
 
-inline constexpr MessageRange kPrivateMessages[] = {kFormWindowMessages,     kThemeMessages,
-                                                    kSkinObjectMessages,     kControlMessages,
-                                                    kSkinnedControlMessages, kReflectedMessages};
+inline constexpr MessageRange kPrivateMessages[] = {
+    kFormWindowMessages, kThemeMessages,          kSkinObjectMessages, kPopupMenuMessages,
+    kTrayQueryMessages,  kSkinnedControlMessages, kControlMessages,    kReflectedMessages};
 
 constexpr bool IsPrivateMessage(UINT msg) {
   for (const MessageRange& range : kPrivateMessages)

@@ -4,6 +4,8 @@
 //   probe windows            top-level windows of other processes
 //   probe children HWND      child windows, recursively
 //   probe close HWND         posts WM_CLOSE, as the window's close box does
+//   probe restore HWND       posts WM_SYSCOMMAND SC_RESTORE, as a click on a
+//                            minimized window's task bar button does
 //   probe hittest HWND X Y   what WM_NCHITTEST answers at screen point X, Y
 //   probe region HWND        the rectangles of the window's region (window
 //                            coordinates); {"region":null} without one
@@ -82,7 +84,7 @@ void Print(HWND wnd, int depth) {
   std::printf(
       "{\"hwnd\":%llu,\"depth\":%d,\"pid\":%lu,\"class\":%s,\"text\":%s,\"visible\":%s,"
       "\"enabled\":%s,\"rect\":[%ld,%ld,%ld,%ld],\"client\":[%ld,%ld,%ld,%ld],\"id\":%lld,"
-      "\"style\":%lu,\"owner\":%llu,\"position\":%lld,\"maximum\":%lld}\n",
+      "\"style\":%lu,\"owner\":%llu,\"position\":%lld,\"maximum\":%lld,\"iconic\":%s}\n",
       static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(wnd)), depth, pid,
       Json(Utf8(cls)).c_str(), Json(Utf8(WindowText(wnd))).c_str(),
       IsWindowVisible(wnd) ? "true" : "false", IsWindowEnabled(wnd) ? "true" : "false", r.left,
@@ -90,7 +92,7 @@ void Print(HWND wnd, int depth) {
       origin.y + client.bottom, static_cast<long long>(GetDlgCtrlID(wnd)),
       static_cast<unsigned long>(GetWindowLongW(wnd, GWL_STYLE)),
       static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(GetWindow(wnd, GW_OWNER))),
-      position, maximum);
+      position, maximum, IsIconic(wnd) ? "true" : "false");
 }
 
 BOOL CALLBACK PrintTopLevel(HWND wnd, LPARAM) {
@@ -204,6 +206,9 @@ int main(int argc, char** argv) {
     const auto wnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(argv[2], nullptr, 10)));
     return PostMessageW(wnd, WM_CLOSE, 0, 0) ? 0 : 1;
   }
+  if (command == "restore" && argc > 2) {
+    return PostMessageW(ArgWindow(argv[2]), WM_SYSCOMMAND, SC_RESTORE, 0) ? 0 : 1;
+  }
   if (command == "hittest" && argc > 4) {
     const POINT p{std::atoi(argv[3]), std::atoi(argv[4])};
     const LRESULT code = SendMessageW(ArgWindow(argv[2]), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
@@ -214,7 +219,7 @@ int main(int argc, char** argv) {
   if (command == "memo" && argc > 2) return PrintMemo(ArgWindow(argv[2]));
   if (command == "foreground" && argc > 2) return HoldForeground(std::atoi(argv[2]));
   std::fprintf(stderr,
-               "usage: probe windows | children HWND | close HWND | hittest HWND X Y | region HWND |"
+               "usage: probe windows | children HWND | close HWND | restore HWND | hittest HWND X Y | region HWND |"
                " foreground SECONDS\n");
   return 2;
 }

@@ -1,0 +1,473 @@
+#include "controls/form_window_manager.h"
+
+#include <algorithm>
+
+#include "controls/control_messages.h"
+#include "controls/paint_pipeline.h"
+#include "controls/popup_menu_window.h"
+#include "controls/system_menu_images.h"
+#include "controls/te_form.h"
+#include "controls/tray_window.h"
+#include "controls/window_messages.h"
+#include "controls/window_system_menu_strings.h"
+#include "toolkit/win/application.h"
+#include "toolkit/win/form.h"
+
+namespace {
+
+TRect ToTRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// WM_STARTACTION's number for a state.
+WPARAM StartActionOf(TTeWindowState state) {
+  switch (state) {
+    case kwsMaximized: return 1;
+    case kwsMinimized: return 2;
+    case kwsRollup: return 3;
+    case kwsTray: return 4;
+    case kwsNormal: break;
+  }
+  return 0;
+}
+
+// The skinned forms of the thread's other visible windows.
+struct TOtherForms {
+  HWND self;
+  std::vector<TRect> bounds;
+};
+
+BOOL CALLBACK AddSkinnedForm(HWND wnd, LPARAM data) {
+  auto& others = *reinterpret_cast<TOtherForms*>(data);
+  if (wnd == others.self || !IsWindowVisible(wnd)) return TRUE;
+  const auto* form = dynamic_cast<const TCustomForm*>(TWinControl::FromHandle(wnd));
+  if (form == nullptr) return TRUE;
+  for (const TComponent* component : form->Components()) {
+    const auto* frame = dynamic_cast<const TTeDefaultForm*>(component);
+    if (frame == nullptr || !frame->Active()) continue;
+    RECT r{};
+    GetWindowRect(wnd, &r);
+    others.bounds.push_back(ToTRect(r));
+    break;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+TFormWindowManager::TFormWindowManager(TTeDefaultForm& form) : form_(form), machine_(*this) {}
+
+TFormWindowManager::~TFormWindowManager() {
+  if (chained_ && Application != nullptr) {
+    Application->OnMinimize = previous_minimize_;
+    Application->OnRestore = previous_restore_;
+  }
+}
+
+HWND TFormWindowManager::Window() const { return form_.GetHandle(); }
+
+HWND TFormWindowManager::ApplicationWindow() const {
+  const TCustomForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+  const HWND wnd = main != nullptr ? main->WindowHandle() : nullptr;
+  return wnd != nullptr ? wnd : Window();
+}
+
+// A minimized window stands far off the screen at a small size; the bounds
+// that count are those it is restored to, which the system keeps relative
+// to the primary monitor's work area.
+TRect TFormWindowManager::Bounds() const {
+  const HWND wnd = Window();
+  RECT r{};
+  if (wnd == nullptr) return {};
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  if (IsIconic(wnd) && GetWindowPlacement(wnd, &placement)) {
+    MONITORINFO primary{};
+    primary.cbSize = sizeof primary;
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
+    r = placement.rcNormalPosition;
+    OffsetRect(&r, primary.rcWork.left, primary.rcWork.top);
+  } else {
+    GetWindowRect(wnd, &r);
+  }
+  return ToTRect(r);
+}
+
+POINT TFormWindowManager::ToScreen(POINT window) const {
+  const TRect b = Bounds();
+  return {b.Left + window.x, b.Top + window.y};
+}
+
+// --- the model ------------------------------------------------------------------
+
+bool TFormWindowManager::Allow(TWindowAction action) {
+  bool allow = true;
+  switch (action) {
+    case TWindowAction::Close: form_.OnClose(&form_, allow); break;
+    case TWindowAction::Maximize: form_.OnMaximize(&form_, allow); break;
+    case TWindowAction::Minimize: form_.OnMinimize(&form_, allow); break;
+    case TWindowAction::Rollup: form_.OnRollup(&form_, allow); break;
+    case TWindowAction::MinToTray: form_.OnMinToTray(&form_, allow); break;
+    default: break;
+  }
+  return allow;
+}
+
+bool TFormWindowManager::RefusesTray() {
+  const HWND wnd = Window();
+  return wnd != nullptr && SendMessageW(wnd, WM_QUERYMINTOTRAY, reinterpret_cast<WPARAM>(wnd), 0) == 1;
+}
+
+void TFormWindowManager::Prepare() {
+  const HWND wnd = Window();
+  TWindowFacts& facts = machine_.Facts;
+  facts.HasForm = dynamic_cast<TCustomForm*>(form_.Owner()) != nullptr && wnd != nullptr;
+  facts.Designing = false;
+  facts.Modal = false;  // the toolkit shows no form modally
+  facts.HasOwnerWindow = wnd != nullptr && GetWindowLongPtrW(wnd, GWLP_HWNDPARENT) != 0;
+  facts.MinimizeApplication = form_.MinimizeApplication();
+  facts.Shadow = form_.Shadow().Enabled();
+  facts.ApplicationTitle = Application != nullptr ? Application->Title() : std::wstring();
+  facts.Caption = form_.GetCaption();
+  machine_.Surroundings = form_.Surroundings();
+  const auto* themed = dynamic_cast<const TTeForm*>(&form_);
+  machine_.Surroundings.ThemedFrame = themed != nullptr && themed->FrameTheme() != nullptr;
+  machine_.Surroundings.StayOnTop = form_.StayOnTop();
+}
+
+void TFormWindowManager::Run(std::vector<TWindowOp> ops) {
+  const TTeWindowState before = form_.window_state_;
+  // The form paints and hit-tests for the state the operations lead to.
+  form_.window_state_ = machine_.State();
+  for (const TWindowOp& op : ops) Execute(op);
+  if (form_.window_state_ != before) form_.UpdateNonClientArea();
+}
+
+void TFormWindowManager::Perform(TWindowAction action) {
+  if (action == TWindowAction::None) return;
+  Prepare();
+  Run(machine_.Perform(action, Bounds()));
+}
+
+void TFormWindowManager::SetWindowState(TTeWindowState value, bool loading) {
+  Prepare();
+  Run(machine_.SetWindowState(value, loading, Bounds()));
+}
+
+void TFormWindowManager::Loaded() {
+  Prepare();
+  Run(machine_.Loaded(Bounds()));
+}
+
+void TFormWindowManager::StartAction(int action) {
+  Prepare();
+  Run(machine_.StartAction(action, Bounds()));
+}
+
+void TFormWindowManager::SystemMinimized() {
+  Prepare();
+  Run(machine_.SystemMinimize(Bounds()));
+}
+
+void TFormWindowManager::SystemRestored() {
+  Prepare();
+  Run(machine_.SystemRestore(Bounds()));
+}
+
+void TFormWindowManager::Execute(const TWindowOp& op) {
+  const HWND wnd = Window();
+  switch (op.Kind) {
+    case TWindowOpKind::ResetHotCode: form_.SetHot(kwhtNonClient); break;
+    case TWindowOpKind::MoveWindow: MoveWindowTo(op.Bounds, true); break;
+    case TWindowOpKind::InvalidateForm:
+      if (wnd != nullptr) InvalidateRect(wnd, nullptr, TRUE);
+      break;
+    case TWindowOpKind::RepaintFrame: form_.UpdateNonClientArea(); break;
+    case TWindowOpKind::PostMinimizeCommand: PostMessageW(wnd, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
+    case TWindowOpKind::MinimizeApplication:
+      if (Application != nullptr) Application->Minimize();
+      else ShowWindow(ApplicationWindow(), SW_MINIMIZE);
+      break;
+    case TWindowOpKind::RestoreApplication:
+      if (Application != nullptr) Application->Restore();
+      else ShowWindow(ApplicationWindow(), SW_RESTORE);
+      break;
+    case TWindowOpKind::HideApplicationWindow: ShowWindow(ApplicationWindow(), SW_HIDE); break;
+    case TWindowOpKind::ShowApplicationWindow:
+      ShowWindow(ApplicationWindow(), SW_RESTORE);
+      SetForegroundWindow(ApplicationWindow());
+      break;
+    case TWindowOpKind::HideForm: ShowWindow(wnd, SW_HIDE); break;
+    case TWindowOpKind::ShowForm:
+      ShowWindow(wnd, SW_RESTORE);
+      SetForegroundWindow(wnd);
+      break;
+    case TWindowOpKind::AddTrayIcon: ShowTrayIcon(op.Text); break;
+    case TWindowOpKind::RemoveTrayIcon:
+      if (tray_) tray_->RemoveIcon();
+      break;
+    case TWindowOpKind::ShowSystemMenu: ShowSystemMenu(); break;
+    case TWindowOpKind::ContextHelp: SendMessageW(wnd, WM_SYSCOMMAND, SC_CONTEXTHELP, 0); break;
+    case TWindowOpKind::DesignClose:
+    case TWindowOpKind::QueryClose:
+      // The form asks its close handler, which decides what becomes of it
+      // (the program's main form ends the program).
+      if (auto* form = dynamic_cast<TCustomForm*>(form_.Owner())) form->Close();
+      break;
+    case TWindowOpKind::CancelModal: break;  // the toolkit shows no form modally
+    case TWindowOpKind::TerminateApplication:
+      if (Application != nullptr) Application->Terminate();
+      break;
+    case TWindowOpKind::FreeForm:
+      // A form cannot be freed from inside its own handlers; it goes out of
+      // sight, and its owner frees it.
+      ShowWindow(wnd, SW_HIDE);
+      break;
+    case TWindowOpKind::ShowBelowScreen:
+      SetWindowPos(wnd, nullptr, op.Bounds.Left, op.Bounds.Top, op.Bounds.Right - op.Bounds.Left,
+                   op.Bounds.Bottom - op.Bounds.Top, SWP_SHOWWINDOW | SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    case TWindowOpKind::PostStartAction: PostMessageW(wnd, WM_STARTACTION, StartActionOf(op.State), 0); break;
+  }
+}
+
+// --- the window -----------------------------------------------------------------
+
+void TFormWindowManager::MoveWindow(const TRect& bounds) { MoveWindowTo(bounds, true); }
+
+void TFormWindowManager::MoveWindowTo(const TRect& bounds, bool paintNow) {
+  const HWND wnd = Window();
+  auto* form = dynamic_cast<TCustomForm*>(form_.Owner());
+  if (wnd == nullptr || form == nullptr) return;
+  MINMAXINFO info{};
+  SendMessageW(wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  const auto limit = [](int size, LONG least, LONG most) {
+    if (least != 0) size = std::max(size, static_cast<int>(least));
+    if (most != 0) size = std::min(size, static_cast<int>(most));
+    return size;
+  };
+  const int width = limit(bounds.Right - bounds.Left, info.ptMinTrackSize.x, info.ptMaxTrackSize.x);
+  const int height = limit(bounds.Bottom - bounds.Top, info.ptMinTrackSize.y, info.ptMaxTrackSize.y);
+  form->SetBounds(bounds.Left, bounds.Top, width, height);
+  // What the move uncovered is painted now, not when the loop next idles:
+  // a drag during an update would otherwise leave a trail.
+  if (paintNow) DispatchPendingPaints();
+}
+
+void TFormWindowManager::FillMinMaxInfo(MINMAXINFO& info) {
+  const TWindowSize least = form_.GetMinTrackSize();
+  const TWindowSize most = form_.GetMaxTrackSize();
+  info.ptMinTrackSize = {least.Width, least.Height};
+  if (most.Width > 0) info.ptMaxTrackSize.x = most.Width;
+  if (most.Height > 0) info.ptMaxTrackSize.y = most.Height;
+  Prepare();
+  const TRect maximized = GetMaximizedRect(Bounds(), machine_.Surroundings);
+  info.ptMaxPosition = {maximized.Left, maximized.Top};
+  info.ptMaxSize = {maximized.Right - maximized.Left, maximized.Bottom - maximized.Top};
+}
+
+TSnapTargets TFormWindowManager::SnapTargets(const TRect& bounds) {
+  TSnapTargets targets;
+  targets.Parent = ParentRect(bounds, machine_.Surroundings);
+  if (form_.Gravitation().SnapToForms) {
+    TOtherForms others{Window(), {}};
+    EnumThreadWindows(GetCurrentThreadId(), &AddSkinnedForm, reinterpret_cast<LPARAM>(&others));
+    targets.Forms = std::move(others.bounds);
+  }
+  return targets;
+}
+
+TRect TFormWindowManager::ApplyGravitation(const TRect& rect) {
+  Prepare();
+  const TTeShadow& shadow = form_.Shadow();
+  return ::ApplyGravitation(rect, form_.Gravitation(), SnapTargets(rect), shadow.Enabled() ? shadow.Size() : 0);
+}
+
+void TFormWindowManager::WindowGoing() {
+  if (menu_) menu_->CloseMenu();
+  if (tray_) tray_->RemoveIcon();
+}
+
+// --- dragging -------------------------------------------------------------------
+
+TDragContext TFormWindowManager::DragContext() {
+  Prepare();
+  TDragContext context;
+  context.State = machine_.State();
+  context.MinTrack = form_.GetMinTrackSize();
+  context.MaxTrack = form_.GetMaxTrackSize();
+  context.Targets = SnapTargets(Bounds());
+  const TTeShadow& shadow = form_.Shadow();
+  context.ShadowSize = shadow.Enabled() ? shadow.Size() : 0;
+  return context;
+}
+
+void TFormWindowManager::PressStarted(TteWindowHitTest code, POINT p) {
+  const TDragStart start = drag_.Start(code, {p.x, p.y}, form_.Dragging());
+  if (!start.Started) return;
+  PostMessageW(Window(), WM_ENTERSIZEMOVE, 0, 0);
+  if (start.DisableDrawing) form_.DisableDrawing();
+}
+
+// The outline of a border drag goes on the screen itself.
+void TFormWindowManager::XorFrames(const std::vector<TRect>& frames) {
+  if (frames.empty()) return;
+  const tk::WindowDC screen(nullptr);
+  const HDC dc = screen.get();
+  if (dc == nullptr) return;
+  const tk::Pen pen(CreatePen(PS_INSIDEFRAME, 2, RGB(255, 255, 255)));
+  const tk::SelectScope selectPen(dc, pen.get());
+  const tk::SelectScope selectBrush(dc, GetStockObject(NULL_BRUSH));
+  const int mode = SetROP2(dc, R2_XORPEN);
+  for (const TRect& f : frames) Rectangle(dc, f.Left, f.Top, f.Right, f.Bottom);
+  SetROP2(dc, mode);
+}
+
+void TFormWindowManager::ApplyStep(const TDragStep& step, POINT p) {
+  XorFrames(step.XorFrames);
+  if (!step.MoveWindow) return;
+  MoveWindowTo(step.Bounds, step.PaintNow);
+  form_.SetHot(form_.GetHitTest(p.x, p.y));
+  form_.UpdateNonClientArea();
+}
+
+bool TFormWindowManager::DragMoved(POINT p) {
+  if (!drag_.Active()) return false;
+  const TDragStep step = drag_.Move({p.x, p.y}, Bounds(), form_.Dragging(), form_.Gravitation(), DragContext());
+  ApplyStep(step, p);
+  return true;
+}
+
+void TFormWindowManager::DragEnded(POINT p) {
+  if (!drag_.Active()) return;
+  const TDragFinish finish = drag_.End({p.x, p.y}, Bounds(), form_.Dragging(), form_.Gravitation(), DragContext());
+  PostMessageW(Window(), WM_EXITSIZEMOVE, 0, 0);
+  XorFrames(finish.XorFrames);
+  if (finish.Replay) ApplyStep(*finish.Replay, p);
+  if (finish.EnableDrawing) form_.EnableDrawing();
+  if (finish.InvalidateForm && Window() != nullptr) InvalidateRect(Window(), nullptr, TRUE);
+  form_.UpdateNonClientArea();
+}
+
+void TFormWindowManager::DragCancelled() {
+  const TPoint last = drag_.LastPoint();
+  DragEnded({last.X, last.Y});
+}
+
+void TFormWindowManager::Released(bool left, bool doubleClick, TteWindowHitTest pressed, TteWindowHitTest released,
+                                  POINT p) {
+  const TWindowAction action =
+      FrameReleaseAction(left, doubleClick, pressed, released, form_.BorderIcons(), machine_.State());
+  menu_from_icon_ = false;
+  if (action == TWindowAction::SysMenu) {
+    if (left) {
+      // Below the system icon; a second click on it soon is a double click.
+      const RECT icon = form_.GetCaptionButtonRect(kbiSystemMenu);
+      const POINT corner = ToScreen({icon.left, icon.bottom});
+      menu_position_ = {corner.x, corner.y};
+      menu_from_icon_ = true;
+      menu_opened_at_ = static_cast<DWORD>(GetMessageTime());
+    } else {
+      const POINT mouse = ToScreen(p);
+      menu_position_ = {mouse.x, mouse.y};
+    }
+  }
+  Perform(action);
+}
+
+// --- the system menu --------------------------------------------------------------
+
+void TFormWindowManager::ShowSystemMenu() {
+  if (!menu_) {
+    menu_ = std::make_unique<TTePopupWindow>();
+    menu_->OnChoose = [this](int item) { MenuChosen(item); };
+    menu_->OnOutsidePress = [this](POINT screen) { PressOutsideMenu(screen); };
+  }
+  const TTeWindowState state = machine_.State();
+  menu_items_ = BuildSystemMenu(state, form_.BorderIcons(), LoadSystemMenuStrings());
+  std::vector<TPopupMenuItem> items;
+  for (const TSystemMenuItem& item : menu_items_) {
+    items.push_back({.Caption = item.Caption,
+                     .ShortCut = item.ShortCut,
+                     .ImageIndex = item.ImageIndex,
+                     .Enabled = item.Enabled,
+                     .Checked = item.Checked});
+  }
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  POINT origin{0, 0};
+  if (Window() != nullptr) ClientToScreen(Window(), &origin);
+  const TPoint at = SystemMenuPosition(state, {cursor.x, cursor.y}, menu_position_, {origin.x, origin.y});
+  menu_position_ = {};
+  // The menu of a window in the tray comes to the foreground: nothing else
+  // of the program shows.
+  menu_->Popup(items, SystemMenuImages(), {at.X, at.Y}, state == kwsTray);
+}
+
+void TFormWindowManager::MenuChosen(int item) {
+  if (item < 0 || item >= static_cast<int>(menu_items_.size())) return;
+  const TSystemMenuItem& chosen = menu_items_[static_cast<std::size_t>(item)];
+  TWindowAction action = chosen.Action;
+  if (action == TWindowAction::None) action = SystemMenuAction(chosen.Caption, LoadSystemMenuStrings());
+  Perform(action);
+}
+
+void TFormWindowManager::PressOutsideMenu(POINT screen) {
+  const bool fromIcon = std::exchange(menu_from_icon_, false);
+  if (!fromIcon || Window() == nullptr) return;
+  const DWORD elapsed = static_cast<DWORD>(GetMessageTime()) - menu_opened_at_;
+  if (elapsed > GetDoubleClickTime()) return;
+  const TRect b = Bounds();
+  if (form_.GetHitTest(screen.x - b.Left, screen.y - b.Top) == kwhtSysMenu) Perform(TWindowAction::Close);
+}
+
+// --- the tray -------------------------------------------------------------------
+
+void TFormWindowManager::ShowTrayIcon(const std::wstring& tip) {
+  if (!tray_) {
+    tray_ = std::make_unique<TTrayWindow>();
+    tray_->OnIconMouse = [this](UINT mouseMsg) { TrayIconMouse(mouseMsg); };
+  }
+  const HWND wnd = Window();
+  auto icon = reinterpret_cast<HICON>(SendMessageW(wnd, WM_GETICON, ICON_BIG, 0));
+  if (icon == nullptr) icon = reinterpret_cast<HICON>(GetClassLongPtrW(wnd, GCLP_HICON));
+  if (icon == nullptr) icon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+  // A shell that refuses the icon leaves the window hidden; it comes back
+  // through the application.
+  tray_->ShowIcon(icon, tip);
+}
+
+void TFormWindowManager::TrayIconMouse(UINT mouseMsg) {
+  if (mouseMsg == WM_LBUTTONDBLCLK) Perform(TWindowAction::Restore);
+  if (mouseMsg == WM_RBUTTONUP) Perform(TWindowAction::SysMenu);
+}
+
+// --- the application ------------------------------------------------------------
+
+void TFormWindowManager::FirstActivation() {
+  if (chained_ || !form_.MinimizeApplication() || Application == nullptr) return;
+  chained_ = true;
+  previous_minimize_ = Application->OnMinimize;
+  previous_restore_ = Application->OnRestore;
+  Application->OnMinimize = [this](TObject* sender) { ApplicationMinimized(sender); };
+  Application->OnRestore = [this](TObject* sender) { ApplicationRestored(sender); };
+}
+
+void TFormWindowManager::ApplicationMinimized(TObject* sender) {
+  ApplicationChanged(&TWindowStateMachine::ApplicationMinimized, previous_minimize_, sender);
+}
+
+void TFormWindowManager::ApplicationRestored(TObject* sender) {
+  ApplicationChanged(&TWindowStateMachine::ApplicationRestored, previous_restore_, sender);
+}
+
+void TFormWindowManager::ApplicationChanged(std::vector<TWindowOp> (TWindowStateMachine::*step)(const TRect&),
+                                            const TNotifyEvent& previous, TObject* sender) {
+  // The form's own minimizing minimizes the application, which must not
+  // come back here.
+  if (!in_application_event_) {
+    in_application_event_ = true;
+    Prepare();
+    Run((machine_.*step)(Bounds()));
+    in_application_event_ = false;
+  }
+  previous(sender);
+}

@@ -1,0 +1,101 @@
+// The skinned form's window management as the form offers it: its window
+// actions, its state, moving its window, and the window messages that lead
+// to the actions. TFormWindowManager does the work.
+#include "controls/form_window_manager.h"
+#include "controls/te_form.h"
+#include "controls/window_messages.h"
+
+namespace {
+
+RECT ToRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+TRect ToTRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+void TTeDefaultForm::Close() { window_manager_->Perform(TWindowAction::Close); }
+void TTeDefaultForm::Restore() { window_manager_->Perform(TWindowAction::Restore); }
+void TTeDefaultForm::Maximize() { window_manager_->Perform(TWindowAction::Maximize); }
+void TTeDefaultForm::Minimize() { window_manager_->Perform(TWindowAction::Minimize); }
+void TTeDefaultForm::Rollup() { window_manager_->Perform(TWindowAction::Rollup); }
+void TTeDefaultForm::MinToTray() { window_manager_->Perform(TWindowAction::MinToTray); }
+void TTeDefaultForm::Help() { window_manager_->Perform(TWindowAction::Help); }
+void TTeDefaultForm::SysMenu() { window_manager_->Perform(TWindowAction::SysMenu); }
+
+void TTeDefaultForm::SetWindowState(TTeWindowState value) { window_manager_->SetWindowState(value, Loading()); }
+
+TTeWindowState TTeDefaultForm::PreviousState() const { return window_manager_->Machine().Previous(); }
+
+RECT TTeDefaultForm::RestoreBounds() const { return ToRect(window_manager_->Machine().RestoreBounds()); }
+
+bool TTeDefaultForm::IsDragging() const { return window_manager_->Dragging(); }
+
+void TTeDefaultForm::SetStayOnTop(bool value) {
+  stay_on_top_ = value;
+  if (!HasWindow() || Loading()) return;
+  SetWindowPos(GetHandle(), value ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+}
+
+void TTeDefaultForm::MoveWindow(int left, int top, int width, int height) {
+  window_manager_->MoveWindow({left, top, left + width, top + height});
+}
+
+void TTeDefaultForm::MoveWindow(const RECT& bounds) { window_manager_->MoveWindow(ToTRect(bounds)); }
+
+void TTeDefaultForm::MoveWindow(int dx, int dy) {
+  if ((dx == 0 && dy == 0) || !HasWindow()) return;
+  RECT r{};
+  GetWindowRect(GetHandle(), &r);
+  OffsetRect(&r, dx, dy);
+  MoveWindow(r);
+}
+
+RECT TTeDefaultForm::ApplyGravitation(const RECT& rect) {
+  return ToRect(window_manager_->ApplyGravitation(ToTRect(rect)));
+}
+
+// The system's own menu loop and its modal move and size loop never run:
+// the skinned system menu stands in for the first, and the commands that
+// would start the others do nothing (the form moves and sizes itself with
+// the mouse).
+void TTeDefaultForm::WMSysCommand(TWMSysCommand& m) {
+  switch (m.CmdType) {
+    case SC_KEYMENU:
+    case SC_MOUSEMENU:
+      MessageHandled();
+      SysMenu();
+      m.SetResult(0);
+      break;
+    case SC_MOVE:
+    case SC_SIZE:
+      MessageHandled();
+      m.SetResult(0);
+      break;
+    case SC_MAXIMIZE:
+      MessageHandled();
+      Maximize();
+      m.SetResult(0);
+      break;
+    case SC_MINIMIZE:
+      // The form takes the state; the system then minimizes the window.
+      window_manager_->SystemMinimized();
+      break;
+    default: break;
+  }
+}
+
+void TTeDefaultForm::WMStartAction(TWMWindowAction& m) {
+  MessageHandled();
+  if (m.Msg() == WM_MAXIMIZEWINDOW) {
+    Maximize();
+  } else {
+    window_manager_->StartAction(m.Action);
+  }
+  m.SetResult(0);
+}
+
+void TTeDefaultForm::WMGetMinMaxInfo(TWMGetMinMaxInfo& m) {
+  MessageHandled();
+  if (m.Info != nullptr) window_manager_->FillMinMaxInfo(*m.Info);
+  m.SetResult(0);
+}
