@@ -12,10 +12,9 @@
 #include "controls/window_system_menu_strings.h"
 #include "toolkit/win/application.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
-
-TRect ToTRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // WM_STARTACTION's number for a state.
 WPARAM StartActionOf(TTeWindowState state) {

@@ -8,6 +8,7 @@
 #include "theme/theme_manager.h"
 #include "toolkit/core/class_builder.h"
 #include "toolkit/win/canvas.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr int kFallbackFrame = 3;
 // The theme's frame is measured on a menu of this size; its widths do not
 // depend on the size.
 constexpr int kProbeSize = 200;
-
-RECT ToRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
 TMenuKey MenuKeyOf(UINT key) {
   switch (key) {
@@ -108,8 +107,8 @@ TRect TTePopupWindow::FrameWidths(TteTheme* theme) const {
   if (theme == nullptr) return {kFallbackFrame, kFallbackFrame, kFallbackFrame, kFallbackFrame};
   TteMenuInfo info;
   info.Rect = {0, 0, kProbeSize, kProbeSize};
-  const RECT client = theme->MenuGetClientRect(kmscPopupMenu, info, kMenuObject);
-  return {client.left, client.top, kProbeSize - client.right, kProbeSize - client.bottom};
+  const TRect client = theme->MenuGetClientRect(kmscPopupMenu, info, kMenuObject);
+  return {client.Left, client.Top, kProbeSize - client.Right, kProbeSize - client.Bottom};
 }
 
 void TTePopupWindow::Measure(TMenuMetrics& metrics, std::vector<TMenuItemMeasure>& measures) {
@@ -304,7 +303,7 @@ void TTePopupWindow::WMMenuChoice(TWMMenuChoice& m) {
 
 void TTePopupWindow::Paint(TCanvas& canvas) {
   TteTheme* theme = MenuTheme();
-  RECT all{0, 0, layout_.Width, layout_.Height};
+  const TRect all{0, 0, layout_.Width, layout_.Height};
   if (theme != nullptr) {
     TteMenuInfo info;
     info.Rect = all;
@@ -312,14 +311,15 @@ void TTePopupWindow::Paint(TCanvas& canvas) {
   } else {
     canvas.Brush().SetColor(clMenu);
     canvas.FillRect(all);
-    DrawEdge(canvas.Handle(), &all, EDGE_RAISED, BF_RECT);
+    RECT edge = ToRECT(all);
+    DrawEdge(canvas.Handle(), &edge, EDGE_RAISED, BF_RECT);
   }
   for (std::size_t i = 0; i < items_.size(); ++i) PaintItem(canvas, theme, static_cast<int>(i));
 }
 
 void TTePopupWindow::PaintItem(TCanvas& canvas, TteTheme* theme, int index) {
   const TPopupMenuItem& item = items_[static_cast<std::size_t>(index)];
-  RECT r = ToRect(layout_.Items[static_cast<std::size_t>(index)]);
+  const TRect r = layout_.Items[static_cast<std::size_t>(index)];
   const bool separator = item.IsSeparator();
   const TteMenuItemDrawState state =
       !item.Enabled && !separator ? kmidsDisabled : index == Selected() && !separator ? kmidsSelected : kmidsNormal;
@@ -330,7 +330,7 @@ void TTePopupWindow::PaintItem(TCanvas& canvas, TteTheme* theme, int index) {
   if (theme != nullptr) {
     theme->MenuDrawItem(kmscPopupMenu, canvas, info, kItemObject);
   } else if (separator) {
-    RECT line{r.left + 1, (r.top + r.bottom) / 2 - 1, r.right - 1, (r.top + r.bottom) / 2 + 1};
+    RECT line{r.Left + 1, (r.Top + r.Bottom) / 2 - 1, r.Right - 1, (r.Top + r.Bottom) / 2 + 1};
     DrawEdge(canvas.Handle(), &line, EDGE_ETCHED, BF_TOP);
   } else if (state == kmidsSelected) {
     canvas.Brush().SetColor(clHighlight);
@@ -340,19 +340,19 @@ void TTePopupWindow::PaintItem(TCanvas& canvas, TteTheme* theme, int index) {
 
   SetItemFont(canvas, theme, state);
   const int glyph = MenuGlyphWidth(metrics_);
-  const RECT glyphRect{r.left, r.top, r.left + glyph, r.bottom};
+  const TRect glyphRect{r.Left, r.Top, r.Left + glyph, r.Bottom};
   if (images_ != nullptr && item.ImageIndex >= 0) {
-    const int x = (glyphRect.left + glyphRect.right - metrics_.ImageWidth) / 2;
-    const int y = (glyphRect.top + glyphRect.bottom - metrics_.ImageHeight) / 2;
+    const int x = (glyphRect.Left + glyphRect.Right - metrics_.ImageWidth) / 2;
+    const int y = (glyphRect.Top + glyphRect.Bottom - metrics_.ImageHeight) / 2;
     ImageList_Draw(images_, item.ImageIndex, canvas.Handle(), x, y,
                    item.Enabled ? ILD_TRANSPARENT : ILD_TRANSPARENT | ILD_BLEND50);
   } else if (item.Checked && theme != nullptr) {
     theme->MenuDrawItemGlyph(kmscPopupMenu, canvas, info, MenuGlyphInfo(glyphRect, kmgCheckGlyph), kItemObject);
   }
-  RECT text = r;
-  text.left += glyph + kMenuCaptionIndent;
-  RECT shortcut = r;
-  shortcut.right -= kMenuShortCutIndent;
+  TRect text = r;
+  text.Left += glyph + kMenuCaptionIndent;
+  TRect shortcut = r;
+  shortcut.Right -= kMenuShortCutIndent;
   if (theme != nullptr) {
     theme->MenuDrawItemText(kmscPopupMenu, canvas, info, TextInfo(text, item.Caption, DT_VCENTER | DT_SINGLELINE),
                             kItemObject);

@@ -4,13 +4,7 @@
 #include "controls/form_window_manager.h"
 #include "controls/te_form.h"
 #include "controls/window_messages.h"
-
-namespace {
-
-RECT ToRect(const TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-TRect ToTRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-
-}  // namespace
+#include "toolkit/win/win_rect.h"
 
 void TTeDefaultForm::Close() { window_manager_->Perform(TWindowAction::Close); }
 void TTeDefaultForm::Restore() { window_manager_->Perform(TWindowAction::Restore); }
@@ -25,7 +19,7 @@ void TTeDefaultForm::SetWindowState(TTeWindowState value) { window_manager_->Set
 
 TTeWindowState TTeDefaultForm::PreviousState() const { return window_manager_->Machine().Previous(); }
 
-RECT TTeDefaultForm::RestoreBounds() const { return ToRect(window_manager_->Machine().RestoreBounds()); }
+RECT TTeDefaultForm::RestoreBounds() const { return ToRECT(window_manager_->Machine().RestoreBounds()); }
 
 bool TTeDefaultForm::IsDragging() const { return window_manager_->Dragging(); }
 
@@ -51,7 +45,7 @@ void TTeDefaultForm::MoveWindow(int dx, int dy) {
 }
 
 RECT TTeDefaultForm::ApplyGravitation(const RECT& rect) {
-  return ToRect(window_manager_->ApplyGravitation(ToTRect(rect)));
+  return ToRECT(window_manager_->ApplyGravitation(ToTRect(rect)));
 }
 
 // The system's own menu loop and its modal move and size loop never run:

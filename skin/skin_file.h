@@ -128,7 +128,7 @@ class TTeSkinFile : public TteTheme {
   void PanelDraw(TtePanelSubclass sc, TCanvas& canvas, const TtePanelInfo& info, Name objectName) override;
   // --- Menu ---
   bool IsMenuDefined(TteMenuSubclass sc, Name objectName) override;
-  RECT MenuGetClientRect(TteMenuSubclass sc, const TteMenuInfo& info, Name objectName) override;
+  TRect MenuGetClientRect(TteMenuSubclass sc, const TteMenuInfo& info, Name objectName) override;
   void MenuDraw(TteMenuSubclass sc, TCanvas& canvas, const TteMenuInfo& info, Name objectName) override;
   void MenuDrawItem(TteMenuSubclass sc, TCanvas& canvas, const TteMenuItemInfo& item, Name objectName) override;
 

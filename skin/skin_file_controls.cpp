@@ -300,11 +300,11 @@ bool TTeSkinFile::IsMenuDefined(TteMenuSubclass sc, Name objectName) {
 
 // The items lie inside the frame's margins, which its picture keeps for
 // the border.
-RECT TTeSkinFile::MenuGetClientRect(TteMenuSubclass sc, const TteMenuInfo& info, Name objectName) {
+TRect TTeSkinFile::MenuGetClientRect(TteMenuSubclass sc, const TteMenuInfo& info, Name objectName) {
   TSeSkinObject* frame = Part(NamedOr(objectName, sc == kmscPopupMenu ? kPopupMenu : kMenuBar), "Frame");
   if (frame == nullptr) return TteTheme::MenuGetClientRect(sc, info, objectName);
-  return {info.Rect.left + frame->MarginLeft, info.Rect.top + frame->MarginTop, info.Rect.right - frame->MarginRight,
-          info.Rect.bottom - frame->MarginBottom};
+  return {info.Rect.Left + frame->MarginLeft, info.Rect.Top + frame->MarginTop, info.Rect.Right - frame->MarginRight,
+          info.Rect.Bottom - frame->MarginBottom};
 }
 
 void TTeSkinFile::MenuDraw(TteMenuSubclass sc, TCanvas& canvas, const TteMenuInfo& info, Name objectName) {

@@ -37,8 +37,6 @@ void Pump() {
 
 using Event = std::pair<TTeScrollCode, int>;
 
-RECT Rect(const TRect& t) { return {t.Left, t.Top, t.Right, t.Bottom}; }
-
 // What a skin face covers whole: drawn on two backgrounds, the pixels that
 // come out the same. Elsewhere the face lets what lies under it through.
 template <typename Draw>
@@ -237,7 +235,7 @@ TEST_F(ScrollBarTest, ArrowsAndSliderShowTheSkinsFaceForEachState) {
     Build(true);
     const TScrollBarGeometry g = bar_->Geometry();
     const bool slider = c.part == TScrollBarPart::Slider;
-    const RECT r = Rect(slider ? g.GetSliderRect() : g.GetRightBottomBtnRect());
+    const RECT r = ToRECT(slider ? g.GetSliderRect() : g.GetRightBottomBtnRect());
     const POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     if (c.state == ksbdsHot) Mouse(WM_MOUSEMOVE, p);
     if (c.state == ksbdsPressed) Mouse(WM_LBUTTONDOWN, p);
@@ -261,7 +259,7 @@ TEST_F(ScrollBarTest, ArrowsAndSliderShowTheSkinsFaceForEachState) {
 TEST_F(ScrollBarTest, ADisabledBarShowsNoSlider) {
   bar_->SetEnabled(false);
   EXPECT_FALSE(bar_->Model().SliderVisible());
-  const RECT slider = Rect(bar_->Geometry().GetSliderRect());
+  const RECT slider = ToRECT(bar_->Geometry().GetSliderRect());
   TTestPicture track(kWidth, kHeight);
   TteScrollAreaInfo info;
   info.Rect = bar_->Geometry().GetBackgroundRect();
@@ -275,7 +273,7 @@ TEST_F(ScrollBarTest, WithoutAThemeTheArrowsAreThePlatformsOwn) {
   Build(false);
   ASSERT_FALSE(bar_->Themed());
   if (UseThemes()) GTEST_SKIP() << "the platform draws with visual styles here";
-  const RECT down = Rect(bar_->Geometry().GetRightBottomBtnRect());
+  const RECT down = ToRECT(bar_->Geometry().GetRightBottomBtnRect());
   TTestPicture expected(kWidth, kHeight);
   RECT area = down;
   DrawFrameControl(expected.DC(), &area, DFC_SCROLL, DFCS_SCROLLDOWN);
