@@ -167,6 +167,8 @@ TEST_F(TrayTest, ChainsOfActionsComeBackToTheBoundsTheUserLeft) {
       {"minimized, restored, rolled up, maximized, restored", {minimize, systemRestore, rollup, maximize, maximize},
        kwsRollup, rolled},
       {"minimized, to the tray and back", {minimize, tray, fromTray}, kwsNormal, start_},
+      {"rolled up, dragged, maximized, restored, rolled down", {rollup, drag, maximize, maximize, rollup}, kwsNormal,
+       dragged},
   };
   for (const Chain& chain : chains) {
     for (const auto& step : chain.steps) step();
