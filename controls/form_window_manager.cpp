@@ -152,6 +152,8 @@ void TFormWindowManager::SetWindowState(TTeWindowState value, bool loading) {
 }
 
 void TFormWindowManager::Loaded() {
+  // Staying on top was read before the form had its window to put there.
+  if (form_.StayOnTop()) form_.SetStayOnTop(true);
   Prepare();
   Run(machine_.Loaded(Bounds()));
 }

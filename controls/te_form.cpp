@@ -131,6 +131,8 @@ void TTeDefaultForm::Rehooked() {
   width_ = height_ = 0;
   const std::optional<SIZE> lost = std::exchange(lost_client_, std::nullopt);
   Relayout(lost);
+  // A new window is not on top until it is told.
+  if (stay_on_top_) SetStayOnTop(true);
 }
 
 void TTeDefaultForm::Update() { Relayout(std::nullopt); }

@@ -196,6 +196,11 @@ void TWindowStateMachine::Maximize() {
   }
   if (!host_.Allow(TWindowAction::Maximize)) return;
   BringBack();
+  if (state_ == kwsRollup && rolledFromNormal_) {
+    // Moved while rolled up, the window is to come back where it now
+    // stands, as a roll-down would bring it.
+    restore_ = te::Offset(restore_, bounds_.Left - rolledAt_.Left, bounds_.Top - rolledAt_.Top);
+  }
   SaveRestoreBounds();
   previous_ = std::exchange(state_, kwsMaximized);
   Move(GetMaximizedRect(bounds_, Surroundings));
@@ -237,8 +242,12 @@ void TWindowStateMachine::Rollup() {
   // A roll-up read with the form is applied where the window stands, so
   // its bounds are the ones to restore even then.
   SaveRestoreBounds(true);
+  // Rolled up again on the way back from minimized or the tray, it is the
+  // same roll-up as before.
+  if (!restoring_) rolledFromNormal_ = state_ == kwsNormal;
   previous_ = std::exchange(state_, kwsRollup);
   Move(GetRollupRect(bounds_, Surroundings));
+  rolledAt_ = bounds_;
   pending_ = kwsNormal;
 }
 

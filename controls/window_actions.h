@@ -172,6 +172,10 @@ class TWindowStateMachine {
   TTeWindowState pending_ = kwsNormal;
   TRect restore_;
   TRect bounds_;  // the window's bounds as the operations so far leave them
+  // Where the last roll-up put the window, and whether it rolled up a
+  // normal window: one the user moves while rolled up is restored there.
+  TRect rolledAt_;
+  bool rolledFromNormal_ = false;
   std::vector<TWindowOp> ops_;
   int depth_ = 0;
   TMinimizedBy minimizedBy_ = TMinimizedBy::Move;

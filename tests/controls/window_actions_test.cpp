@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/rect_ops.h"
 #include "controls/window_actions.h"
 #include "tests/controls/rect_text.h"
 
@@ -267,6 +268,34 @@ TEST(WindowActions, RestoreBoundsSurviveChainsOfTransitions) {
     EXPECT_EQ(Text(w.bounds), Text(kNormal)) << c.what << ": back where it was";
     EXPECT_TRUE(w.Shows()) << c.what;
     EXPECT_FALSE(w.trayIcon) << c.what;
+  }
+}
+
+TEST(WindowActions, AWindowMovedWhileRolledUpComesBackWhereItWasMoved) {
+  struct Case {
+    std::string what;
+    std::vector<Step> steps;
+    TTeWindowState state;
+    TRect bounds;
+  };
+  const std::vector<Case> cases = {
+      {"rolled up, moved, maximized, restored: rolled up where it was moved",
+       {kRollup, DragBy(70, 40), kMaximize, kRestore}, kwsRollup, te::Offset(kRolled, 70, 40)},
+      {"and rolled down there", {kRollup, DragBy(70, 40), kMaximize, kRestore, kRestore}, kwsNormal,
+       te::Offset(kNormal, 70, 40)},
+      {"minimized on the way: the same", {kRollup, kMinimize, kApplicationRestored, DragBy(70, 40), kMaximize,
+       kRestore, kRestore}, kwsNormal, te::Offset(kNormal, 70, 40)},
+      // Rolled up from maximized, the window returns to the bounds it had
+      // before it was maximized: it was never moved as a normal window.
+      {"maximized, rolled up, moved, restored twice", {kMaximize, kRollup, DragBy(50, 60), kRestore, kRestore},
+       kwsNormal, kNormal},
+  };
+  for (const Case& c : cases) {
+    World w;
+    for (const Step& step : c.steps) step(w);
+    EXPECT_EQ(int{w.machine.State()}, int{c.state}) << c.what;
+    EXPECT_EQ(Text(w.bounds), Text(c.bounds)) << c.what;
+    EXPECT_TRUE(w.Shows()) << c.what;
   }
 }
 

@@ -359,11 +359,7 @@ class ExitDuringUpdate(UpdateTest):
         self.press(DOWNLOAD)
         self.wait_for_blocks(phone, 41)
         self.press(EXIT)
-        self.assertEqual(self.session.exit_code(timeout=30), 0)
-        self.assertEqual(self.session.top_windows("#32770"), [])
-        report = phone.stop()
-        self.assertEqual(report.number("end_bytes"), 0)
-        self.assertEqual(report.number("port_opens"), report.number("port_closes"))
+        self.assert_ended_at_once(phone)
 
 
 if __name__ == "__main__":

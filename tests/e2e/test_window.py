@@ -4,7 +4,8 @@ rolled up to its caption and down again, minimized and restored, sent to the
 notification area and back, its skinned system menu opened from the system
 icon, a right click on the caption and the tray icon; and dragged, and its
 menu left open, while an update runs, which still ends with its success box
-and a phone that got everything right."""
+and a phone that got everything right; and closed through its frame during
+an update, which ends the program at once."""
 import subprocess
 import time
 import unittest
@@ -308,6 +309,30 @@ class WindowDuringAnUpdate(WindowActions, UpdateTest):
         report = phone.stop()
         self.assertEqual(report["verdict"], "pass", report["verdict_text"])
         self.exit_updater()
+
+    def test_closing_through_the_frame_during_an_update_ends_the_program_at_once(self):
+        def icon():
+            return self.at(11, CAPTION // 2)
+
+        def menu_close():
+            xdotool("mousemove", *icon(), "click", 1)
+            self.click_menu_item(self.open_menu(), NORMAL_MENU.index("close"))
+
+        def icon_double_click():
+            xdotool("mousemove", *icon(), "click", "--repeat", 2, "--delay", 80, 1)
+
+        cases = (("the system menu's close item", menu_close),
+                 ("a double click on the system icon", icon_double_click),
+                 ("the close button", lambda: self.click_button("close")))
+        for number, (how, close) in enumerate(cases, start=7):
+            with self.subTest(how):
+                phone = self.ports.add_phone(number, self.image, slowed_blocks(2, 60, 150))
+                self.start()
+                self.setup_window(self.session)
+                self.press(DOWNLOAD)
+                self.wait_for_blocks(phone, 3)
+                close()
+                self.assert_ended_at_once(phone)
 
 
 if __name__ == "__main__":

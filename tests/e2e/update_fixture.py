@@ -90,6 +90,17 @@ class UpdateTest(unittest.TestCase):
     def button_enabled(self, text):
         return self.session.control(self.window, text=text)["enabled"]
 
+    def assert_ended_at_once(self, phone):
+        """The program ended with exit code 0 and no result box; the phone
+        got no end byte and its port was closed. Returns the phone's final
+        report."""
+        self.assertEqual(self.session.exit_code(timeout=30), 0)
+        self.assertEqual(self.session.top_windows("#32770"), [])
+        report = phone.stop()
+        self.assertEqual(report.number("end_bytes"), 0)
+        self.assertEqual(report.number("port_opens"), report.number("port_closes"))
+        return report
+
     def exit_updater(self):
         self.press(EXIT)
         self.assertEqual(self.session.exit_code(), 0)
