@@ -82,16 +82,9 @@ TEST_F(FormWindowTest, TheOutlineShowsOnTheScreenOnlyWhileTheDragLasts) {
   EXPECT_EQ(Text(Bounds()), Text(Offset(start_, 0, 90)));
 }
 
-// TeForm1 as the updater's window stores it, but staying on top.
+// A skinned form that stays on top, as a form resource stores it.
 constexpr char kTopmostFormText[] = R"(object Form1: TForm
-  Left = 120
-  Top = 80
-  ClientHeight = 394
-  ClientWidth = 377
-  object TeThemeLink1: TTestLink
-  end
   object TeForm1: TTeForm
-    ThemeLink = TeThemeLink1
     StayOnTop = True
   end
 end
@@ -100,7 +93,6 @@ end
 bool Topmost(HWND wnd) { return (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 TEST(FormStayingOnTop, AFormReadStayingOnTopIsTopmostUntilToldOtherwise) {
-  RegisterClass(TTestLink::StaticClass());
   TForm form;
   ReadComponent(form, TextToObject(kTopmostFormText), SystemCodePageCodec());
   auto* frame = dynamic_cast<TTeForm*>(form.FindComponent("TeForm1"));

@@ -329,6 +329,22 @@ TEST_F(FormWindowTest, ARightClickOnTheCaptionOpensTheMenuAtTheMouse) {
   EXPECT_EQ(menu.top, start_.top + 10);
 }
 
+TEST_F(FormWindowTest, AMenuThatWouldLeaveTheScreenOpensLeftOfAndAboveTheMouse) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(Wnd(), MONITOR_DEFAULTTONEAREST), &monitor);
+  // The caption's point 50 pixels from the screen's right edge and 10 from
+  // its bottom.
+  Frame().MoveWindow(monitor.rcMonitor.right - 200, monitor.rcMonitor.bottom - 20, kWindowWidth, kWindowHeight);
+  F().FrameMouse(WM_NCRBUTTONDOWN, 150, 10);
+  F().FrameMouse(WM_NCRBUTTONUP, 150, 10);
+  ASSERT_TRUE(MenuOpen());
+  RECT menu{};
+  GetWindowRect(Menu()->Handle(), &menu);
+  EXPECT_EQ(menu.right, monitor.rcMonitor.right - 50);
+  EXPECT_EQ(menu.bottom, monitor.rcMonitor.bottom - 10);
+}
+
 TEST_F(FormWindowTest, TheSystemsOwnLoopsNeverRun) {
   // A key waiting in the queue: a modal loop would take it.
   for (const WPARAM command : {WPARAM{SC_MOVE}, WPARAM{SC_SIZE}}) {

@@ -265,6 +265,15 @@ class WindowManagementTest(WindowActions, unittest.TestCase):
         xdotool("key", "Escape")
         wait_for(lambda: self.popup_menus() == [], 10, "the menu to close")
         self.assertEqual(self.width_height()[1], CAPTION + BORDER)
+        # The underlined letters choose: R restores, X maximizes.
+        screen_width, screen_height = screen_size()
+        for key, what, rect in (("r", "the roll-down", self.start_rect),
+                                ("x", "the maximize", (0, 0, screen_width, screen_height)),
+                                ("r", "the restore", self.start_rect)):
+            xdotool("key", "alt+space")
+            self.open_menu()
+            xdotool("key", key)
+            wait_for(lambda: self.rect() == rect, 10, what)
 
 
 def slowed_blocks(first, last, pause_ms):
