@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/toolkit_win/test_windows.h"
+#include "toolkit/win/memo.h"
 
 namespace {
 
@@ -171,6 +172,47 @@ TEST(WinControlLifetime, WindowDestroyedFromOutsideLeavesTheControlWithout) {
   EXPECT_EQ(TWinControl::FromHandle(wnd), nullptr);
   // Asked again, it makes a new one.
   EXPECT_TRUE(IsWindow(control.Handle()));
+}
+
+// The control is found from its window through the window's own bytes,
+// which only the toolkit's classes have.
+TEST(WinControlBinding, AWindowLeadsToItsControlOnlyForTheToolkitsClasses) {
+  tk_test::TTopLevelControl parent;
+  auto* memo = new TMemo(&parent);  // a system class the toolkit extends
+  memo->SetParent(&parent);
+  memo->SetBounds(0, 0, 120, 60);
+  tk_test::ForeignWindow foreign;
+  tk_test::TTopLevelControl gone;
+  const HWND goneWindow = gone.Handle();
+  gone.DestroyHandle();
+  struct Case {
+    const char* what;
+    HWND wnd;
+    TWinControl* expected;
+  } const cases[] = {
+      {"own class", parent.Handle(), &parent},
+      {"extended system class", memo->Handle(), memo},
+      {"foreign class", foreign.get(), nullptr},
+      {"desktop", GetDesktopWindow(), nullptr},
+      {"destroyed window", goneWindow, nullptr},
+      {"no window", nullptr, nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TWinControl::FromHandle(c.wnd), c.expected) << c.what;
+}
+
+TEST(WinControlBinding, AnExtendedSystemClassKeepsItsOwnWindowBytes) {
+  tk_test::TTopLevelControl parent;
+  auto* memo = new TMemo(&parent);
+  memo->SetParent(&parent);
+  memo->SetBounds(0, 0, 120, 60);
+  // The edit keeps its state behind its own bytes: it would lose its text
+  // and lines if the control's slot lay over them.
+  SetWindowTextW(memo->Handle(), L"one\r\ntwo\r\nthree");
+  EXPECT_EQ(SendMessageW(memo->Handle(), EM_GETLINECOUNT, 0, 0), 3);
+  wchar_t text[32] = {};
+  GetWindowTextW(memo->Handle(), text, 32);
+  EXPECT_STREQ(text, L"one\r\ntwo\r\nthree");
+  EXPECT_EQ(TWinControl::FromHandle(memo->Handle()), memo);
 }
 
 }  // namespace

@@ -10,7 +10,21 @@
 
 namespace {
 
-constexpr const wchar_t* kObjectProperty = L"TkObject";
+// Every window of the toolkit's classes keeps its control in the last
+// pointer of its extra bytes, behind those of a system class it extends:
+// read in the process, where a window property costs a look-up in the
+// window server on every message.
+int ObjectSlot(HWND wnd) {
+  return static_cast<int>(GetClassLongPtrW(wnd, GCL_CBWNDEXTRA)) - static_cast<int>(sizeof(LONG_PTR));
+}
+
+TWinControl* BoundControl(HWND wnd) {
+  return reinterpret_cast<TWinControl*>(GetWindowLongPtrW(wnd, ObjectSlot(wnd)));
+}
+
+void Bind(HWND wnd, TWinControl* control) {
+  SetWindowLongPtrW(wnd, ObjectSlot(wnd), reinterpret_cast<LONG_PTR>(control));
+}
 
 // The control whose window is being created: bound to the HWND by the first
 // message that window receives, before anything else can reach it.
@@ -40,6 +54,7 @@ WNDPROC RegisterWindowClass(const TCreateParams& params) {
     wc.hIcon = LoadIconW(instance, L"MAINICON");
   }
   wc.lpfnWndProc = TWinControl::WindowProc;
+  wc.cbWndExtra += static_cast<int>(sizeof(LONG_PTR));  // the control's slot, last
   wc.hInstance = instance;
   wc.lpszClassName = params.WinClassName.c_str();
   wc.hbrBackground = nullptr;
@@ -66,7 +81,11 @@ TWinControl::~TWinControl() {
 }
 
 TWinControl* TWinControl::FromHandle(HWND wnd) {
-  return static_cast<TWinControl*>(GetPropW(wnd, kObjectProperty));
+  // Only the toolkit's classes have the slot; other windows' bytes are theirs.
+  if (wnd == nullptr ||
+      reinterpret_cast<WNDPROC>(GetClassLongPtrW(wnd, GCLP_WNDPROC)) != &TWinControl::WindowProc)
+    return nullptr;
+  return BoundControl(wnd);
 }
 
 HWND TWinControl::Handle() {
@@ -116,12 +135,13 @@ void TWinControl::CreateWnd() {
 void TWinControl::DestroyHandle() { window_.Destroy(); }
 
 LRESULT CALLBACK TWinControl::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-  TWinControl* self = FromHandle(wnd);
+  // Only windows of the toolkit's classes come here.
+  TWinControl* self = BoundControl(wnd);
   if (!self && creating_control) {
     self = creating_control;
     creating_control = nullptr;
     self->window_ = tk::Window(wnd);
-    SetPropW(wnd, kObjectProperty, self);
+    Bind(wnd, self);
   }
   if (!self) return DefWindowProcW(wnd, msg, wparam, lparam);
   TMessage message{msg, wparam, lparam, 0};
@@ -132,7 +152,7 @@ LRESULT CALLBACK TWinControl::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPAR
     if (Application) Application->ShowException(error);
   }
   if (msg == WM_NCDESTROY) {
-    RemovePropW(wnd, kObjectProperty);
+    Bind(wnd, nullptr);
     self->window_.release();
   }
   return message.Result;
