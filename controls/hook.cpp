@@ -8,6 +8,7 @@
 #include "toolkit/core/class_builder.h"
 #include "toolkit/win/application.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/message_window.h"
 
 namespace {
 
@@ -195,25 +196,13 @@ THookList* the_list = nullptr;
 
 }  // namespace
 
-THookList::THookList() {
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSW wc{};
-  if (!GetClassInfoW(instance, kHookListClass, &wc)) {
-    wc.lpfnWndProc = &THookList::WindowProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = kHookListClass;
-    RegisterClassW(&wc);
-  }
-  // Only posted messages of our own reach it: a message-only window will do.
-  wnd_ = CreateWindowExW(0, kHookListClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
-  if (wnd_ != nullptr) SetWindowLongPtrW(wnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
+THookList::THookList()
+    // Only posted messages of our own reach it: a message-only window will do.
+    : wnd_(tk::MakeMessageWindow(kHookListClass, &THookList::WindowProc, this)) {}
 
 THookList::~THookList() {
-  if (wnd_ != nullptr) {
-    SetWindowLongPtrW(wnd_, GWLP_USERDATA, 0);
-    DestroyWindow(wnd_);
-  }
+  tk::ForgetMessageWindowOwner(wnd_.get());
+  wnd_.Destroy();
   // The last made goes first.
   while (!hooks_.empty()) hooks_.pop_back();
 }
@@ -243,7 +232,7 @@ void THookList::FreeIfUnused(TControlHook* hook) {
 }
 
 LRESULT CALLBACK THookList::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-  auto* self = reinterpret_cast<THookList*>(GetWindowLongPtrW(wnd, GWLP_USERDATA));
+  auto* self = tk::MessageWindowOwner<THookList>(wnd);
   if (self != nullptr && (msg == CM_REHOOKCONTROL || msg == CM_FREECONTROLHOOK)) {
     auto* hook = reinterpret_cast<TControlHook*>(lparam);
     Guarded([&] {

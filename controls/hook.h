@@ -12,6 +12,7 @@
 
 #include "theme/theme_messages.h"
 #include "toolkit/core/component.h"
+#include "toolkit/win/handles.h"
 #include "toolkit/win/message_table.h"
 #include "toolkit/win/subclass.h"
 
@@ -116,7 +117,7 @@ class THookList {
   // The control's TControlHook, made when it has none.
   TControlHook& ForControl(TWinControl& control);
   bool Contains(const TControlHook* hook) const;
-  HWND Handle() const { return wnd_; }
+  HWND Handle() const { return wnd_.get(); }
   int Count() const { return static_cast<int>(hooks_.size()); }
 
  private:
@@ -125,7 +126,7 @@ class THookList {
   void FreeIfUnused(TControlHook* hook);
 
   std::vector<std::unique_ptr<TControlHook>> hooks_;
-  HWND wnd_ = nullptr;
+  tk::Window wnd_;
 };
 
 // The hook list, made on first use; null once freed.

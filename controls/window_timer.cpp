@@ -3,23 +3,12 @@
 #include <exception>
 
 #include "toolkit/win/application.h"
+#include "toolkit/win/message_window.h"
 
 namespace {
 
 constexpr const wchar_t* kClassName = L"TkRepeatTimer";
 constexpr UINT_PTR kTimerId = 1;
-
-void RegisterTimerClass(WNDPROC proc) {
-  static const bool registered = [proc] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc) != 0;
-  }();
-  (void)registered;
-}
 
 }  // namespace
 
@@ -42,12 +31,8 @@ void TWindowTimer::SetEnabled(bool enabled) {
 // Setting the timer again starts its wait anew.
 void TWindowTimer::Start() {
   if (!window_.valid()) {
-    RegisterTimerClass(WindowProc);
-    const HWND wnd = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                     GetModuleHandleW(nullptr), nullptr);
-    if (wnd == nullptr) return;  // no timer then; the press still works once
-    SetWindowLongPtrW(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    window_ = tk::Window(wnd);
+    window_ = tk::MakeMessageWindow(kClassName, WindowProc, this);
+    if (!window_.valid()) return;  // no timer then; the press still works once
   }
   SetTimer(window_.get(), kTimerId, static_cast<UINT>(interval_ > 0 ? interval_ : 1), nullptr);
 }
@@ -66,9 +51,9 @@ void TWindowTimer::Tick() {
 
 LRESULT CALLBACK TWindowTimer::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_TIMER && wparam == kTimerId) {
-    if (auto* timer = reinterpret_cast<TWindowTimer*>(GetWindowLongPtrW(wnd, GWLP_USERDATA))) timer->Tick();
+    if (auto* timer = tk::MessageWindowOwner<TWindowTimer>(wnd)) timer->Tick();
     return 0;
   }
-  if (msg == WM_NCDESTROY) SetWindowLongPtrW(wnd, GWLP_USERDATA, 0);
+  if (msg == WM_NCDESTROY) tk::ForgetMessageWindowOwner(wnd);
   return DefWindowProcW(wnd, msg, wparam, lparam);
 }
