@@ -1,8 +1,12 @@
 // What one message to a toolkit window costs: an empty SendMessage (WM_NULL)
-// to a form of the toolkit's own class and to a memo of the system's edit
-// class made through the toolkit, against the same message to a bare window
-// whose procedure is DefWindowProc, measured in the same run. No goal: the
-// figures show what finding the window's object costs per message.
+// to a form of the toolkit's own class, to a memo of the system's edit class
+// made through the toolkit, and to both kinds of window with one subclassing
+// installed that passes everything on (as the skinned form's hooks do),
+// against the same message to a bare window whose procedure is
+// DefWindowProc, measured in the same run. The goals hold the hooked form
+// and the hooked memo, which every message of a skinned window pays for, to
+// a few times a bare window; the hooked foreign window is shown for
+// comparison only.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,8 +15,9 @@
 #include <vector>
 
 #include "toolkit/win/form.h"
-#include "toolkit/win/memo.h"
 #include "toolkit/win/handles.h"
+#include "toolkit/win/memo.h"
+#include "toolkit/win/subclass.h"
 
 namespace {
 
@@ -33,30 +38,67 @@ double PerMessage(HWND wnd) {
   return rounds[kRounds / 2];
 }
 
-tk::Window BareWindow() {
+tk::Window BareWindow(const wchar_t* className) {
   WNDCLASSW wc{};
   wc.lpfnWndProc = DefWindowProcW;
   wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"MessageBenchBare";
+  wc.lpszClassName = className;
   RegisterClassW(&wc);
   return tk::Window(CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
                                     nullptr, wc.hInstance, nullptr));
 }
 
+tk::Subclass PassingOn(HWND wnd) {
+  return tk::Subclass::Install(wnd, [](tk::SubclassCall& call) { call.CallNext(); });
+}
+
 }  // namespace
 
 int wmain() {
-  const tk::Window bare = BareWindow();
+  const tk::Window bare = BareWindow(L"MessageBenchBare");
   TForm form;
   form.SetBounds(0, 0, 200, 100);
   auto* memo = new TMemo(&form);
   memo->SetParent(&form);
   memo->SetBounds(0, 0, 100, 50);
+  TForm hookedForm;
+  hookedForm.SetBounds(0, 0, 200, 100);
+  auto* hookedMemo = new TMemo(&hookedForm);
+  hookedMemo->SetParent(&hookedForm);
+  hookedMemo->SetBounds(0, 0, 100, 50);
+  const tk::Window foreign = BareWindow(L"MessageBenchForeign");
+  const tk::Subclass hooks[] = {PassingOn(hookedForm.Handle()), PassingOn(hookedMemo->Handle()),
+                                PassingOn(foreign.get())};
+  for (const tk::Subclass& hook : hooks) {
+    if (!hook.Attached()) {
+      std::fprintf(stderr, "message_bench: a subclassing could not be installed\n");
+      return 1;
+    }
+  }
+
+  struct Row {
+    const char* name;
+    HWND wnd;
+    double goal;  // times a bare window at most; 0: shown for comparison only
+  } const rows[] = {
+      {"toolkit form", form.Handle(), 0},
+      {"toolkit memo", memo->Handle(), 0},
+      {"hooked toolkit form", hookedForm.Handle(), 3.0},
+      {"hooked toolkit memo", hookedMemo->Handle(), 3.0},
+      {"hooked foreign window", foreign.get(), 0},
+  };
   const double bareUs = PerMessage(bare.get());
-  const double formUs = PerMessage(form.Handle());
-  const double memoUs = PerMessage(memo->Handle());
-  std::printf("empty message, bare window      %.2f us\n", bareUs);
-  std::printf("empty message, toolkit form     %.2f us  (%.2f x bare)\n", formUs, formUs / bareUs);
-  std::printf("empty message, toolkit memo     %.2f us  (%.2f x bare)\n", memoUs, memoUs / bareUs);
-  return 0;
+  std::printf("%-34s %8s %8s %6s\n", "empty message", "us", "x bare", "goal");
+  std::printf("%-34s %8.2f %8s %6s\n", "bare window", bareUs, "", "");
+  int status = 0;
+  for (const Row& row : rows) {
+    const double us = PerMessage(row.wnd);
+    const double ratio = us / bareUs;
+    char goal[16] = "-";
+    if (row.goal > 0) std::snprintf(goal, sizeof goal, "<= %.1f", row.goal);
+    const bool missed = row.goal > 0 && ratio > row.goal;
+    if (missed) status = 1;
+    std::printf("%-34s %8.2f %8.2f %6s%s\n", row.name, us, ratio, goal, missed ? "  MISSED" : "");
+  }
+  return status;
 }
