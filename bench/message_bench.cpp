@@ -84,7 +84,7 @@ int wmain() {
       {"toolkit form", form.Handle(), 0},
       {"toolkit memo", memo->Handle(), 0},
       {"hooked toolkit form", hookedForm.Handle(), 3.0},
-      {"hooked toolkit memo", hookedMemo->Handle(), 3.0},
+      {"hooked toolkit memo", hookedMemo->Handle(), 4.0},  // the edit does more of its own
       {"hooked foreign window", foreign.get(), 0},
   };
   const double bareUs = PerMessage(bare.get());
