@@ -204,6 +204,9 @@ constexpr KindCase kKinds[] = {
     {"foreign window", Kind::Foreign, false},
 };
 
+constexpr wchar_t kText[] = L"one\r\ntwo";
+constexpr LRESULT kTextLength = 8;
+
 // One window of a kind, made again when asked after it went.
 class HookTarget {
  public:
@@ -227,6 +230,12 @@ class HookTarget {
     return foreign_->get();
   }
 
+  HWND WindowWithText() {
+    const HWND wnd = Window();
+    SetWindowTextW(wnd, kText);
+    return wnd;
+  }
+
   TWinControl* Control() {
     if (kind_ == Kind::Toolkit) return &parent_;
     return memo_;
@@ -238,9 +247,6 @@ class HookTarget {
   TMemo* memo_ = nullptr;  // parent_'s
   std::unique_ptr<ForeignWindow> foreign_;
 };
-
-constexpr wchar_t kText[] = L"one\r\ntwo";
-constexpr LRESULT kTextLength = 8;
 
 // Writes its name when the window is asked for its text's length.
 tk::Subclass Measuring(HWND wnd, const std::string& name, std::string& log) {
@@ -267,8 +273,7 @@ std::wstring Text(HWND wnd) {
 TEST(SubclassKinds, HooksRunOnEveryKindOfWindowWhichKeepsItsOwnState) {
   for (const KindCase& c : kKinds) {
     HookTarget target(c.kind);
-    const HWND wnd = target.Window();
-    SetWindowTextW(wnd, kText);
+    const HWND wnd = target.WindowWithText();
     const WNDPROC own = CurrentProcedure(wnd);
     const int properties = Properties(wnd);
     std::string log;
@@ -335,9 +340,8 @@ TEST(SubclassKinds, WindowThatWentUnderItsHooksIsMadeAgainAndHookedAfresh) {
       EXPECT_EQ(seen, going.from_a_hook ? "ncdestroy;destroyed;" : "ncdestroy;") << c.name << ", " << going.name;
       EXPECT_FALSE(below.Attached() || destroying.Attached()) << c.name << ", " << going.name;
 
-      const HWND made = target.Window();
+      const HWND made = target.WindowWithText();
       ASSERT_TRUE(IsWindow(made)) << c.name << ", " << going.name;
-      SetWindowTextW(made, kText);
       const WNDPROC own = CurrentProcedure(made);
       std::string log;
       tk::Subclass fresh = Measuring(made, "fresh", log);
@@ -356,8 +360,7 @@ TEST(SubclassKinds, WindowThatWentUnderItsHooksIsMadeAgainAndHookedAfresh) {
 TEST(SubclassKinds, HookRemovedInAMessageSentFromInsideAnotherHook) {
   for (const KindCase& c : kKinds) {
     HookTarget target(c.kind);
-    const HWND wnd = target.Window();
-    SetWindowTextW(wnd, kText);
+    const HWND wnd = target.WindowWithText();
     const WNDPROC own = CurrentProcedure(wnd);
     std::string log;
     tk::Subclass bottom;
