@@ -9,7 +9,7 @@ import tempfile
 import time
 import unittest
 
-from updater_session import ARTEFACTS, ROOT, WIN_BUILD, UpdaterSession, wait_for, wine_env
+from updater_session import ARTEFACTS, ROOT, WIN_BUILD, UpdaterSession, WineServerTest, wait_for, wine_env
 
 SKIN_TOOL = os.path.join(WIN_BUILD, "tools", "skin-tool", "skin-tool.exe")
 AQUA_ITEM = os.path.join(ROOT, "resources", "aqua.theme")
@@ -82,8 +82,9 @@ def frame_points(width, height):
     return sorted(points)
 
 
-class SkinnedWindowTest(unittest.TestCase):
+class SkinnedWindowTest(WineServerTest):
     def setUp(self):
+        super().setUp()
         # The mouse away from where the window opens: a caption button under
         # it would look hot.
         subprocess.run(["xdotool", "mousemove", "1270", "1010"], check=True)

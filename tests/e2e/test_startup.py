@@ -2,7 +2,7 @@
 import os
 import unittest
 
-from updater_session import CHINESE_LOCALE, IMAGE_NAME, WESTERN_LOCALE, UpdaterSession
+from updater_session import CHINESE_LOCALE, IMAGE_NAME, WESTERN_LOCALE, UpdaterSession, WineServerTest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -12,8 +12,9 @@ def expected_instructions():
         return f.read().split("\n")[:42]
 
 
-class StartUpTest(unittest.TestCase):
+class StartUpTest(WineServerTest):
     def setUp(self):
+        super().setUp()
         self.session = None
 
     def tearDown(self):

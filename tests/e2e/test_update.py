@@ -7,12 +7,15 @@ import unittest
 from harness.ports import delete_serialcomm
 
 from update_fixture import (DONE, DOWNLOAD, ERASE_FAILED, EXIT, FAILED, UpdateTest,
-                            full_run_lines)
+                            full_image, full_run_lines)
 from updater_session import WESTERN_LOCALE, wait_for
 
 
 class SuccessfulUpdates(UpdateTest):
+    @full_image
     def test_code_00_flashes_the_phone_and_writes_nothing_back(self):
+        # The whole default image arrives intact.
+        self.assertEqual(self.image.stat().st_size, 6 << 20)
         phone = self.ports.add_phone(7, self.image)
         self.start()
         self.press(DOWNLOAD)
@@ -347,6 +350,7 @@ class Discovery(UpdateTest):
     def test_unreadable_port_list_stops_the_sequence(self):
         self.ports.apply()
         delete_serialcomm(self.prefix)  # Wine lists the ports anew at its next start
+        self.addCleanup(self.prefix.stop_server)
         self.session.start()
         self.window = self.session.main_window()
         self.assert_port_list_failure()

@@ -12,7 +12,7 @@ import unittest
 
 from test_skin import BORDER, CAPTION, button_rect, pixels_of, render
 from update_fixture import DONE, DOWNLOAD, UpdateTest
-from updater_session import UpdaterSession, wait_for
+from updater_session import UpdaterSession, WineServerTest, wait_for
 
 SNAP = 20  # the window snaps to an edge less than this many pixels away
 MENU_FRAME = 3  # the skin's pop-up menu frame
@@ -117,8 +117,9 @@ class WindowActions:
         return None
 
 
-class WindowManagementTest(WindowActions, unittest.TestCase):
+class WindowManagementTest(WindowActions, WineServerTest):
     def setUp(self):
+        super().setUp()
         xdotool("mousemove", 1270, 1010)
         self.session = UpdaterSession(image="sample").start()
         self.addCleanup(self.session.close)

@@ -1,13 +1,13 @@
 """One update run of the real updater against simulated phones: the Wine
 server, the ports, the updater in its folder, and what the user sees."""
 import re
+import shutil
 import tempfile
 import time
-import unittest
 from pathlib import Path
 
-from harness import SerialPorts, WinePrefix
-from updater_session import DEFAULT_LOCALE, UpdaterSession, wait_for
+from harness import SerialPorts
+from updater_session import DEFAULT_LOCALE, SMALLEST_IMAGE_SIZE, UpdaterSession, WineServerTest, wait_for
 
 DOWNLOAD = "更新韌體"
 EXIT = "結束程式"
@@ -15,6 +15,13 @@ DONE = "更新完成.                    "
 FAILED = "更新失敗.                    "
 ERASE_FAILED = "清除FLASH 失敗.              "
 STAMP = r"\w{3} \w{3} \d{2} \d{2}:\d{2}:\d{2} \d{4}\n\."
+
+
+def full_image(test):
+    """Marks a test that sends the default 6 MiB sample image; the others
+    send the smallest image the updater takes, which is all they need."""
+    test.full_image = True
+    return test
 
 
 def full_run_lines(port):
@@ -26,20 +33,21 @@ def full_run_lines(port):
             re.escape("結束傳送檔案:") + STAMP]
 
 
-class UpdateTest(unittest.TestCase):
-    """Each test gets its own Wine server, ports and updater folder."""
+class UpdateTest(WineServerTest):
+    """Each test gets its own ports and updater folder; the port list is
+    written whole for each, so the tests of a class share a server."""
 
     locale = DEFAULT_LOCALE
 
     def setUp(self):
+        super().setUp()
         self.workdir = Path(tempfile.mkdtemp(prefix="orva-update-"))
-        self.prefix = WinePrefix()
-        self.prefix.start_server()
-        self.addCleanup(self.prefix.stop_server)
+        self.addCleanup(shutil.rmtree, self.workdir, True)
         self.ports = SerialPorts(self.prefix, self.workdir / "ports")
         self.addCleanup(self.ports.close)
-        self.session = UpdaterSession(image="sample", folder=str(self.workdir / "updater"),
-                                      locale=self.locale)
+        full = getattr(getattr(self, self._testMethodName), "full_image", False)
+        self.session = UpdaterSession(image="sample" if full else SMALLEST_IMAGE_SIZE,
+                                      folder=str(self.workdir / "updater"), locale=self.locale)
         self.addCleanup(self.session.close)
         self.image = Path(self.session.image_path)
         self.window = None

@@ -7,6 +7,9 @@ import shutil
 import subprocess
 import tempfile
 import time
+import unittest
+
+from harness.wine import WinePrefix, run_program
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILD = os.environ.get("ORVA_BUILD", os.path.join(ROOT, "build"))
@@ -15,7 +18,13 @@ NATIVE_BUILD = os.path.join(BUILD, "native")
 EXE = os.path.join(WIN_BUILD, "updater", "orva-updater.exe")
 PROBE = os.path.join(WIN_BUILD, "tests", "e2e", "probe", "probe.exe")
 IMAGE_NAME = "V562-ORVA-TW-Z103-0-V4_9_0.bin"
+# The smallest image that passes the updater's start-up check (make-sample-image
+# refuses anything smaller); a transfer of it takes a fifth less time than
+# one of the default 6 MiB.
+SMALLEST_IMAGE_SIZE = 5149294
 ARTEFACTS = os.path.join(BUILD, "e2e-artefacts")
+# What the probe writes to its error output before anything else.
+PROBE_STARTED = "probe: started"
 FORM_CLASS = "TkForm"
 DIALOG_CLASS = "#32770"
 
@@ -66,6 +75,36 @@ def wait_for(condition, timeout, what, interval=0.2):
         time.sleep(interval)
 
 
+class WineServerTest(unittest.TestCase):
+    """Tests that run programs in the prefix share one wineserver per class:
+    started for the first test, ended after the last. A test that fails
+    ends it on its way out, with whatever that test left running, and the
+    next test starts a fresh one; so no server outlives a class and one
+    failure does not spill into the tests after it."""
+
+    prefix = None
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.prefix = WinePrefix()
+        cls.addClassCleanup(cls.prefix.stop_server)
+
+    def setUp(self):
+        super().setUp()
+        self.prefix.start_server()
+
+    def run(self, result=None):
+        if result is None:
+            return super().run(result)
+        failed_before = len(result.failures) + len(result.errors)
+        try:
+            return super().run(result)
+        finally:
+            if len(result.failures) + len(result.errors) > failed_before:
+                self.prefix.stop_server()
+
+
 class UpdaterSession:
     """One run of the updater in a fresh folder."""
 
@@ -106,15 +145,14 @@ class UpdaterSession:
 
     # Reading windows -------------------------------------------------
     def probe(self, *args):
-        ensure_wineserver()
-        # Output through a file: a program that Wine starts on the side may
-        # inherit a pipe and keep it open long after the probe ended.
-        with tempfile.TemporaryFile() as out:
-            subprocess.run(["wine", PROBE, *args], env=wine_env(), stdin=subprocess.DEVNULL,
-                           stdout=out, stderr=subprocess.DEVNULL, check=True, timeout=60)
-            out.seek(0)
-            text = out.read().decode("utf-8")
-        return [json.loads(line) for line in text.splitlines() if line.strip()]
+        # Through the harness, which starts it again when Wine failed to
+        # start it at all (the probe says "started" first thing).
+        done = run_program(["wine", PROBE, *args], PROBE_STARTED, env=wine_env(), timeout=60,
+                           before_attempt=ensure_wineserver)
+        if done.returncode != 0:
+            raise RuntimeError("probe %s failed with exit code %d: %s"
+                               % (" ".join(args), done.returncode, done.stderr.strip() or "no message"))
+        return [json.loads(line) for line in done.stdout.splitlines() if line.strip()]
 
     def top_windows(self, cls=None):
         return [w for w in self.probe("windows")

@@ -8,6 +8,7 @@
 
 #include "toolkit/win/application.h"
 #include "toolkit/win/control.h"
+#include "toolkit/win/window_slots.h"
 
 namespace tk {
 
@@ -30,12 +31,23 @@ struct SubclassEntry {
 // removed or when the window is destroyed, whichever comes first, but never
 // while one of its procedures is running (entries are only marked removed
 // until the outermost message returns).
+//
+// The window leads to its chain on every message. A window of the toolkit's
+// classes keeps it in its own bytes; any other window in a property, a
+// look-up in the window server. Each way has a procedure of its own, so
+// the procedure in the window's place knows where to look without asking.
 struct SubclassChain {
-  explicit SubclassChain(HWND w) : wnd(w) {}
+  SubclassChain(HWND w, bool slot) : wnd(w), in_slot(slot) {}
 
-  static SubclassChain* Of(HWND wnd) { return static_cast<SubclassChain*>(GetPropW(wnd, kChainProperty)); }
+  static SubclassChain* Of(HWND wnd);
   static SubclassChain* Attach(HWND wnd);
-  static LRESULT CALLBACK Procedure(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK SlotProcedure(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK PropertyProcedure(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam);
+  static LRESULT Run(SubclassChain* chain, HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam);
+
+  WNDPROC Ours() const { return in_slot ? &SlotProcedure : &PropertyProcedure; }
+  bool Keep();
+  void Forget();
 
   // Runs the message through the live entries below index `below`, then the
   // replaced procedure.
@@ -47,28 +59,54 @@ struct SubclassChain {
   void Tidy();
 
   HWND wnd;
+  bool in_slot;  // else in the property
   WNDPROC replaced = nullptr;
   std::vector<std::unique_ptr<SubclassEntry>> entries;
   int depth = 0;
   bool window_gone = false;
 };
 
+SubclassChain* SubclassChain::Of(HWND wnd) {
+  if (HasToolkitSlots(wnd)) return static_cast<SubclassChain*>(ReadSlot(wnd, WindowSlot::Subclasses));
+  return static_cast<SubclassChain*>(GetPropW(wnd, kChainProperty));
+}
+
+bool SubclassChain::Keep() {
+  if (!in_slot) return SetPropW(wnd, kChainProperty, this) != FALSE;
+  WriteSlot(wnd, WindowSlot::Subclasses, this);
+  return true;
+}
+
+void SubclassChain::Forget() {
+  if (in_slot)
+    WriteSlot(wnd, WindowSlot::Subclasses, nullptr);
+  else
+    RemovePropW(wnd, kChainProperty);
+}
+
 SubclassChain* SubclassChain::Attach(HWND wnd) {
   if (SubclassChain* chain = Of(wnd)) return chain;
-  auto chain = std::make_unique<SubclassChain>(wnd);
-  if (!SetPropW(wnd, kChainProperty, chain.get())) return nullptr;
+  auto chain = std::make_unique<SubclassChain>(wnd, HasToolkitSlots(wnd));
+  if (!chain->Keep()) return nullptr;
   SetLastError(0);
-  const LONG_PTR replaced = SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
+  const LONG_PTR replaced = SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(chain->Ours()));
   if (replaced == 0 && GetLastError() != 0) {
-    RemovePropW(wnd, kChainProperty);
+    chain->Forget();
     return nullptr;
   }
   chain->replaced = reinterpret_cast<WNDPROC>(replaced);
   return chain.release();  // the window's now (see Tidy and WindowGone)
 }
 
-LRESULT CALLBACK SubclassChain::Procedure(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-  SubclassChain* chain = Of(wnd);
+LRESULT CALLBACK SubclassChain::SlotProcedure(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  return Run(static_cast<SubclassChain*>(ReadSlot(wnd, WindowSlot::Subclasses)), wnd, msg, wparam, lparam);
+}
+
+LRESULT CALLBACK SubclassChain::PropertyProcedure(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  return Run(static_cast<SubclassChain*>(GetPropW(wnd, kChainProperty)), wnd, msg, wparam, lparam);
+}
+
+LRESULT SubclassChain::Run(SubclassChain* chain, HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (chain == nullptr) return DefWindowProcW(wnd, msg, wparam, lparam);
   TMessage message{msg, wparam, lparam, 0};
   ++chain->depth;
@@ -116,7 +154,7 @@ void SubclassChain::WindowGone() {
     entry->owner = nullptr;
     entry->removed = true;
   }
-  RemovePropW(wnd, kChainProperty);
+  Forget();
 }
 
 void SubclassChain::Tidy() {
@@ -130,9 +168,9 @@ void SubclassChain::Tidy() {
   if (!entries.empty()) return;
   // Someone subclassed the window after us and calls us as their previous
   // procedure: we stay, passing everything on, until the window goes.
-  if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(wnd, GWLP_WNDPROC)) != &Procedure) return;
+  if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(wnd, GWLP_WNDPROC)) != Ours()) return;
   SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(replaced));
-  RemovePropW(wnd, kChainProperty);
+  Forget();
   delete this;
 }
 

@@ -7,24 +7,13 @@
 #include "toolkit/win/gdi_objects.h"
 #include "toolkit/win/graphic_control.h"
 #include "toolkit/win/win_rect.h"
+#include "toolkit/win/window_slots.h"
 
 namespace {
 
-// Every window of the toolkit's classes keeps its control in the last
-// pointer of its extra bytes, behind those of a system class it extends:
-// read in the process, where a window property costs a look-up in the
-// window server on every message.
-int ObjectSlot(HWND wnd) {
-  return static_cast<int>(GetClassLongPtrW(wnd, GCL_CBWNDEXTRA)) - static_cast<int>(sizeof(LONG_PTR));
-}
+TWinControl* BoundControl(HWND wnd) { return static_cast<TWinControl*>(tk::ReadSlot(wnd, tk::WindowSlot::Control)); }
 
-TWinControl* BoundControl(HWND wnd) {
-  return reinterpret_cast<TWinControl*>(GetWindowLongPtrW(wnd, ObjectSlot(wnd)));
-}
-
-void Bind(HWND wnd, TWinControl* control) {
-  SetWindowLongPtrW(wnd, ObjectSlot(wnd), reinterpret_cast<LONG_PTR>(control));
-}
+void Bind(HWND wnd, TWinControl* control) { tk::WriteSlot(wnd, tk::WindowSlot::Control, control); }
 
 // The control whose window is being created: bound to the HWND by the first
 // message that window receives, before anything else can reach it.
@@ -54,7 +43,7 @@ WNDPROC RegisterWindowClass(const TCreateParams& params) {
     wc.hIcon = LoadIconW(instance, L"MAINICON");
   }
   wc.lpfnWndProc = TWinControl::WindowProc;
-  wc.cbWndExtra += static_cast<int>(sizeof(LONG_PTR));  // the control's slot, last
+  wc.cbWndExtra += tk::kWindowSlotBytes;  // behind a system class's own
   wc.hInstance = instance;
   wc.lpszClassName = params.WinClassName.c_str();
   wc.hbrBackground = nullptr;
@@ -81,11 +70,8 @@ TWinControl::~TWinControl() {
 }
 
 TWinControl* TWinControl::FromHandle(HWND wnd) {
-  // Only the toolkit's classes have the slot; other windows' bytes are theirs.
-  if (wnd == nullptr ||
-      reinterpret_cast<WNDPROC>(GetClassLongPtrW(wnd, GCLP_WNDPROC)) != &TWinControl::WindowProc)
-    return nullptr;
-  return BoundControl(wnd);
+  // Other windows' bytes are theirs.
+  return tk::HasToolkitSlots(wnd) ? BoundControl(wnd) : nullptr;
 }
 
 HWND TWinControl::Handle() {

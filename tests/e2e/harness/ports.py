@@ -39,9 +39,10 @@ def set_serialcomm(prefix: WinePrefix, entries: List[SerialcommEntry]) -> None:
     """Makes `entries` the whole port list, and checks that it reads back so."""
     # Wine makes the key volatile; one made here would outlive the server
     # and mix with Wine's own list at its next start.
-    if prefix.query(SERIALCOMM_KEY) is None:
+    present = prefix.query(SERIALCOMM_KEY)
+    if present is None:
         raise RuntimeError("SERIALCOMM is missing (deleted?); Wine makes it anew when its server restarts")
-    prefix.replace_values(SERIALCOMM_KEY, SERIALCOMM_FULL_KEY, [entry.as_value() for entry in entries])
+    prefix.replace_values(SERIALCOMM_KEY, SERIALCOMM_FULL_KEY, [entry.as_value() for entry in entries], present)
     listed = prefix.query(SERIALCOMM_KEY)
     wanted = sorted((e.name, e.type, e.data) for e in entries)
     got = sorted((v.name, v.type, v.data) for v in listed or [])

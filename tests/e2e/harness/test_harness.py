@@ -5,17 +5,20 @@ simulators through the links it makes.
 Run from tests/e2e:  python3 -m unittest discover -s harness -t . -p 'test_*.py'
 """
 
+import io
 import os
+import sys
 import time
 import shutil
 import tempfile
+import textwrap
 import unittest
 from pathlib import Path
 
 from harness import (MAX_LISTED_PORTS, PhoneSim, RegistryValue, Report, SerialPorts, Transcript, WinePrefix,
                      com_entry, make_sample_image, scenario_text)
 from harness.ports import SERIALCOMM_KEY, delete_serialcomm, set_serialcomm
-from harness.wine import parse_reg_query, reg_file_text
+from harness.wine import parse_reg_query, reg_file_text, run_program
 
 
 class RegistryFiles(unittest.TestCase):
@@ -106,6 +109,89 @@ class SimulatorFiles(unittest.TestCase):
             self.assertEqual(path.stat().st_size, 5 << 20)
             with self.assertRaisesRegex(RuntimeError, "smallest that can"):
                 make_sample_image(Path(work) / "small.bin", size=4005)
+
+
+# Stands for `wine PROGRAM`: each run takes the next behaviour from its plan
+# (one word a run, the last one repeated) and counts itself in a file.
+FAKE_WINE = textwrap.dedent("""\
+    import sys, time
+    from pathlib import Path
+    folder = Path(sys.argv[1])
+    runs = folder / "runs"
+    count = int(runs.read_text()) if runs.exists() else 0
+    runs.write_text(str(count + 1))
+    plan = (folder / "plan").read_text().split()
+    step = plan[min(count, len(plan) - 1)]
+    if step == "wine-fails":        # Wine's loader gives up before the program runs
+        sys.stderr.write("wine: could not load kernel32.dll, status c0000135\\n")
+        sys.exit(1)
+    if step == "wine-fails-quietly":
+        sys.exit(1)
+    sys.stderr.write("probe: started\\n")
+    if step == "answers":
+        print('{"hwnd":1}')
+        sys.exit(0)
+    if step == "fails":             # the program itself: no such window, say
+        sys.exit(1)
+    if step == "usage":
+        sys.stderr.write("usage: probe windows\\n")
+        sys.exit(2)
+    raise SystemExit("unknown step " + step)
+""")
+
+
+class ProbeStartRetries(unittest.TestCase):
+    """A run that Wine failed to start is started again, a bounded number
+    of times and said in the log; any failure of the program's own is
+    returned as it is, at once."""
+
+    def run_plan(self, plan, *, attempts=3, at_once_seconds=15.0):
+        folder = Path(tempfile.mkdtemp(prefix="orva-fake-wine-"))
+        self.addCleanup(shutil.rmtree, folder, True)
+        (folder / "plan").write_text(" ".join(plan))
+        script = folder / "wine.py"
+        script.write_text(FAKE_WINE)
+        log = io.StringIO()
+        done = run_program([sys.executable, str(script), str(folder)], "probe: started", attempts=attempts,
+                           at_once_seconds=at_once_seconds, pause=0, log=log)
+        runs = int((folder / "runs").read_text())
+        return done, runs, log.getvalue()
+
+    def test_retries_only_wines_own_start_failure(self):
+        # (what happens, plan of the runs, exit code returned, runs made,
+        # retries said in the log)
+        cases = (
+            ("starts the first time", ["answers"], 0, 1, 0),
+            ("Wine fails once, then starts it", ["wine-fails", "answers"], 0, 2, 1),
+            ("Wine fails twice without a word, then starts it", ["wine-fails-quietly", "wine-fails", "answers"],
+             0, 3, 2),
+            ("Wine never starts it: bounded, the failure returned", ["wine-fails"], 1, 3, 2),
+            ("the program ran and failed: no retry", ["fails", "answers"], 1, 1, 0),
+            ("the program refused its arguments: no retry", ["usage", "answers"], 2, 1, 0),
+            ("Wine fails, then the program fails on its own", ["wine-fails", "fails", "answers"], 1, 2, 1),
+        )
+        for what, plan, code, runs_wanted, retries in cases:
+            with self.subTest(what):
+                done, runs, log = self.run_plan(plan)
+                self.assertEqual(done.returncode, code)
+                self.assertEqual(runs, runs_wanted)
+                self.assertEqual(log.count("Wine did not start"), retries, log)
+                if code == 0:
+                    self.assertEqual(done.stdout.strip(), '{"hwnd":1}')
+                if retries:
+                    self.assertIn(f"attempt {retries + 1} of 3", log)
+
+    def test_a_failure_that_took_its_time_is_the_programs(self):
+        # Exit code 1 and no output, but later than a start failure comes
+        # (here: any time at all counts as late): the program's own.
+        done, runs, log = self.run_plan(["wine-fails-quietly", "answers"], at_once_seconds=0.0)
+        self.assertEqual((done.returncode, runs, log), (1, 1, ""))
+
+    def test_attempts_are_bounded_by_the_caller(self):
+        done, runs, log = self.run_plan(["wine-fails"], attempts=5)
+        self.assertEqual((done.returncode, runs), (1, 5))
+        self.assertIn("attempt 5 of 5", log)
+        self.assertIn("could not load kernel32.dll", log)
 
 
 def existing_wine_prefix() -> WinePrefix:

@@ -8,14 +8,23 @@ import contextlib
 import os
 import re
 import subprocess
+import sys
 import tempfile
+import time
 from dataclasses import dataclass
 from pathlib import Path
-from typing import Iterator, List, Optional, Sequence
+from typing import Callable, Iterator, List, Mapping, Optional, Sequence, TextIO
 
 from .paths import wine_prefix_path
 
 SERVER_WAIT_SECONDS = 30
+
+# Now and then Wine fails to start a program at all: `wine` exits with 1 at
+# once and the program's own code never ran. Such a start is tried again, a
+# few times; anything else the program does is its own answer.
+START_ATTEMPTS = 3
+START_FAILURE_SECONDS = 15.0
+START_RETRY_PAUSE_SECONDS = 0.5
 
 
 @dataclass(frozen=True)
@@ -79,6 +88,58 @@ def parse_reg_query(output: str) -> List[RegistryValue]:
     return values
 
 
+def _run_to_files(command: Sequence[str], env: Optional[Mapping[str, str]], timeout: float,
+                  cwd: Optional[Path]) -> subprocess.CompletedProcess:
+    # Output goes through files, not pipes: the Wine services that the first
+    # program starts inherit its handles and outlive it, so a pipe would never
+    # reach its end.
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        process = subprocess.run(list(command), env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                 timeout=timeout, cwd=cwd)
+        out.seek(0)
+        err.seek(0)
+        return subprocess.CompletedProcess(process.args, process.returncode,
+                                           out.read().decode("utf-8", "replace"),
+                                           err.read().decode("utf-8", "replace"))
+
+
+def wine_failed_to_start(done: subprocess.CompletedProcess, seconds: float, started_mark: str,
+                         at_once_seconds: float = START_FAILURE_SECONDS) -> bool:
+    """Whether a run was Wine failing to start the program rather than the
+    program failing: exit code 1 within moments, nothing on its output, and
+    not the line `started_mark` that the program writes to its error output
+    first thing."""
+    return (done.returncode == 1 and seconds < at_once_seconds and not done.stdout
+            and started_mark not in done.stderr)
+
+
+def run_program(command: Sequence[str], started_mark: str, env: Optional[Mapping[str, str]] = None,
+                timeout: float = 60, cwd: Optional[Path] = None, attempts: int = START_ATTEMPTS,
+                at_once_seconds: float = START_FAILURE_SECONDS,
+                pause: float = START_RETRY_PAUSE_SECONDS, log: Optional[TextIO] = None,
+                before_attempt: Optional[Callable[[], None]] = None) -> subprocess.CompletedProcess:
+    """Runs a program under Wine (`command` starts with "wine") to its end,
+    starting it again, at most `attempts` times in all, while Wine fails to
+    start it (see wine_failed_to_start); each new start is noted in `log`
+    (standard error by default). Returns the last run, failed or not: the
+    caller judges its exit code."""
+    log = log or sys.stderr
+    attempt = 1
+    while True:
+        if before_attempt:
+            before_attempt()
+        began = time.monotonic()
+        done = _run_to_files(command, env, timeout, cwd)
+        seconds = time.monotonic() - began
+        if attempt >= attempts or not wine_failed_to_start(done, seconds, started_mark, at_once_seconds):
+            return done
+        said = " ".join(done.stderr.split())[:300] or "nothing"
+        attempt += 1
+        print(f"harness: Wine did not start {' '.join(command)} (exit 1 after {seconds:.1f} s, no output; "
+              f"it said: {said}); starting it again, attempt {attempt} of {attempts}", file=log, flush=True)
+        time.sleep(pause)
+
+
 class WinePrefix:
     def __init__(self, path: Optional[Path] = None):
         self.path = Path(path) if path else wine_prefix_path()
@@ -104,17 +165,7 @@ class WinePrefix:
             cwd: Optional[Path] = None) -> subprocess.CompletedProcess:
         """Runs a Windows program (or a Wine built-in such as reg, regedit, cmd)
         to its end and returns its exit code and output."""
-        # Output goes through files, not pipes: the Wine services that the
-        # first program starts inherit its handles and outlive it, so a pipe
-        # would never reach its end.
-        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            process = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL, stdout=out,
-                                     stderr=err, timeout=timeout, cwd=cwd)
-            out.seek(0)
-            err.seek(0)
-            done = subprocess.CompletedProcess(process.args, process.returncode,
-                                               out.read().decode("utf-8", "replace"),
-                                               err.read().decode("utf-8", "replace"))
+        done = _run_to_files(["wine", *args], self.env, timeout, cwd)
         if check and done.returncode != 0:
             raise RuntimeError(f"wine {' '.join(args)} failed ({done.returncode}): {done.stderr.strip()}")
         return done
@@ -181,10 +232,13 @@ class WinePrefix:
             return None
         return parse_reg_query(done.stdout)
 
-    def replace_values(self, key: str, full_key: str, values: Sequence[RegistryValue]) -> None:
+    def replace_values(self, key: str, full_key: str, values: Sequence[RegistryValue],
+                       present: Optional[Sequence[RegistryValue]] = None) -> None:
         """Makes `values` the only values of the key: the ones there are deleted
-        and these written, keeping the key itself (and so its volatility)."""
-        present = self.query(key) or []
+        and these written, keeping the key itself (and so its volatility).
+        `present`: the key's values, when the caller has just read them."""
+        if present is None:
+            present = self.query(key) or []
         text = reg_file_text(full_key, [value.name for value in present], values)
         with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False, encoding="latin-1",
                                          newline="") as file:

@@ -191,6 +191,10 @@ int HoldForeground(int seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Tells the harness that Wine did start the probe: a failed run without
+  // this line is Wine's failure, which the harness retries.
+  std::fputs("probe: started\n", stderr);
+  std::fflush(stderr);
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "windows") {
     EnumWindows(PrintTopLevel, 0);
