@@ -108,10 +108,21 @@ void TTeDefaultForm::Loaded() {
   }
   if (form != nullptr) {
     // A window no other window owns keeps a system menu.
+    const unsigned icons = form->BorderIcons();
     if (HasWindow() && GetWindowLongPtrW(GetHandle(), GWLP_HWNDPARENT) == 0)
-      form->SetBorderIcons(form->BorderIcons() | (1u << biSystemMenu));
+      form->SetBorderIcons(icons | (1u << biSystemMenu));
+    const bool reframed = HasWindow() && form->BorderIcons() != icons;
     window_manager_->Loaded();
-    Update();
+    if (reframed) {
+      // Changing the icons asked the system for the skinned frame and kept
+      // the client size already: only the region and the picture are left.
+      // Asking again, one pixel and back, sized the window twice more.
+      ForgetImages();
+      ChangeSize();
+      RedrawWindow(GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    } else {
+      Update();
+    }
   }
   OnCreate(this);
 }

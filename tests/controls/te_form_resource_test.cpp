@@ -1,14 +1,18 @@
 // The skinned form as the updater's form resource stores it: read with the
 // other components, it hooks its form once everything is read, follows the
-// link it names and draws the frame from the link's theme.
+// link it names and draws the frame from the link's theme; reading it sizes
+// the window at most once.
 #include <windows.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "aqua_form_fixture.h"
 #include "toolkit/core/reader.h"
 #include "toolkit/core/text_form.h"
 #include "toolkit/win/code_page.h"
+#include "toolkit/win/handles.h"
 
 namespace {
 
@@ -29,6 +33,38 @@ constexpr char kFormText[] = R"(object Form1: TForm
   end
 end
 )";
+
+// Size changes of the toolkit's form windows while the hook is installed.
+int form_sizings = 0;
+
+LRESULT CALLBACK CountFormSizings(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  wchar_t name[16] = {};
+  if (code == HC_ACTION && sent->message == WM_WINDOWPOSCHANGED &&
+      (reinterpret_cast<const WINDOWPOS*>(sent->lParam)->flags & SWP_NOSIZE) == 0 &&
+      GetClassNameW(sent->hwnd, name, 16) > 0 && std::wstring(name) == L"TkForm")
+    ++form_sizings;
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+TEST(SkinnedFormResourceTest, ReadingTheStoredFrameSizesTheWindowAtMostOnce) {
+  RegisterClass(TTestLink::StaticClass());
+  form_sizings = 0;
+  TForm form;
+  {
+    const tk::WindowsHook hook(SetWindowsHookExW(WH_CALLWNDPROC, CountFormSizings, nullptr, GetCurrentThreadId()));
+    ASSERT_TRUE(hook.valid());
+    ReadComponent(form, TextToObject(kFormText), SystemCodePageCodec());
+  }
+  ASSERT_TRUE(form.HandleAllocated());
+  // Only to keep the client size once the skinned frame replaced the
+  // system's; each size change costs the frame, the region and the children.
+  EXPECT_LE(form_sizings, 1);
+  RECT client{};
+  GetClientRect(form.Handle(), &client);
+  EXPECT_EQ(client.right, 377);
+  EXPECT_EQ(client.bottom, 394);
+}
 
 TEST(SkinnedFormResourceTest, TheStoredFrameHooksItsFormAndDrawsFromItsLink) {
   RegisterClass(TTestLink::StaticClass());
