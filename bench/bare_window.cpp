@@ -2,11 +2,18 @@
 // window with the updater's frame style and client size, and nothing else.
 // Built a second time with BARE_WINDOW_COMMON_CONTROLS, it first loads the
 // common controls, version 6 as the updater's manifest asks, as any window
-// with a progress bar must: the floor of such a window.
+// with a progress bar must: the floor of such a window. Built a third time
+// with BARE_WINDOW_SYSTEM_DLLS as well, it also has every system library the
+// updater has before its window shows: it imports the visual styles' library
+// and asks it whether styles are in use, and loads msimg32: the floor of the
+// updater's window, whatever the updater's own code does.
 // Usage: bare_window [CLIENT_WIDTH CLIENT_HEIGHT]   (377 394 by default)
 #include <windows.h>
 #ifdef BARE_WINDOW_COMMON_CONTROLS
 #include <commctrl.h>
+#endif
+#ifdef BARE_WINDOW_SYSTEM_DLLS
+#include <uxtheme.h>
 #endif
 
 #include <cstdlib>
@@ -37,6 +44,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 #ifdef BARE_WINDOW_COMMON_CONTROLS
   const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS};
   if (!InitCommonControlsEx(&controls)) return 1;
+#endif
+#ifdef BARE_WINDOW_SYSTEM_DLLS
+  IsThemeActive();
+  if (!LoadLibraryW(L"msimg32.dll")) return 1;
 #endif
   RECT frame{0, 0, Argument(1, 377), Argument(2, 394)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);

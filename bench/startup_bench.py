@@ -3,8 +3,10 @@
 
 Puts orva-updater.exe, a passing sample image, bare_window.exe (a minimal
 Win32 program that shows a window with the updater's frame and client size,
-and nothing else) and bare_window_common_controls.exe (the same, loading the
-common controls first, as a window with a progress bar must) in one folder,
+and nothing else) bare_window_common_controls.exe (the same, loading the
+common controls first, as a window with a progress bar must) and
+bare_window_system_dlls.exe (the same again with every system library the
+updater has before its window shows) in one folder,
 and has startup_bench.exe start them in turns under the same Wine, as a
 user's shell would, for --rounds rounds after one round that is not counted
 (it starts Wine's desktop and services). Reports, for each program, the
@@ -12,7 +14,9 @@ median time from process start to the first visible window and to the first
 message the window answers (painted and taking input), and the ratio of the
 updater's medians to the bare window's: goal at most 1.1 for the window;
 beside it the ratios to and of the bare window with the common controls,
-which show how much of the gap is Wine's loading of those. Exit code 1 when
+which show how much of the gap is Wine's loading of those, and to and of the
+bare window with the updater's system libraries: the floor that Wine sets
+for the updater's window, which no code of the updater's can go under. Exit code 1 when
 the goal is missed, or when the machine had more runnable work than cores
 (then each start waits its turn for a processor and nothing is measured).
 
@@ -38,6 +42,7 @@ from harness.wine import WinePrefix  # noqa: E402
 UPDATER = "orva-updater.exe"
 BARE = "bare_window.exe"
 BARE_CONTROLS = "bare_window_common_controls.exe"
+BARE_DLLS = "bare_window_system_dlls.exe"
 CLIENT_SIZE = "377x394"
 GOAL = 1.1
 
@@ -74,7 +79,7 @@ def main() -> int:
 
     bench = build_dir() / "win" / "bench"
     programs = {UPDATER: build_dir() / "win" / "updater" / UPDATER, BARE: bench / BARE,
-                BARE_CONTROLS: bench / BARE_CONTROLS}
+                BARE_CONTROLS: bench / BARE_CONTROLS, BARE_DLLS: bench / BARE_DLLS}
     launcher = bench / "startup_bench.exe"
     for path in [launcher, *programs.values()]:
         if not path.exists():
@@ -133,8 +138,17 @@ def main() -> int:
           f"answering {ratio(UPDATER, BARE_CONTROLS, 'answers_ms'):.2f}")
     print(f"bare window with the common controls / bare window: window {ratio(BARE_CONTROLS, BARE):.2f}, "
           f"answering {ratio(BARE_CONTROLS, BARE, 'answers_ms'):.2f}")
+    print(f"updater / bare window with the updater's system libraries: window {ratio(UPDATER, BARE_DLLS):.2f}, "
+          f"answering {ratio(UPDATER, BARE_DLLS, 'answers_ms'):.2f}")
+    floor = ratio(BARE_DLLS, BARE)
+    print(f"floor, bare window with the updater's system libraries / bare window: window {floor:.2f}, "
+          f"answering {ratio(BARE_DLLS, BARE, 'answers_ms'):.2f}"
+          + (f" (above the goal: Wine's loading of those libraries alone takes {floor:.2f} times the bare window)"
+             if floor > GOAL else ""))
     print(f"first quartiles of the window: updater / bare window {quartiles[UPDATER] / quartiles[BARE]:.2f}, "
-          f"updater / with the common controls {quartiles[UPDATER] / quartiles[BARE_CONTROLS]:.2f}")
+          f"updater / with the common controls {quartiles[UPDATER] / quartiles[BARE_CONTROLS]:.2f}, "
+          f"updater / with the system libraries {quartiles[UPDATER] / quartiles[BARE_DLLS]:.2f}, "
+          f"floor {quartiles[BARE_DLLS] / quartiles[BARE]:.2f}")
     if was_loaded:
         print("NOT MEASURED: the machine was loaded (more runnable work than cores); run again when it is quiet")
         return 1
