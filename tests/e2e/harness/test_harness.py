@@ -7,6 +7,7 @@ Run from tests/e2e:  python3 -m unittest discover -s harness -t . -p 'test_*.py'
 
 import io
 import os
+import subprocess
 import sys
 import time
 import shutil
@@ -16,7 +17,7 @@ import unittest
 from pathlib import Path
 
 from harness import (MAX_LISTED_PORTS, PhoneSim, RegistryValue, Report, SerialPorts, Transcript, WinePrefix,
-                     com_entry, make_sample_image, scenario_text)
+                     WineServerTest, com_entry, make_sample_image, scenario_text)
 from harness.ports import SERIALCOMM_KEY, delete_serialcomm, set_serialcomm
 from harness.wine import parse_reg_query, reg_file_text, run_program
 
@@ -288,6 +289,53 @@ class WineWithoutPortList(unittest.TestCase):
                 set_serialcomm(prefix, [com_entry(7)])
         with prefix.server():
             self.assertIsNotNone(prefix.query(SERIALCOMM_KEY))
+
+
+class ServerOfATestModule(unittest.TestCase):
+    def test_a_failed_test_ends_the_server_and_what_it_left_running(self):
+        prefix = existing_wine_prefix()
+        seen = {}
+        work = Path(tempfile.mkdtemp(prefix="orva-harness-"))
+        self.addCleanup(shutil.rmtree, work, True)
+        running = work / "running.txt"
+
+        def end_program():
+            if "program" in seen and seen["program"].poll() is None:
+                seen["program"].kill()
+                seen["program"].wait()
+
+        self.addCleanup(end_program)
+
+        class Tests(WineServerTest):
+            def test_1_fails_leaving_a_program_running(inner):
+                seen["program"] = inner.prefix.start(
+                    "cmd", "/c", f"echo up > {WinePrefix.windows_path(running)} & ping -n 120 127.0.0.1 >nul")
+                deadline = time.monotonic() + 30
+                while not running.exists() and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                inner.assertTrue(running.exists(), "the program did not start")
+                inner.fail("on purpose")
+
+            def test_2_runs_on_a_fresh_server(inner):
+                try:
+                    seen["program ended"] = seen["program"].wait(timeout=10) is not None
+                except subprocess.TimeoutExpired:
+                    seen["program ended"] = False
+                seen["output"] = inner.prefix.run("cmd", "/c", "echo next").stdout
+
+        # The module's cleanups run only for a module that is loaded.
+        Tests.__module__ = __name__
+        result = unittest.TestResult()
+        unittest.TestSuite([Tests("test_1_fails_leaving_a_program_running"),
+                            Tests("test_2_runs_on_a_fresh_server")]).run(result)
+        self.assertEqual((len(result.failures), result.errors), (1, []))
+        self.assertIn("on purpose", result.failures[0][1])
+        self.assertTrue(seen["program ended"], "what the failed test left ran on into the next one")
+        self.assertIn("next", seen["output"])
+        # And the module left no server: there is none to end.
+        ended = subprocess.run(["wineserver", "-k"], env=prefix.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL).returncode
+        self.assertNotEqual(ended, 0, "a wineserver outlived the module")
 
 
 if __name__ == "__main__":
