@@ -62,7 +62,9 @@ void TTeMemo::Dispatch(TMessage& message) {
 }
 
 void TTeMemo::Change() {
-  DoPaint();
+  // A window no one can see keeps no picture: showing it paints it anew,
+  // so composing it now would be work thrown away (the whole log at start-up).
+  if (HandleAllocated() && IsWindowVisible(WindowHandle())) DoPaint();
   OnChange(this);
 }
 

@@ -60,7 +60,8 @@ class TTeMemo : public TMemo {
   const MessageTable& MessageHandlers() const override { return Messages(); }
 
  protected:
-  // Every change of the text shows at once.
+  // Every change of the text shows at once; a hidden memo shows it when it
+  // is shown.
   virtual void Change();
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}

@@ -1,6 +1,7 @@
 // The skinned memo on a real window: its frame and the background under
 // its text are the theme's memo image, lined up with each other; every
-// change of the text shows at once; the state it draws in follows the
+// change of the text shows at once, and a hidden memo composes nothing
+// until it is shown; the state it draws in follows the
 // mouse, the focus and Enabled; theme changes repaint it; its skinned
 // vertical bar lives beside it in its parent and goes with it.
 #include <windows.h>
@@ -31,6 +32,17 @@ void Pump() {
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
 }
 
+// Counts the backgrounds the memo composes under its text.
+class TCountingMemo : public TTeMemo {
+ public:
+  using TTeMemo::TTeMemo;
+  void PaintBuffer(TCanvas& canvas, const RECT& rect) override {
+    ++backgrounds;
+    TTeMemo::PaintBuffer(canvas, rect);
+  }
+  int backgrounds = 0;
+};
+
 // A skinned memo with a vertical bar on a shown form, drawn through a link
 // holding Aqua (or through no theme).
 class MemoTest : public TSharedFormTest<300, 200> {
@@ -51,7 +63,7 @@ class MemoTest : public TSharedFormTest<300, 200> {
       link_ = new TTestLink(shared_form_);
       link_->SetTheme(LoadAqua());
     }
-    memo_ = new TTeMemo(shared_form_);
+    memo_ = new TCountingMemo(shared_form_);
     memo_->SetScrollBars(ssVertical);
     memo_->SetReadOnly(true);
     // A colour the theme's image does not have: where it shows, the system
@@ -81,7 +93,7 @@ class MemoTest : public TSharedFormTest<300, 200> {
   }
 
   TTestLink* link_ = nullptr;
-  TTeMemo* memo_ = nullptr;
+  TCountingMemo* memo_ = nullptr;
   int changes_ = 0;
 };
 
@@ -116,6 +128,36 @@ TEST_F(MemoTest, EveryChangeOfTheTextShowsAtOnce) {
   memo_->SetText(L"");
   EXPECT_EQ(TTestPicture::PixelsOf(dc.get(), client), empty);
   EXPECT_EQ(changes_, 2);
+}
+
+TEST_F(MemoTest, AHiddenMemoComposesNothingAndShowsItsTextWhenShown) {
+  const std::wstring text = L"WWWWWWWW\r\nWWWWWWWW";
+  memo_->SetText(text);
+  Settle();
+  const RECT client = Client();
+  const tk::WindowDC dc(Memo());
+  const std::vector<COLORREF> shown = TTestPicture::PixelsOf(dc.get(), client);
+  memo_->SetText(L"");
+  Settle();
+  // Hidden with its form, as at start-up, then on its own.
+  struct Case {
+    const char* name;
+    TWinControl* hidden;
+  };
+  for (const Case& c : {Case{"form", shared_form_}, Case{"memo", memo_}}) {
+    SCOPED_TRACE(c.name);
+    c.hidden->SetVisible(false);
+    memo_->backgrounds = 0;
+    changes_ = 0;
+    memo_->SetText(text);
+    EXPECT_EQ(memo_->backgrounds, 0);
+    EXPECT_EQ(changes_, 1);
+    c.hidden->SetVisible(true);
+    Settle();
+    EXPECT_EQ(TTestPicture::PixelsOf(dc.get(), client), shown);
+    memo_->SetText(L"");
+    Settle();
+  }
 }
 
 TEST_F(MemoTest, TheStateFollowsEnabledTheMouseAndTheFocus) {

@@ -187,6 +187,19 @@ struct ImageListTraits {
 };
 using ImageList = UniqueHandle<ImageListTraits>;
 
+struct ModuleTraits {
+  using handle_type = HMODULE;
+  static HMODULE null() { return nullptr; }
+  static void close(HMODULE h) { FreeLibrary(h); }
+};
+using Module = UniqueHandle<ModuleTraits>;
+
+// Shell_NotifyIconW from the shell's library, loaded at the first call and
+// kept until the process ends: a program that never shows a tray icon never
+// loads the shell (and what it brings along) at start-up. FALSE when the
+// library or the function cannot be found.
+BOOL ShellNotifyIcon(DWORD message, NOTIFYICONDATAW* data);
+
 struct WindowsHookTraits {
   using handle_type = HHOOK;
   static HHOOK null() { return nullptr; }
@@ -227,13 +240,13 @@ class TrayIcon {
     data_.hIcon = icon;
     const std::size_t length = std::min(tip.size(), std::size(data_.szTip) - 1);
     std::copy_n(tip.begin(), length, data_.szTip);
-    const BOOL done = Shell_NotifyIconW(shown_ ? NIM_MODIFY : NIM_ADD, &data_);
+    const BOOL done = ShellNotifyIcon(shown_ ? NIM_MODIFY : NIM_ADD, &data_);
     if (!shown_) shown_ = done != FALSE;
     return done != FALSE;
   }
   void Remove() {
     if (!shown_) return;
-    Shell_NotifyIconW(NIM_DELETE, &data_);
+    ShellNotifyIcon(NIM_DELETE, &data_);
     shown_ = false;
   }
   bool shown() const { return shown_; }

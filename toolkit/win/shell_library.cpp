@@ -1,0 +1,32 @@
+#include "toolkit/win/handles.h"
+
+namespace tk {
+
+namespace {
+
+using NotifyIconFunction = BOOL(WINAPI*)(DWORD, NOTIFYICONDATAW*);
+
+class ShellLibrary {
+ public:
+  ShellLibrary() : module_(LoadLibraryW(L"shell32.dll")) {
+    if (!module_.valid()) return;
+    // GetProcAddress hands back a generic pointer; the cast names its type.
+    notify_icon_ = reinterpret_cast<NotifyIconFunction>(
+        reinterpret_cast<void*>(GetProcAddress(module_.get(), "Shell_NotifyIconW")));
+  }
+  NotifyIconFunction NotifyIcon() const { return notify_icon_; }
+
+ private:
+  Module module_;
+  NotifyIconFunction notify_icon_ = nullptr;
+};
+
+}  // namespace
+
+BOOL ShellNotifyIcon(DWORD message, NOTIFYICONDATAW* data) {
+  static const ShellLibrary shell;
+  const NotifyIconFunction notify = shell.NotifyIcon();
+  return notify != nullptr ? notify(message, data) : FALSE;
+}
+
+}  // namespace tk
