@@ -7,6 +7,7 @@ Run from tests/e2e:  python3 -m unittest discover -s harness -t . -p 'test_*.py'
 
 import io
 import os
+import select
 import subprocess
 import sys
 import time
@@ -18,6 +19,7 @@ from pathlib import Path
 
 from harness import (MAX_LISTED_PORTS, PhoneSim, RegistryValue, Report, SerialPorts, Transcript, WinePrefix,
                      WineServerTest, com_entry, make_sample_image, scenario_text)
+from harness.paths import REPO_ROOT
 from harness.ports import SERIALCOMM_KEY, delete_serialcomm, set_serialcomm
 from harness.wine import parse_reg_query, reg_file_text, run_program
 
@@ -336,6 +338,43 @@ class ServerOfATestModule(unittest.TestCase):
         ended = subprocess.run(["wineserver", "-k"], env=prefix.env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL).returncode
         self.assertNotEqual(ended, 0, "a wineserver outlived the module")
+
+
+class WineExecOutput(unittest.TestCase):
+    """scripts/wine-exec, which CTest runs the Windows test programs through."""
+
+    def test_the_first_program_of_a_server_does_not_hold_the_callers_output(self):
+        # The Wine processes that a server's first program starts live as
+        # long as the server; another program keeps it going here. The caller
+        # must have the program's output, and its end, when the program ends.
+        prefix = existing_wine_prefix()
+        subprocess.run(["wineserver", "-k"], env=prefix.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-w"], env=prefix.env, timeout=60)
+        program = subprocess.Popen([str(REPO_ROOT / "scripts" / "wine-exec"), "cmd", "/c", "echo through wine-exec"],
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        keeper = None
+        try:
+            # Once the program has run, another one keeps its server for a
+            # minute.
+            ready, _, _ = select.select([program.stdout], [], [], 60)
+            self.assertTrue(ready, "wine-exec's program said nothing")
+            first = program.stdout.readline()
+            keeper = prefix.start("cmd", "/c", "ping -n 60 127.0.0.1 >nul")
+            try:
+                rest, _ = program.communicate(timeout=30)
+            except subprocess.TimeoutExpired:
+                self.fail("wine-exec's output stayed open after its program ended")
+            self.assertIn("through wine-exec", (first + rest).decode(errors="replace"))
+            self.assertEqual(program.returncode, 0)
+        finally:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+            if keeper is not None:
+                keeper.kill()
+                keeper.wait()
+            subprocess.run(["wineserver", "-k"], env=prefix.env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
 
 
 if __name__ == "__main__":
