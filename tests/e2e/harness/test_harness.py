@@ -359,7 +359,7 @@ class WineExecOutput(unittest.TestCase):
             ready, _, _ = select.select([program.stdout], [], [], 60)
             self.assertTrue(ready, "wine-exec's program said nothing")
             first = program.stdout.readline()
-            keeper = prefix.start("cmd", "/c", "ping -n 60 127.0.0.1 >nul")
+            keeper = prefix.start("ping", "-n", "60", "127.0.0.1")
             try:
                 rest, _ = program.communicate(timeout=30)
             except subprocess.TimeoutExpired:
