@@ -9,7 +9,8 @@ import tempfile
 import time
 import unittest
 
-from updater_session import ARTEFACTS, ROOT, WIN_BUILD, UpdaterSession, WineServerTest, wait_for, wine_env
+from harness import WineServerTest
+from updater_session import ARTEFACTS, ROOT, WIN_BUILD, UpdaterSession, wait_for, wine_env
 
 SKIN_TOOL = os.path.join(WIN_BUILD, "tools", "skin-tool", "skin-tool.exe")
 AQUA_ITEM = os.path.join(ROOT, "resources", "aqua.theme")

@@ -2,7 +2,8 @@
 import os
 import unittest
 
-from updater_session import CHINESE_LOCALE, IMAGE_NAME, WESTERN_LOCALE, UpdaterSession, WineServerTest
+from harness import WineServerTest
+from updater_session import CHINESE_LOCALE, IMAGE_NAME, WESTERN_LOCALE, UpdaterSession
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 

@@ -12,7 +12,8 @@ import unittest
 
 from test_skin import BORDER, CAPTION, button_rect, pixels_of, render
 from update_fixture import DONE, DOWNLOAD, UpdateTest
-from updater_session import UpdaterSession, WineServerTest, wait_for
+from harness import WineServerTest
+from updater_session import UpdaterSession, wait_for
 
 SNAP = 20  # the window snaps to an edge less than this many pixels away
 MENU_FRAME = 3  # the skin's pop-up menu frame

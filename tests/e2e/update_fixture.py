@@ -6,8 +6,8 @@ import tempfile
 import time
 from pathlib import Path
 
-from harness import SerialPorts
-from updater_session import DEFAULT_LOCALE, SMALLEST_IMAGE_SIZE, UpdaterSession, WineServerTest, wait_for
+from harness import SerialPorts, WineServerTest
+from updater_session import DEFAULT_LOCALE, SMALLEST_IMAGE_SIZE, UpdaterSession, wait_for
 
 DOWNLOAD = "更新韌體"
 EXIT = "結束程式"
@@ -35,7 +35,7 @@ def full_run_lines(port):
 
 class UpdateTest(WineServerTest):
     """Each test gets its own ports and updater folder; the port list is
-    written whole for each, so the tests of a class share a server."""
+    written whole for each, so the tests of a module share a server."""
 
     locale = DEFAULT_LOCALE
 

@@ -7,9 +7,8 @@ import shutil
 import subprocess
 import tempfile
 import time
-import unittest
 
-from harness.wine import WinePrefix, run_program
+from harness.wine import run_program
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILD = os.environ.get("ORVA_BUILD", os.path.join(ROOT, "build"))
@@ -73,36 +72,6 @@ def wait_for(condition, timeout, what, interval=0.2):
         if time.monotonic() > deadline:
             raise AssertionError("timed out waiting for " + what)
         time.sleep(interval)
-
-
-class WineServerTest(unittest.TestCase):
-    """Tests that run programs in the prefix share one wineserver per class:
-    started for the first test, ended after the last. A test that fails
-    ends it on its way out, with whatever that test left running, and the
-    next test starts a fresh one; so no server outlives a class and one
-    failure does not spill into the tests after it."""
-
-    prefix = None
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.prefix = WinePrefix()
-        cls.addClassCleanup(cls.prefix.stop_server)
-
-    def setUp(self):
-        super().setUp()
-        self.prefix.start_server()
-
-    def run(self, result=None):
-        if result is None:
-            return super().run(result)
-        failed_before = len(result.failures) + len(result.errors)
-        try:
-            return super().run(result)
-        finally:
-            if len(result.failures) + len(result.errors) > failed_before:
-                self.prefix.stop_server()
 
 
 class UpdaterSession:

@@ -16,6 +16,7 @@ Typical use::
         assert report["verdict"] == "pass", report["verdict_text"]
 """
 
+from .case import WineServerTest
 from .images import make_sample_image, IMAGE_FILE_NAME
 from .phone_sim import PhoneSim, Report, Transcript, scenario_text
 from .ports import SerialPorts, SerialcommEntry, com_entry, MAX_LISTED_PORTS
@@ -31,6 +32,7 @@ __all__ = [
     "SerialcommEntry",
     "Transcript",
     "WinePrefix",
+    "WineServerTest",
     "com_entry",
     "make_sample_image",
     "scenario_text",

@@ -7,6 +7,8 @@ Run from tests/e2e:  python3 -m unittest discover -s harness -t . -p 'test_*.py'
 
 import io
 import os
+import select
+import subprocess
 import sys
 import time
 import shutil
@@ -16,7 +18,8 @@ import unittest
 from pathlib import Path
 
 from harness import (MAX_LISTED_PORTS, PhoneSim, RegistryValue, Report, SerialPorts, Transcript, WinePrefix,
-                     com_entry, make_sample_image, scenario_text)
+                     WineServerTest, com_entry, make_sample_image, scenario_text)
+from harness.paths import REPO_ROOT
 from harness.ports import SERIALCOMM_KEY, delete_serialcomm, set_serialcomm
 from harness.wine import parse_reg_query, reg_file_text, run_program
 
@@ -288,6 +291,90 @@ class WineWithoutPortList(unittest.TestCase):
                 set_serialcomm(prefix, [com_entry(7)])
         with prefix.server():
             self.assertIsNotNone(prefix.query(SERIALCOMM_KEY))
+
+
+class ServerOfATestModule(unittest.TestCase):
+    def test_a_failed_test_ends_the_server_and_what_it_left_running(self):
+        prefix = existing_wine_prefix()
+        seen = {}
+        work = Path(tempfile.mkdtemp(prefix="orva-harness-"))
+        self.addCleanup(shutil.rmtree, work, True)
+        running = work / "running.txt"
+
+        def end_program():
+            if "program" in seen and seen["program"].poll() is None:
+                seen["program"].kill()
+                seen["program"].wait()
+
+        self.addCleanup(end_program)
+
+        class Tests(WineServerTest):
+            def test_1_fails_leaving_a_program_running(inner):
+                seen["program"] = inner.prefix.start(
+                    "cmd", "/c", f"echo up > {WinePrefix.windows_path(running)} & ping -n 120 127.0.0.1 >nul")
+                deadline = time.monotonic() + 30
+                while not running.exists() and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                inner.assertTrue(running.exists(), "the program did not start")
+                inner.fail("on purpose")
+
+            def test_2_runs_on_a_fresh_server(inner):
+                try:
+                    seen["program ended"] = seen["program"].wait(timeout=10) is not None
+                except subprocess.TimeoutExpired:
+                    seen["program ended"] = False
+                seen["output"] = inner.prefix.run("cmd", "/c", "echo next").stdout
+
+        # The module's cleanups run only for a module that is loaded.
+        Tests.__module__ = __name__
+        result = unittest.TestResult()
+        unittest.TestSuite([Tests("test_1_fails_leaving_a_program_running"),
+                            Tests("test_2_runs_on_a_fresh_server")]).run(result)
+        self.assertEqual((len(result.failures), result.errors), (1, []))
+        self.assertIn("on purpose", result.failures[0][1])
+        self.assertTrue(seen["program ended"], "what the failed test left ran on into the next one")
+        self.assertIn("next", seen["output"])
+        # And the module left no server: there is none to end.
+        ended = subprocess.run(["wineserver", "-k"], env=prefix.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL).returncode
+        self.assertNotEqual(ended, 0, "a wineserver outlived the module")
+
+
+class WineExecOutput(unittest.TestCase):
+    """scripts/wine-exec, which CTest runs the Windows test programs through."""
+
+    def test_the_first_program_of_a_server_does_not_hold_the_callers_output(self):
+        # The Wine processes that a server's first program starts live as
+        # long as the server; another program keeps it going here. The caller
+        # must have the program's output, and its end, when the program ends.
+        prefix = existing_wine_prefix()
+        subprocess.run(["wineserver", "-k"], env=prefix.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-w"], env=prefix.env, timeout=60)
+        program = subprocess.Popen([str(REPO_ROOT / "scripts" / "wine-exec"), "cmd", "/c", "echo through wine-exec"],
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        keeper = None
+        try:
+            # Once the program has run, another one keeps its server for a
+            # minute.
+            ready, _, _ = select.select([program.stdout], [], [], 60)
+            self.assertTrue(ready, "wine-exec's program said nothing")
+            first = program.stdout.readline()
+            keeper = prefix.start("ping", "-n", "60", "127.0.0.1")
+            try:
+                rest, _ = program.communicate(timeout=30)
+            except subprocess.TimeoutExpired:
+                self.fail("wine-exec's output stayed open after its program ended")
+            self.assertIn("through wine-exec", (first + rest).decode(errors="replace"))
+            self.assertEqual(program.returncode, 0)
+        finally:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+            if keeper is not None:
+                keeper.kill()
+                keeper.wait()
+            subprocess.run(["wineserver", "-k"], env=prefix.env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
 
 
 if __name__ == "__main__":
