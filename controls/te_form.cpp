@@ -100,7 +100,14 @@ void TTeDefaultForm::SetActive(bool value) {
 void TTeDefaultForm::Loaded() {
   TTeHook::Loaded();
   auto* form = dynamic_cast<TCustomForm*>(Owner());
+  // Hooking makes the form's window, and no window owns a form's window:
+  // made with its system menu, it needs no change of style and frame after.
+  const unsigned read_icons = form != nullptr ? form->BorderIcons() : 0;
+  const bool made_here = form != nullptr && Active() && !form->HandleAllocated();
+  if (made_here) form->SetBorderIcons(read_icons | (1u << biSystemMenu));
   if (form != nullptr) SetWinControl(form);
+  // Not made after all: the form keeps the icons it was read with.
+  if (made_here && !HasWindow()) form->SetBorderIcons(read_icons);
   if (dragging_.DragMode == kfdmSystemSettings) {
     BOOL full = TRUE;
     SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &full, 0);
@@ -111,12 +118,16 @@ void TTeDefaultForm::Loaded() {
     const unsigned icons = form->BorderIcons();
     if (HasWindow() && GetWindowLongPtrW(GetHandle(), GWLP_HWNDPARENT) == 0)
       form->SetBorderIcons(icons | (1u << biSystemMenu));
-    const bool reframed = HasWindow() && form->BorderIcons() != icons;
+    bool reframed = HasWindow() && form->BorderIcons() != icons;
+    if (made_here && HasWindow() && !reframed) {
+      form->Reframe();
+      reframed = true;
+    }
     window_manager_->Loaded();
     if (reframed) {
-      // Changing the icons asked the system for the skinned frame and kept
-      // the client size already: only the region and the picture are left.
-      // Asking again, one pixel and back, sized the window twice more.
+      // The system was asked for the skinned frame and the client size was
+      // kept already: only the region and the picture are left. Asking
+      // again, one pixel and back, sized the window twice more.
       ForgetImages();
       ChangeSize();
       RedrawWindow(GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -34,25 +34,30 @@ constexpr char kFormText[] = R"(object Form1: TForm
 end
 )";
 
-// Size changes of the toolkit's form windows while the hook is installed.
+// Size and style changes of the toolkit's form windows while the hook is
+// installed.
 int form_sizings = 0;
+int form_style_changes = 0;
 
-LRESULT CALLBACK CountFormSizings(int code, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK CountFormChanges(int code, WPARAM wparam, LPARAM lparam) {
   const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lparam);
   wchar_t name[16] = {};
-  if (code == HC_ACTION && sent->message == WM_WINDOWPOSCHANGED &&
-      (reinterpret_cast<const WINDOWPOS*>(sent->lParam)->flags & SWP_NOSIZE) == 0 &&
-      GetClassNameW(sent->hwnd, name, 16) > 0 && std::wstring(name) == L"TkForm")
-    ++form_sizings;
+  if (code == HC_ACTION && GetClassNameW(sent->hwnd, name, 16) > 0 && std::wstring(name) == L"TkForm") {
+    if (sent->message == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(sent->lParam)->flags & SWP_NOSIZE) == 0)
+      ++form_sizings;
+    if (sent->message == WM_STYLECHANGED && sent->wParam == static_cast<WPARAM>(GWL_STYLE)) ++form_style_changes;
+  }
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
-TEST(SkinnedFormResourceTest, ReadingTheStoredFrameSizesTheWindowAtMostOnce) {
+TEST(SkinnedFormResourceTest, ReadingTheStoredFrameSizesTheWindowAtMostOnceAndKeepsItsStyle) {
   RegisterClass(TTestLink::StaticClass());
   form_sizings = 0;
+  form_style_changes = 0;
   TForm form;
   {
-    const tk::WindowsHook hook(SetWindowsHookExW(WH_CALLWNDPROC, CountFormSizings, nullptr, GetCurrentThreadId()));
+    const tk::WindowsHook hook(SetWindowsHookExW(WH_CALLWNDPROC, CountFormChanges, nullptr, GetCurrentThreadId()));
     ASSERT_TRUE(hook.valid());
     ReadComponent(form, TextToObject(kFormText), SystemCodePageCodec());
   }
@@ -60,6 +65,10 @@ TEST(SkinnedFormResourceTest, ReadingTheStoredFrameSizesTheWindowAtMostOnce) {
   // Only to keep the client size once the skinned frame replaced the
   // system's; each size change costs the frame, the region and the children.
   EXPECT_LE(form_sizings, 1);
+  // The window is made with the style it keeps (its system menu among it):
+  // a style changed after costs the system a new frame.
+  EXPECT_EQ(form_style_changes, 0);
+  EXPECT_NE(GetWindowLongPtrW(form.Handle(), GWL_STYLE) & WS_SYSMENU, 0);
   RECT client{};
   GetClientRect(form.Handle(), &client);
   EXPECT_EQ(client.right, 377);

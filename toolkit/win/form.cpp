@@ -93,11 +93,20 @@ void TCustomForm::ApplyStyles() {
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(wnd, GWL_STYLE));
   SetWindowLongPtrW(wnd, GWL_STYLE, static_cast<LONG_PTR>((style & kState) | (params.Style & ~kState)));
   SetWindowLongPtrW(wnd, GWL_EXSTYLE, static_cast<LONG_PTR>(params.ExStyle));
+  Reframe(client_width, client_height);
+  ApplyAlpha();
+}
+
+void TCustomForm::Reframe() {
+  if (HandleAllocated()) Reframe(ClientWidth(), ClientHeight());
+}
+
+void TCustomForm::Reframe(int client_width, int client_height) {
+  const HWND wnd = WindowHandle();
   SetWindowPos(wnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   const int dw = client_width - ClientWidth();
   const int dh = client_height - ClientHeight();
   if ((dw != 0 || dh != 0) && !IsIconic(wnd) && !IsZoomed(wnd)) SetBounds(Left(), Top(), Width() + dw, Height() + dh);
-  ApplyAlpha();
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle style) {

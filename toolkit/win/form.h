@@ -32,6 +32,9 @@ class TCustomForm : public TWinControl {
   void SetBorderStyle(TFormBorderStyle style);
   unsigned BorderIcons() const { return border_icons_; }
   void SetBorderIcons(unsigned icons);
+  // Asks the window for its frame again (one that draws its own frame has
+  // just started to) and keeps the client size.
+  void Reframe();
   bool AlphaBlend() const { return alpha_blend_; }
   void SetAlphaBlend(bool v);
   int AlphaBlendValue() const { return alpha_value_; }
@@ -68,6 +71,7 @@ class TCustomForm : public TWinControl {
   // Window size for the wanted client size, with the frame of our styles.
   void ApplyClientSize();
   void ApplyStyles();
+  void Reframe(int client_width, int client_height);
   void ApplyAlpha();
 
   TFormBorderStyle border_style_ = bsSizeable;
