@@ -48,11 +48,20 @@ TteDibBits GetBitsFromDC(HDC dc) {
   return {bits, width, height, bitsPerPixel};
 }
 
-TStretchToDCFunc ChooseTransparent() {
-  return IsMsImg() && ScreenColourDepth() >= 24 ? StretchToDCTransparentBlt : StretchToDCThroughCopy;
+}  // namespace
+
+// Choosing loads msimg32 and asks the screen's DC: done when first needed
+// rather than before main, where every start paid for it.
+TStretchToDCFunc ChosenStretchToDCTransparent() {
+  static const TStretchToDCFunc chosen =
+      IsMsImg() && ScreenColourDepth() >= 24 ? StretchToDCTransparentBlt : StretchToDCThroughCopy;
+  return chosen;
 }
 
-}  // namespace
+void StretchToDCTransparentChosen(HDC dc, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
+                                  int sh, const TteBitmap& src) {
+  ChosenStretchToDCTransparent()(dc, dx, dy, dw, dh, sx, sy, sw, sh, src);
+}
 
 int ScreenColourDepth() {
   const tk::WindowDC screen(nullptr);
@@ -86,5 +95,5 @@ void StretchToDCTransparentBlt(HDC dc, int dx, int dy, int dw, int dh, int sx, i
 
 TStretchToDCFunc StretchToDCOpaqueFunc = StretchToDCOpaque;
 TStretchToDCFunc StretchToDCAlphaBlendFunc = StretchToDCThroughCopy;
-TStretchToDCFunc StretchToDCTransparentFunc = ChooseTransparent();
+TStretchToDCFunc StretchToDCTransparentFunc = StretchToDCTransparentChosen;
 TGetBitsFromDCFunc GetBitsFromDCFunc = GetBitsFromDC;

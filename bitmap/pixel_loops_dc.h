@@ -33,5 +33,11 @@ void StretchToDCThroughCopy(HDC dc, int dx, int dy, int dw, int dh, int sx, int 
                             const TteBitmap& src);
 void StretchToDCTransparentBlt(HDC dc, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
                                int sh, const TteBitmap& src);
+// The transparent entry's variant: TransparentBlt where msimg32 has it and
+// the screen has 24 bits or more, else through a copy; chosen on first call.
+TStretchToDCFunc ChosenStretchToDCTransparent();
+// The transparent entry as it starts: draws with the chosen variant.
+void StretchToDCTransparentChosen(HDC dc, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
+                                  int sh, const TteBitmap& src);
 // The screen's BITSPIXEL x PLANES.
 int ScreenColourDepth();

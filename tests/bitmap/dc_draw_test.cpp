@@ -225,8 +225,10 @@ TEST(Platform, VersionAndTransparentBlt) {
   EXPECT_TRUE(IsWinNT());
   EXPECT_GE(OsVersion().major, 5u);
   EXPECT_EQ(IsMsImg(), TransparentBltFunc() != nullptr);
-  const bool chosen = StretchToDCTransparentFunc == StretchToDCTransparentBlt;
+  const bool chosen = ChosenStretchToDCTransparent() == StretchToDCTransparentBlt;
   EXPECT_EQ(chosen, IsMsImg() && ScreenColourDepth() >= 24);
+  // The entry chooses when it is first used, not while the program starts.
+  EXPECT_EQ(StretchToDCTransparentFunc, StretchToDCTransparentChosen);
 }
 
 }  // namespace
