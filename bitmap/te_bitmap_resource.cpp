@@ -11,19 +11,9 @@
 namespace {
 
 // The module, loaded as data only (no code of it runs), for this import.
-class DataModule {
- public:
-  explicit DataModule(const std::string& file) : module_(LoadLibraryExA(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
-  ~DataModule() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  DataModule(const DataModule&) = delete;
-  DataModule& operator=(const DataModule&) = delete;
-  HMODULE get() const { return module_; }
-
- private:
-  HMODULE module_;
-};
+tk::Module LoadDataModule(const std::string& file) {
+  return tk::Module(LoadLibraryExA(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+}
 
 std::span<const std::uint8_t> ResourceBytes(HMODULE module, HRSRC resource) {
   const HGLOBAL loaded = LoadResource(module, resource);
@@ -35,8 +25,8 @@ std::span<const std::uint8_t> ResourceBytes(HMODULE module, HRSRC resource) {
 }  // namespace
 
 void TteBitmap::LoadFromResource(const std::string& file, const std::string& name) {
-  const DataModule module(file);
-  if (module.get() == nullptr) return;
+  const tk::Module module = LoadDataModule(file);
+  if (!module.valid()) return;
   const HRSRC resource = FindResourceA(module.get(), name.c_str(), MAKEINTRESOURCEA(2));  // RT_BITMAP
   if (resource == nullptr) return;
   const std::span<const std::uint8_t> dib = ResourceBytes(module.get(), resource);

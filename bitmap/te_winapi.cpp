@@ -1,5 +1,7 @@
 #include "bitmap/te_winapi.h"
 
+#include "toolkit/win/handles.h"
+
 namespace {
 
 TteOsVersion QueryVersion() {
@@ -15,22 +17,14 @@ class MsImg {
   MsImg() {
     const TteOsVersion& v = OsVersion();
     if (v.platformId != VER_PLATFORM_WIN32_NT || v.major < 5) return;
-    module_ = LoadLibraryA("msimg32.dll");
-    if (module_ == nullptr) return;
-    // GetProcAddress hands back a generic pointer; the cast names its type.
-    transparentBlt_ = reinterpret_cast<TTransparentBlt>(
-        reinterpret_cast<void*>(GetProcAddress(module_, "TransparentBlt")));
+    module_ = tk::Module(LoadLibraryA("msimg32.dll"));
+    transparentBlt_ = tk::LibraryFunction<TTransparentBlt>(module_, "TransparentBlt");
   }
-  ~MsImg() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  MsImg(const MsImg&) = delete;
-  MsImg& operator=(const MsImg&) = delete;
 
   TTransparentBlt transparentBlt() const { return transparentBlt_; }
 
  private:
-  HMODULE module_ = nullptr;
+  tk::Module module_;
   TTransparentBlt transparentBlt_ = nullptr;
 };
 

@@ -194,6 +194,15 @@ struct ModuleTraits {
 };
 using Module = UniqueHandle<ModuleTraits>;
 
+// A function of a loaded library, as the type the caller names; null when
+// the library or the function is missing.
+template <class Function>
+Function LibraryFunction(const Module& module, const char* name) {
+  if (!module.valid()) return nullptr;
+  // GetProcAddress hands back a generic pointer; the cast names its type.
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module.get(), name)));
+}
+
 // Shell_NotifyIconW from the shell's library, loaded at the first call and
 // kept until the process ends: a program that never shows a tray icon never
 // loads the shell (and what it brings along) at start-up. FALSE when the

@@ -8,17 +8,14 @@ using NotifyIconFunction = BOOL(WINAPI*)(DWORD, NOTIFYICONDATAW*);
 
 class ShellLibrary {
  public:
-  ShellLibrary() : module_(LoadLibraryW(L"shell32.dll")) {
-    if (!module_.valid()) return;
-    // GetProcAddress hands back a generic pointer; the cast names its type.
-    notify_icon_ = reinterpret_cast<NotifyIconFunction>(
-        reinterpret_cast<void*>(GetProcAddress(module_.get(), "Shell_NotifyIconW")));
-  }
+  ShellLibrary()
+      : module_(LoadLibraryW(L"shell32.dll")),
+        notify_icon_(LibraryFunction<NotifyIconFunction>(module_, "Shell_NotifyIconW")) {}
   NotifyIconFunction NotifyIcon() const { return notify_icon_; }
 
  private:
   Module module_;
-  NotifyIconFunction notify_icon_ = nullptr;
+  NotifyIconFunction notify_icon_;
 };
 
 }  // namespace
