@@ -1,9 +1,10 @@
 #pragma once
 // TTeMemo: the skinned multi-line text box. The system edit control keeps
 // doing everything it does (text, caret, selection, keys, scrolling); the
-// memo paints the theme's memo image as its frame, after the system has
-// painted its own, and as the background under the text, composing each
-// paint off-screen; skinned in-place bars cover its system scroll bars.
+// memo paints the theme's memo image as its frame, over the system's own
+// where the image lets it show, and as the background under the text,
+// composing each paint off-screen; skinned in-place bars cover its system
+// scroll bars.
 #include <memory>
 #include <string>
 
@@ -44,7 +45,8 @@ class TTeMemo : public TMemo {
   virtual TTeScrollBar* CreateScrollBar(TComponent* owner);
   // The background under the text, on rect of a DC of the client area.
   virtual void PaintBuffer(TCanvas& canvas, const RECT& rect);
-  // The frame, on rect of a DC of the whole window.
+  // The frame, on rect of a DC of the whole window. With a theme whose memo
+  // image is opaque it covers the whole frame: the system paints none.
   virtual void PaintBorder(TCanvas& canvas, const RECT& rect);
   // Composes the client area off-screen (background, then the system's
   // text) and copies it to the screen in one step.
@@ -69,6 +71,7 @@ class TTeMemo : public TMemo {
 
  private:
   bool PaintThemeImage(TCanvas& canvas, const RECT& rect);
+  bool ThemeCoversFrame();
   void WMNCPaint(TWMNCPaint& m);
   void WMEraseBkgnd(TWMEraseBkgnd& m);
   void WMPaint(TWMPaint& m);
@@ -81,6 +84,7 @@ class TTeMemo : public TMemo {
   std::unique_ptr<TTeSubScrollBar> pair_;
   bool hot_ = false;
   bool painting_ = false;
+  bool validating_ = false;
   std::string theme_object_ = "default";
   TteCustomThemeLink* theme_link_ = nullptr;
 };

@@ -72,6 +72,18 @@ class TComposing {
   bool& painting_;
 };
 
+// A flag raised for the length of a scope.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 }  // namespace
 
 // The theme's memo image on rect, or without it the platform's edit look
@@ -108,10 +120,19 @@ void TTeMemo::PaintBuffer(TCanvas& canvas, const RECT& rect) {
   canvas.FillRect(ToTRect(rect));
 }
 
-// The system paints its frame and scroll bars first; the theme's image
-// then covers the frame, the client area left out.
+// True when the theme's image covers every pixel of the frame.
+bool TTeMemo::ThemeCoversFrame() {
+  TteTheme* theme = GetThemeLink(theme_link_);
+  return Themed() && theme != nullptr && !theme->IsMemoTransparent(kmscMemo, theme_object_);
+}
+
+// The theme's image covers the frame, the client area left out. The system
+// paints its own frame and scroll bars first only where they can show
+// through: an opaque image hides all of its frame, and the skinned bars lie
+// over its bars. (Its frame and bars are the slowest part of showing the
+// memo, drawn with the visual styles.)
 void TTeMemo::WMNCPaint(TWMNCPaint& m) {
-  DefaultHandler(m.Message);
+  if (!ThemeCoversFrame()) DefaultHandler(m.Message);
   const TWindowFrameDC dc(WindowHandle());
   if (dc.get() == nullptr) return;
   RECT window{};
@@ -127,17 +148,33 @@ void TTeMemo::WMNCPaint(TWMNCPaint& m) {
 
 // The background starts where the frame does, two pixels before the
 // client area, so the two line up.
+// The screen is left alone while a paint is due: that paint composes the
+// background and the text together over the whole client area.
 void TTeMemo::WMEraseBkgnd(TWMEraseBkgnd& m) {
   m.SetResult(1);
   if (m.DC == nullptr) return;
+  const HWND wnd = WindowHandle();
+  if (!painting_ && WindowFromDC(m.DC) == wnd && (validating_ || GetUpdateRect(wnd, nullptr, FALSE))) return;
   TCanvas canvas(m.DC);
   PaintBuffer(canvas, {-kFrame, -kFrame, Width() + kFrame, Height() + kFrame});
   canvas.SetHandle(nullptr);
 }
 
+// The system paints the text into the DC of a picture being composed. A
+// paint of the window itself is composed whole and copied over all of the
+// client area, so the system's own paint of the screen, covered at once,
+// is left out: the update region is only validated.
 void TTeMemo::WMPaint(TWMPaint& m) {
-  DefaultHandler(m.Message);
-  if (!painting_) DoPaint();
+  if (m.DC != nullptr || painting_) {
+    DefaultHandler(m.Message);
+    return;
+  }
+  {
+    // Its erasing, if any, is for the paint that follows.
+    const TFlagScope validating(validating_);
+    const tk::PaintDC validated(WindowHandle());
+  }
+  DoPaint();
 }
 
 void TTeMemo::DoPaint() {
@@ -151,7 +188,12 @@ void TTeMemo::DoPaint() {
   // The picture covers the client area and the frame around it.
   const tk::MemoryDC memory(CreateCompatibleDC(client.get()));
   const tk::Bitmap bitmap(CreateCompatibleBitmap(client.get(), width + 2 * kFrame, height + 2 * kFrame));
-  if (!memory.valid() || !bitmap.valid()) return;
+  if (!memory.valid() || !bitmap.valid()) {
+    // No memory for the picture: background and text straight on the screen.
+    SendMessageW(wnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(client.get()), 0);
+    SendMessageW(wnd, WM_PAINT, reinterpret_cast<WPARAM>(client.get()), 0);
+    return;
+  }
   const tk::SelectScope select(memory.get(), bitmap.get());
   {
     const tk::SavedDC saved(memory.get());

@@ -117,6 +117,33 @@ TEST_F(MemoTest, TheFrameIsTheThemesImageOnTheWholeWindow) {
   ReleaseDC(Memo(), dc);
 }
 
+// A repaint of the window composes the picture once, the background under
+// the text with it, and copies it over the whole client area: the screen
+// shows the same picture as a change of the text composes, and nothing is
+// left to paint (a paint that validates nothing comes back for ever).
+TEST_F(MemoTest, ARepaintComposesOnePictureAndLeavesNothingToPaint) {
+  memo_->SetText(L"WWWWWWWW\r\nWWWWWWWW");
+  const RECT client = Client();
+  const tk::WindowDC dc(Memo());
+  const std::vector<COLORREF> composed = TTestPicture::PixelsOf(dc.get(), client);
+  struct Case {
+    const char* what;
+    BOOL erase;
+  };
+  for (const Case& c : {Case{"with its background", TRUE}, Case{"without", FALSE}}) {
+    SCOPED_TRACE(c.what);
+    // Something else on the screen first, so that only the repaint can
+    // bring the picture back.
+    FillRect(dc.get(), &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    memo_->backgrounds = 0;
+    InvalidateRect(Memo(), nullptr, c.erase);
+    UpdateWindow(Memo());
+    EXPECT_EQ(memo_->backgrounds, 1);
+    EXPECT_FALSE(GetUpdateRect(Memo(), nullptr, FALSE));
+    EXPECT_EQ(TTestPicture::PixelsOf(dc.get(), client), composed);
+  }
+}
+
 TEST_F(MemoTest, EveryChangeOfTheTextShowsAtOnce) {
   const RECT client = Client();
   const tk::WindowDC dc(Memo());
@@ -185,6 +212,41 @@ TEST_F(MemoTest, TheStateFollowsEnabledTheMouseAndTheFocus) {
       EXPECT_EQ(memo_->DrawState(), c.disabled ? kmdsDisabled : (c.focused ? kmdsFocused : kmdsNormal));
     }
   }
+}
+
+// A memo image that lets the frame show through draws nothing here: where
+// it does not draw, the system's own frame shows, as around a plain memo.
+class SeeThroughMemoTheme : public TteTheme {
+ public:
+  bool IsMemoDefined(TteMemoSubclass, Name) override { return true; }
+  bool IsMemoTransparent(TteMemoSubclass, Name) override { return true; }
+  void MemoDraw(TteMemoSubclass, TCanvas&, const TteMemoInfo&, Name) override {}
+};
+
+TEST_F(MemoTest, WhereTheThemesImageLetsItShowTheFrameIsTheSystems) {
+  link_->SetTheme(std::make_unique<SeeThroughMemoTheme>());
+  ASSERT_TRUE(memo_->Themed());
+  Settle();
+  // The frame's top and left strips; the bar covers the right one.
+  const RECT strips[] = {{0, 0, kWidth - 20, 2}, {0, 0, 2, kHeight}, {0, kHeight - 2, kWidth - 20, kHeight}};
+  std::vector<std::vector<COLORREF>> skinned;
+  {
+    const HDC dc = GetWindowDC(Memo());
+    for (const RECT& strip : strips) skinned.push_back(TTestPicture::PixelsOf(dc, strip));
+    ReleaseDC(Memo(), dc);
+  }
+  // A plain memo in its place.
+  memo_->SetVisible(false);
+  TMemo plain(shared_form_);
+  plain.SetScrollBars(ssVertical);
+  plain.SetReadOnly(true);
+  plain.SetBounds(10, 10, kWidth, kHeight);
+  plain.SetParent(shared_form_);
+  Settle();
+  const HDC dc = GetWindowDC(plain.Handle());
+  for (std::size_t i = 0; i < std::size(strips); ++i)
+    EXPECT_EQ(skinned[i], TTestPicture::PixelsOf(dc, strips[i])) << "strip " << i;
+  ReleaseDC(plain.Handle(), dc);
 }
 
 TEST_F(MemoTest, ThemeChangesRepaintFrameAndClientOthersNothing) {
