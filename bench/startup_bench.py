@@ -48,6 +48,7 @@ BARE_DLLS = "bare_window_system_dlls.exe"
 SAME_CONTROLS = "same_controls_window.exe"
 CLIENT_SIZE = "377x394"
 GOAL = 1.1
+MIN_JUDGED_ROUNDS = 31
 
 
 def parse_starts(text: str) -> list:
@@ -76,7 +77,10 @@ def first_quartile(values: list) -> float:
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--rounds", type=int, default=11, help="counted rounds (each starts both programs once)")
+    # Single starts under Wine range from about 100 to 360 ms: runs of 11
+    # rounds disagreed with each other by more than the steps they judged.
+    parser.add_argument("--rounds", type=int, default=31,
+                        help="counted rounds (each starts every program once); fewer than %d are not judged" % MIN_JUDGED_ROUNDS)
     parser.add_argument("--locale", default="zh_TW.UTF-8", help="LC_ALL of the Wine programs")
     args = parser.parse_args()
 
@@ -160,6 +164,9 @@ def main() -> int:
           f"floor {quartiles[BARE_DLLS] / quartiles[BARE]:.2f}")
     if was_loaded:
         print("NOT MEASURED: the machine was loaded (more runnable work than cores); run again when it is quiet")
+        return 1
+    if args.rounds < MIN_JUDGED_ROUNDS:
+        print(f"NOT JUDGED: {args.rounds} rounds are too few to tell the goal (at least {MIN_JUDGED_ROUNDS})")
         return 1
     print("goal met" if ok else "GOAL MISSED")
     return 0 if ok else 1
