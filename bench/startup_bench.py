@@ -16,7 +16,9 @@ updater's medians to the bare window's: goal at most 1.1 for the window;
 beside it the ratios to and of the bare window with the common controls,
 which show how much of the gap is Wine's loading of those, and to and of the
 bare window with the updater's system libraries: the floor that Wine sets
-for the updater's window, which no code of the updater's can go under. Exit code 1 when
+for the updater's window, which no code of the updater's can go under; and
+to the same controls without the skin: what Wine takes to show what the
+updater's window shows, the rest being the updater's own work. Exit code 1 when
 the goal is missed, or when the machine had more runnable work than cores
 (then each start waits its turn for a processor and nothing is measured).
 
@@ -43,8 +45,10 @@ UPDATER = "orva-updater.exe"
 BARE = "bare_window.exe"
 BARE_CONTROLS = "bare_window_common_controls.exe"
 BARE_DLLS = "bare_window_system_dlls.exe"
+SAME_CONTROLS = "same_controls_window.exe"
 CLIENT_SIZE = "377x394"
 GOAL = 1.1
+MIN_JUDGED_ROUNDS = 31
 
 
 def parse_starts(text: str) -> list:
@@ -73,13 +77,17 @@ def first_quartile(values: list) -> float:
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--rounds", type=int, default=11, help="counted rounds (each starts both programs once)")
+    # Single starts under Wine range from about 100 to 360 ms: runs of 11
+    # rounds disagreed with each other by more than the steps they judged.
+    parser.add_argument("--rounds", type=int, default=31,
+                        help="counted rounds (each starts every program once); fewer than %d are not judged" % MIN_JUDGED_ROUNDS)
     parser.add_argument("--locale", default="zh_TW.UTF-8", help="LC_ALL of the Wine programs")
     args = parser.parse_args()
 
     bench = build_dir() / "win" / "bench"
     programs = {UPDATER: build_dir() / "win" / "updater" / UPDATER, BARE: bench / BARE,
-                BARE_CONTROLS: bench / BARE_CONTROLS, BARE_DLLS: bench / BARE_DLLS}
+                BARE_CONTROLS: bench / BARE_CONTROLS, BARE_DLLS: bench / BARE_DLLS,
+                SAME_CONTROLS: bench / SAME_CONTROLS}
     launcher = bench / "startup_bench.exe"
     for path in [launcher, *programs.values()]:
         if not path.exists():
@@ -145,12 +153,20 @@ def main() -> int:
           f"answering {ratio(BARE_DLLS, BARE, 'answers_ms'):.2f}"
           + (f" (above the goal: Wine's loading of those libraries alone takes {floor:.2f} times the bare window)"
              if floor > GOAL else ""))
+    print(f"updater / the same controls without the skin: window {ratio(UPDATER, SAME_CONTROLS):.2f}, "
+          f"answering {ratio(UPDATER, SAME_CONTROLS, 'answers_ms'):.2f}")
+    print(f"the same controls without the skin / bare window with the updater's system libraries: "
+          f"window {ratio(SAME_CONTROLS, BARE_DLLS):.2f}, answering {ratio(SAME_CONTROLS, BARE_DLLS, 'answers_ms'):.2f}")
     print(f"first quartiles of the window: updater / bare window {quartiles[UPDATER] / quartiles[BARE]:.2f}, "
           f"updater / with the common controls {quartiles[UPDATER] / quartiles[BARE_CONTROLS]:.2f}, "
           f"updater / with the system libraries {quartiles[UPDATER] / quartiles[BARE_DLLS]:.2f}, "
+          f"updater / the same controls {quartiles[UPDATER] / quartiles[SAME_CONTROLS]:.2f}, "
           f"floor {quartiles[BARE_DLLS] / quartiles[BARE]:.2f}")
     if was_loaded:
         print("NOT MEASURED: the machine was loaded (more runnable work than cores); run again when it is quiet")
+        return 1
+    if args.rounds < MIN_JUDGED_ROUNDS:
+        print(f"NOT JUDGED: {args.rounds} rounds are too few to tell the goal (at least {MIN_JUDGED_ROUNDS})")
         return 1
     print("goal met" if ok else "GOAL MISSED")
     return 0 if ok else 1

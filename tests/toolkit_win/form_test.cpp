@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/toolkit_win/test_windows.h"
 #include "toolkit/core/binary_format.h"
 #include "toolkit/core/class_builder.h"
 #include "toolkit/win/button.h"
@@ -119,6 +120,36 @@ TEST_F(FormTest, WindowsShowWhatWasRead) {
   auto* button = dynamic_cast<TButton*>(form.FindComponent("Button1"));
   SendMessageW(button->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(form.clicked_by, button);
+}
+
+// The program's icon belongs to the form's class alone: a child's or a
+// hidden helper window's class never shows it, and registering a class with
+// an icon makes the system build a small copy of it for each class.
+TEST_F(FormTest, OnlyTheFormsWindowClassCarriesTheProgramsIcon) {
+  TTestForm form;
+  form.ReadForm(TestFormBytes());
+  auto* plain_child = new TWinControl(&form);
+  plain_child->SetParent(&form);
+  tk_test::TTopLevelControl top_level;
+  struct Case {
+    const char* window;
+    HWND wnd;
+    bool icon;
+  };
+  const Case cases[] = {
+      {"form", form.Handle(), true},
+      {"plain child", plain_child->Handle(), false},
+      {"hidden top-level control", top_level.Handle(), false},
+      {"memo", dynamic_cast<TWinControl*>(form.FindComponent("Memo1"))->Handle(), false},
+      {"progress bar", dynamic_cast<TWinControl*>(form.FindComponent("Bar"))->Handle(), false},
+      {"button", dynamic_cast<TWinControl*>(form.FindComponent("Button1"))->Handle(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    ASSERT_NE(c.wnd, nullptr);
+    EXPECT_EQ(GetClassLongPtrW(c.wnd, GCLP_HICON) != 0, c.icon);
+    EXPECT_EQ(GetClassLongPtrW(c.wnd, GCLP_HICONSM) != 0, c.icon);
+  }
 }
 
 TEST_F(FormTest, MalformedResourceFailsWithAReadError) {

@@ -159,6 +159,10 @@ struct TCreateParams {
   DWORD ExStyle = 0;
   int X = 0, Y = 0, Width = 0, Height = 0;
   HWND WndParent = nullptr;
+  // The class carries the program's icon (MAINICON). Only windows that show
+  // it ask: registering a class with an icon makes the system derive a small
+  // copy of it, which costs milliseconds per class at start-up.
+  bool ClassIcon = false;
 };
 
 class TWinControl : public TControl {

@@ -38,6 +38,7 @@ void TCustomForm::Loaded() {
 void TCustomForm::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.WinClassName = L"TkForm";
+  params.ClassIcon = true;
   params.Style = WS_CLIPCHILDREN;
   params.ExStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
   switch (border_style_) {

@@ -40,7 +40,7 @@ WNDPROC RegisterWindowClass(const TCreateParams& params) {
   } else {
     wc.style = CS_DBLCLKS;
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hIcon = LoadIconW(instance, L"MAINICON");
+    if (params.ClassIcon) wc.hIcon = LoadIconW(instance, L"MAINICON");
   }
   wc.lpfnWndProc = TWinControl::WindowProc;
   wc.cbWndExtra += tk::kWindowSlotBytes;  // behind a system class's own
