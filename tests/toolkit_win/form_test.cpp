@@ -150,6 +150,15 @@ TEST_F(FormTest, OnlyTheFormsWindowClassCarriesTheProgramsIcon) {
     EXPECT_EQ(GetClassLongPtrW(c.wnd, GCLP_HICON) != 0, c.icon);
     EXPECT_EQ(GetClassLongPtrW(c.wnd, GCLP_HICONSM) != 0, c.icon);
   }
+  // The small icon is the system's small size, for the caption and the task bar.
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(reinterpret_cast<HICON>(GetClassLongPtrW(form.Handle(), GCLP_HICONSM)), &info));
+  BITMAP colour{};
+  GetObjectW(info.hbmColor, sizeof colour, &colour);
+  EXPECT_EQ(colour.bmWidth, GetSystemMetrics(SM_CXSMICON));
+  EXPECT_EQ(colour.bmHeight, GetSystemMetrics(SM_CYSMICON));
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
 }
 
 TEST_F(FormTest, MalformedResourceFailsWithAReadError) {
