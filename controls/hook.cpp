@@ -196,9 +196,13 @@ THookList* the_list = nullptr;
 
 }  // namespace
 
-THookList::THookList()
-    // Only posted messages of our own reach it: a message-only window will do.
-    : wnd_(tk::MakeMessageWindow(kHookListClass, &THookList::WindowProc, this)) {}
+THookList::THookList() = default;
+
+HWND THookList::Handle() {
+  // Only posted messages of our own reach it: a message-only window will do.
+  if (!wnd_.valid()) wnd_ = tk::MakeMessageWindow(kHookListClass, &THookList::WindowProc, this);
+  return wnd_.get();
+}
 
 THookList::~THookList() {
   tk::ForgetMessageWindowOwner(wnd_.get());

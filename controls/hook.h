@@ -117,7 +117,10 @@ class THookList {
   // The control's TControlHook, made when it has none.
   TControlHook& ForControl(TWinControl& control);
   bool Contains(const TControlHook* hook) const;
-  HWND Handle() const { return wnd_.get(); }
+  // The hidden window, made on first need: most runs post it nothing before
+  // they end, and a window is not free while the program starts.
+  HWND Handle();
+  bool HasWindow() const { return wnd_.valid(); }
   int Count() const { return static_cast<int>(hooks_.size()); }
 
  private:

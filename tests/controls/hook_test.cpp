@@ -219,6 +219,24 @@ TEST_F(HookTest, ARecreatedWindowIsHookedAgainOnceThePostedMessageIsHandled) {
   EXPECT_EQ(Take(), (Log{"a before", "control", "a after 7"}));
 }
 
+// The hidden window is made by the first message it must carry, and the
+// list made fresh works as before through it.
+TEST_F(HookTest, TheHookListMakesItsWindowWhenItFirstHasAMessageToCarry) {
+  FreeHookList();
+  AddHook("a");
+  ASSERT_NE(HookList(false), nullptr);
+  EXPECT_FALSE(HookList(false)->HasWindow());
+  Probe();
+  EXPECT_FALSE(HookList(false)->HasWindow());
+  control_->DestroyHandle();
+  EXPECT_TRUE(HookList(false)->HasWindow());
+  control_->HandleNeeded();
+  Take();
+  Pump();
+  Probe();
+  EXPECT_EQ(Take(), (Log{"a before", "control", "a after 7"}));
+}
+
 TEST_F(HookTest, AWindowLetGoIsNotMadeAgainByTheHook) {
   AddHook("a");
   control_->DestroyHandle();
