@@ -118,6 +118,8 @@ void TTeDefaultForm::Loaded() {
     const unsigned icons = form->BorderIcons();
     if (HasWindow() && GetWindowLongPtrW(GetHandle(), GWLP_HWNDPARENT) == 0)
       form->SetBorderIcons(icons | (1u << biSystemMenu));
+    // Only a region made while reframing counts below.
+    region_size_.reset();
     bool reframed = HasWindow() && form->BorderIcons() != icons;
     if (made_here && HasWindow() && !reframed) {
       form->Reframe();
@@ -127,9 +129,10 @@ void TTeDefaultForm::Loaded() {
     if (reframed) {
       // The system was asked for the skinned frame and the client size was
       // kept already: only the region and the picture are left. Asking
-      // again, one pixel and back, sized the window twice more.
+      // again, one pixel and back, sized the window twice more. Keeping the
+      // client size sized the window once, which made its region already.
       ForgetImages();
-      ChangeSize();
+      if (region_size_ != std::pair{width_, height_}) ChangeSize();
       RedrawWindow(GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     } else {
       Update();
@@ -358,6 +361,7 @@ void TTeDefaultForm::ChangeSize() {
   if (!HasWindow()) return;
   DisableDrawing();
   tk::SetWindowRegion(GetHandle(), GetRegion(), true);
+  region_size_ = std::pair{width_, height_};
   EnableDrawing();
   OnResize(this);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bitmap/te_bitmap.h"
@@ -281,6 +282,8 @@ class TTeDefaultForm : public TTeHook {
   bool caption_removed_ = false;  // for the length of a WM_SETTEXT
   mutable std::optional<std::wstring> window_text_;
   std::optional<SIZE> lost_client_;  // of the window that went last
+  // The window size ChangeSize last made the region for.
+  std::optional<std::pair<int, int>> region_size_;
   tk::Icon small_icon_;
   // Everything the frame's picture depends on, besides the theme.
   struct TFrameLook {

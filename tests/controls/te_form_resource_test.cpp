@@ -9,6 +9,8 @@
 #include <string>
 
 #include "aqua_form_fixture.h"
+#include "theme/theme.h"
+#include "toolkit/core/class_builder.h"
 #include "toolkit/core/reader.h"
 #include "toolkit/core/text_form.h"
 #include "toolkit/win/code_page.h"
@@ -69,6 +71,72 @@ TEST(SkinnedFormResourceTest, ReadingTheStoredFrameSizesTheWindowAtMostOnceAndKe
   // a style changed after costs the system a new frame.
   EXPECT_EQ(form_style_changes, 0);
   EXPECT_NE(GetWindowLongPtrW(form.Handle(), GWL_STYLE) & WS_SYSMENU, 0);
+  RECT client{};
+  GetClientRect(form.Handle(), &client);
+  EXPECT_EQ(client.right, 377);
+  EXPECT_EQ(client.bottom, 394);
+}
+
+// A link that has the Aqua theme once it is read, as the updater's link
+// has the stored theme before the frame is loaded.
+class TLoadedAquaLink : public TTestLink {
+ public:
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info = DeclareClass<TLoadedAquaLink, TTestLink>("TLoadedAquaLink");
+    return info;
+  }
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+  explicit TLoadedAquaLink(TComponent* owner) : TTestLink(owner) {}
+  void Loaded() override {
+    TTestLink::Loaded();
+    SetTheme(LoadAqua());
+  }
+};
+
+// The stored frame, counting the regions it builds for its window.
+class TCountingTeForm : public TTeForm {
+ public:
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info = DeclareClass<TCountingTeForm, TTeForm>("TCountingTeForm");
+    return info;
+  }
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+  explicit TCountingTeForm(TComponent* owner) : TTeForm(owner) {}
+  tk::Region GetRegion() override {
+    ++Regions;
+    return TTeForm::GetRegion();
+  }
+  int Regions = 0;
+};
+
+TEST(SkinnedFormResourceTest, ReadingTheStoredFrameBuildsTheWindowsRegionOnce) {
+  RegisterClass(TLoadedAquaLink::StaticClass());
+  RegisterClass(TCountingTeForm::StaticClass());
+  std::string text = kFormText;
+  text.replace(text.find("TeThemeLink1: TTestLink"), 23, "TeThemeLink1: TLoadedAquaLink");
+  text.replace(text.find("TeForm1: TTeForm"), 16, "TeForm1: TCountingTeForm");
+  TForm form;
+  ReadComponent(form, TextToObject(text), SystemCodePageCodec());
+  auto* frame = dynamic_cast<TCountingTeForm*>(form.FindComponent("TeForm1"));
+  ASSERT_NE(frame, nullptr);
+  // The one for the size the window ends with: the frame's own size change
+  // made it, and nothing changed since.
+  EXPECT_EQ(frame->Regions, 1);
+  RECT window{};
+  GetWindowRect(form.Handle(), &window);
+  EXPECT_EQ(frame->FrameWidth(), window.right - window.left);
+  EXPECT_EQ(frame->FrameHeight(), window.bottom - window.top);
+  // The window has the theme's region for that size: its box is the
+  // window's, and its corners are cut.
+  const tk::Region region(CreateRectRgn(0, 0, 0, 0));
+  ASSERT_NE(GetWindowRgn(form.Handle(), region.get()), ERROR);
+  RECT box{};
+  GetRgnBox(region.get(), &box);
+  EXPECT_EQ(box.right, window.right - window.left);
+  EXPECT_EQ(box.bottom, window.bottom - window.top);
+  const tk::Region expected = frame->FrameTheme()->WindowGetRegion(frame->Subclass(), {0, 0, box.right, box.bottom},
+                                                                   frame->ThemeObject());
+  EXPECT_TRUE(EqualRgn(region.get(), expected.get()));
   RECT client{};
   GetClientRect(form.Handle(), &client);
   EXPECT_EQ(client.right, 377);
