@@ -254,6 +254,7 @@ void TFormWindowManager::MoveWindowTo(const TRect& bounds, bool paintNow) {
 }
 
 void TFormWindowManager::FillMinMaxInfo(MINMAXINFO& info) {
+  const TTeDefaultForm::THeldSurroundings held(form_);
   const TWindowSize least = form_.GetMinTrackSize();
   const TWindowSize most = form_.GetMaxTrackSize();
   info.ptMinTrackSize = {least.Width, least.Height};
@@ -290,6 +291,7 @@ void TFormWindowManager::WindowGoing() {
 // --- dragging -------------------------------------------------------------------
 
 TDragContext TFormWindowManager::DragContext() {
+  const TTeDefaultForm::THeldSurroundings held(form_);
   Prepare();
   TDragContext context;
   context.State = machine_.State();

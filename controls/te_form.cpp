@@ -218,7 +218,17 @@ TteWindowButtonDrawState TTeDefaultForm::ButtonDrawState(TteWindowHitTest button
                                      .FormActive = active_look_});
 }
 
+TTeDefaultForm::THeldSurroundings::THeldSurroundings(const TTeDefaultForm& form)
+    : form_(form), outer_(form.held_surroundings_.has_value()) {
+  if (!outer_) form_.held_surroundings_ = form_.Surroundings();
+}
+
+TTeDefaultForm::THeldSurroundings::~THeldSurroundings() {
+  if (!outer_) form_.held_surroundings_.reset();
+}
+
 TWindowSurroundings TTeDefaultForm::Surroundings() const {
+  if (held_surroundings_) return *held_surroundings_;
   TWindowSurroundings around;
   EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&around.Monitors));
   const RECT client = const_cast<TTeDefaultForm*>(this)->ClientBounds();

@@ -192,6 +192,20 @@ class TTeDefaultForm : public TTeHook {
   // What lies under the client area: for tests and the background painter.
   void PaintBackground(HDC dc, const RECT* requested);
   TWindowSurroundings Surroundings() const;
+  // Keeps what Surroundings() finds for the length of a scope: one message
+  // asks for both size limits and the machine's facts, and each asking
+  // would look at every monitor again.
+  class THeldSurroundings {
+   public:
+    explicit THeldSurroundings(const TTeDefaultForm& form);
+    ~THeldSurroundings();
+    THeldSurroundings(const THeldSurroundings&) = delete;
+    THeldSurroundings& operator=(const THeldSurroundings&) = delete;
+
+   private:
+    const TTeDefaultForm& form_;
+    bool outer_;  // an enclosing scope holds them already
+  };
   // The bitmap the shared and double buffers paint into, at least width x
   // height; a double buffer goes into temporary.
   TteBitmap* FrameBuffer(std::unique_ptr<TteBitmap>& temporary, int width, int height);
@@ -282,6 +296,7 @@ class TTeDefaultForm : public TTeHook {
   bool caption_removed_ = false;  // for the length of a WM_SETTEXT
   mutable std::optional<std::wstring> window_text_;
   std::optional<SIZE> lost_client_;  // of the window that went last
+  mutable std::optional<TWindowSurroundings> held_surroundings_;
   // The window size ChangeSize last made the region for.
   std::optional<std::pair<int, int>> region_size_;
   tk::Icon small_icon_;

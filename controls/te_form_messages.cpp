@@ -236,6 +236,7 @@ void TTeDefaultForm::WMWindowPosChanging(TWMWindowPos& m) {
   if ((wp.flags & SWP_NOSIZE) && (wp.flags & SWP_NOMOVE)) return;
   bool accepted = false;
   if (!(wp.flags & SWP_NOSIZE)) {
+    const THeldSurroundings held(*this);
     const TWindowSize most = GetMaxTrackSize();
     if (most.Width > 0) wp.cx = std::min(wp.cx, most.Width);
     if (most.Height > 0) wp.cy = std::min(wp.cy, most.Height);

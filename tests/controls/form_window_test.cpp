@@ -386,6 +386,30 @@ TEST_F(FormWindowTest, ARefusedActionLeavesTheWindowAsItIs) {
   }
 }
 
+TEST_F(FormWindowTest, ASizeAskedOfTheWindowStaysWithinItsLimits) {
+  const RECT work = WorkArea(Wnd());
+  const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+  struct Case {
+    const char* what;
+    SIZE asked, kept;
+  };
+  const Case cases[] = {
+      {"within the limits", {300, 200}, {300, 200}},
+      {"larger than the work area", {workWidth + 300, workHeight + 200}, {workWidth, workHeight}},
+      {"smaller than the frame", {20, 10}, {140, kFrameHeight}},
+      {"wide and too low", {workWidth + 1, 1}, {workWidth, kFrameHeight}},
+  };
+  for (const Case& c : cases) {
+    SetWindowPos(Wnd(), nullptr, work.left, work.top, c.asked.cx, c.asked.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT r{};
+    GetWindowRect(Wnd(), &r);
+    EXPECT_EQ(r.right - r.left, c.kept.cx) << c.what;
+    EXPECT_EQ(r.bottom - r.top, c.kept.cy) << c.what;
+    EXPECT_EQ(Frame().FrameWidth(), c.kept.cx) << c.what;
+    EXPECT_EQ(Frame().FrameHeight(), c.kept.cy) << c.what;
+  }
+}
+
 TEST_F(FormWindowTest, TheWindowAsksTheSystemForItsOwnSizeLimits) {
   MINMAXINFO info{};
   SendMessageW(Wnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
