@@ -83,6 +83,27 @@ TObjectRecord EveryTag() {
   return record;
 }
 
+// Keeps what the reader that hands properties on gives it.
+class TRecordingTaker final : public TPropertyTaker {
+ public:
+  void Header(const TObjectRecord& header) override {
+    ++Headers;
+    EXPECT_TRUE(Taken.Properties.empty()) << "the header comes first";
+    Taken.ClassName = header.ClassName;
+    Taken.Name = header.Name;
+  }
+  void Property(std::string_view name, const TValue& value) override {
+    Taken.Properties.push_back({std::string(name), value});
+  }
+  int Headers = 0;
+  TObjectRecord Taken;
+};
+
+TObjectRecord ReadTaking(std::span<const uint8_t> bytes) {
+  TRecordingTaker taker;
+  return ReadObjectBinary(bytes, taker);
+}
+
 }  // namespace
 
 TEST(BinaryFormat, WriterPicksTheSmallestEncodings) {
@@ -169,6 +190,31 @@ TEST(BinaryFormat, EveryTagRoundTripsExactly) {
   }
 }
 
+TEST(BinaryFormat, PropertiesHandedOnAsTheyComeAreThoseOfTheRecord) {
+  const TObjectRecord record = EveryTag();
+  const TBytes bytes = WriteObjectBinary(record);
+  TRecordingTaker taker;
+  const TObjectRecord rest = ReadObjectBinary(bytes, taker);
+  EXPECT_EQ(taker.Headers, 1);
+  EXPECT_EQ(taker.Taken.ClassName, record.ClassName);
+  EXPECT_EQ(taker.Taken.Name, record.Name);
+  EXPECT_EQ(taker.Taken.Properties, record.Properties);
+  // The record keeps the header and the children, and no property twice.
+  TObjectRecord expected = record;
+  expected.Properties.clear();
+  EXPECT_EQ(rest, expected);
+}
+
+TEST(BinaryFormat, PropertiesHandedOnBeforeAFaultStayHandedOn) {
+  const TBytes bytes = Concat("TPF0\x01T\x01" "A\x01" "X\x02\x07\x01" "Y\x15", Bytes({0, 0}));
+  TRecordingTaker taker;
+  EXPECT_THROW(ReadObjectBinary(bytes, taker), EReadError);
+  EXPECT_EQ(taker.Taken.Name, "A");
+  ASSERT_EQ(taker.Taken.Properties.size(), 1u);
+  EXPECT_EQ(taker.Taken.Properties[0].Name, "X");
+  EXPECT_EQ(taker.Taken.Properties[0].Value.AsInteger(), 7);
+}
+
 TEST(BinaryFormat, PrefixFlagsAndChildPosition) {
   const TBytes bytes = Concat("TPF0", Bytes({0xF3, 0x02, 0x05, 1, 'T', 0, 0, 0}));
   const TObjectRecord record = ReadObjectBinary(bytes);
@@ -197,6 +243,7 @@ TEST(BinaryFormat, EveryTruncationFailsCleanly) {
   for (size_t length = 0; length < bytes.size(); ++length) {
     const std::span<const uint8_t> prefix(bytes.data(), length);
     EXPECT_THROW(ReadObjectBinary(prefix), EReadError) << "length " << length;
+    EXPECT_THROW(ReadTaking(prefix), EReadError) << "handing on, length " << length;
   }
 }
 
@@ -239,6 +286,7 @@ TEST(BinaryFormat, MalformedStreamsFailWithReadError) {
   };
   for (const Case& c : cases) {
     EXPECT_THROW(ReadObjectBinary(c.bytes), EReadError) << c.what;
+    EXPECT_THROW(ReadTaking(c.bytes), EReadError) << "handing on, " << c.what;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "toolkit/core/value.h"
 
@@ -14,6 +15,22 @@
 // must end exactly at the end of bytes; otherwise the number of bytes used
 // is stored there and anything after it is left alone.
 TObjectRecord ReadObjectBinary(std::span<const uint8_t> bytes, size_t* consumed = nullptr);
+
+// Reads the signature and one record that must end at the end of bytes, as
+// above, but hands the header to take as soon as it is read and then each
+// property as soon as its value is read, keeping none of them: a reader
+// that sets them at once makes no list of them first. The record returned
+// has the header and the children. What take was handed before a fault
+// (which throws as above) stays handed.
+class TPropertyTaker {
+ public:
+  virtual void Header(const TObjectRecord& header) = 0;
+  virtual void Property(std::string_view name, const TValue& value) = 0;
+
+ protected:
+  ~TPropertyTaker() = default;
+};
+TObjectRecord ReadObjectBinary(std::span<const uint8_t> bytes, TPropertyTaker& take);
 
 // Throws EWriteError for what the format cannot hold (a short string over
 // 255 bytes, a child position that is not an integer, ...).

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "toolkit/core/binary_format.h"
 #include "toolkit/core/exception.h"
@@ -26,6 +27,14 @@ class BinaryReader {
   }
 
   TObjectRecord ReadObject(int depth) {
+    TObjectRecord record = ReadHeader(depth);
+    record.Properties = ReadProperties(depth);
+    ReadChildren(record, depth);
+    return record;
+  }
+
+  // Flags, child position, class name and name.
+  TObjectRecord ReadHeader(int depth) {
     if (depth > kMaxNesting) Fail("objects nested too deeply");
     TObjectRecord record;
     if ((Peek() & 0xF0) == 0xF0) {
@@ -41,10 +50,22 @@ class BinaryReader {
     if (!tk::IsValidIdent(record.ClassName)) Fail("invalid class name");
     record.Name = ShortString();
     if (!record.Name.empty() && !tk::IsValidIdent(record.Name)) Fail("invalid object name");
-    record.Properties = ReadProperties(depth);
+    return record;
+  }
+
+  void ReadChildren(TObjectRecord& record, int depth) {
     while (Peek() != 0) record.Children.push_back(ReadObject(depth + 1));
     Byte();
-    return record;
+  }
+
+  // Each property's name and value to take as soon as both are read; the
+  // name lies in the input.
+  template <typename Take>
+  void ForEachProperty(int depth, Take&& take) {
+    for (std::string_view name = ShortView(); !name.empty(); name = ShortView()) {
+      if (!tk::IsValidDottedIdent(name)) Fail("invalid property name");
+      take(name, ReadValue(depth + 1));
+    }
   }
 
   TValue ReadValue(int depth) {
@@ -163,6 +184,14 @@ class BinaryReader {
 
   std::string ShortString() { return Take(Byte()); }
 
+  std::string_view ShortView() {
+    const size_t count = Byte();
+    Need(count);
+    const std::string_view out(reinterpret_cast<const char*>(bytes_.data() + pos_), count);
+    pos_ += count;
+    return out;
+  }
+
   std::string LongBytes() {
     const auto count = static_cast<uint32_t>(Unsigned(4));
     if (count > Remaining()) Fail("a length runs past the end");
@@ -172,10 +201,9 @@ class BinaryReader {
   std::vector<TPropertyRecord> ReadProperties(int depth) {
     std::vector<TPropertyRecord> properties;
     properties.reserve(16);  // most objects have a dozen or two
-    for (std::string name = ShortString(); !name.empty(); name = ShortString()) {
-      if (!tk::IsValidDottedIdent(name)) Fail("invalid property name");
-      properties.push_back({std::move(name), ReadValue(depth + 1)});
-    }
+    ForEachProperty(depth, [&](std::string_view name, TValue value) {
+      properties.push_back({std::string(name), std::move(value)});
+    });
     return properties;
   }
 
@@ -213,6 +241,17 @@ TObjectRecord ReadObjectBinary(std::span<const uint8_t> bytes, size_t* consumed)
   } else if (!reader.AtEnd()) {
     reader.Fail("unexpected data after the object");
   }
+  return record;
+}
+
+TObjectRecord ReadObjectBinary(std::span<const uint8_t> bytes, TPropertyTaker& take) {
+  BinaryReader reader(bytes);
+  reader.ReadSignature();
+  TObjectRecord record = reader.ReadHeader(0);
+  take.Header(record);
+  reader.ForEachProperty(0, [&](std::string_view name, const TValue& value) { take.Property(name, value); });
+  reader.ReadChildren(record, 0);
+  if (!reader.AtEnd()) reader.Fail("unexpected data after the object");
   return record;
 }
 

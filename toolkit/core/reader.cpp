@@ -136,29 +136,31 @@ TComponent* TReader::CreateChild(const TObjectRecord& record) {
 }
 
 void TReader::ReadProperties(TPersistent& instance, const std::vector<TPropertyRecord>& properties) {
-  for (const TPropertyRecord& property : properties) {
-    // Grown and cut back in place: a skin reads thousands of properties,
-    // and the place is only spelt out in an error.
-    const std::size_t mark = context_.size();
-    context_ += '.';
-    context_ += property.Name;
-    try {
-      ReadProperty(instance, property.Name, property.Value);
-    } catch (const EReadError& e) {
-      // The innermost property names the place; outer ones pass it on.
-      if (e.Message().rfind("Error reading ", 0) == 0) throw;
-      throw EReadError("Error reading " + context_ + ": " + e.Message());
-    }
-    context_.resize(mark);
-  }
+  for (const TPropertyRecord& property : properties) ReadProperty(instance, property.Name, property.Value);
 }
 
-void TReader::ReadProperty(TPersistent& instance, const std::string& path, const TValue& value) {
+void TReader::ReadProperty(TPersistent& instance, std::string_view name, const TValue& value) {
+  // Grown and cut back in place: a skin reads thousands of properties,
+  // and the place is only spelt out in an error.
+  const std::size_t mark = context_.size();
+  context_ += '.';
+  context_ += name;
+  try {
+    SetProperty(instance, name, value);
+  } catch (const EReadError& e) {
+    // The innermost property names the place; outer ones pass it on.
+    if (e.Message().rfind("Error reading ", 0) == 0) throw;
+    throw EReadError("Error reading " + context_ + ": " + e.Message());
+  }
+  context_.resize(mark);
+}
+
+void TReader::SetProperty(TPersistent& instance, std::string_view path, const TValue& value) {
   TPersistent* target = &instance;
   size_t start = 0;
   size_t dot = path.find('.');
-  while (dot != std::string::npos) {
-    const std::string_view segment = std::string_view(path).substr(start, dot - start);
+  while (dot != std::string_view::npos) {
+    const std::string_view segment = path.substr(start, dot - start);
     const TPropInfo* prop = target->ClassInfo().FindProperty(segment);
     if (prop == nullptr || (prop->Kind != TPropKind::Object && prop->Kind != TPropKind::Collection)) {
       throw EReadError("Property " + std::string(segment) + " does not exist or holds no object");
@@ -168,7 +170,7 @@ void TReader::ReadProperty(TPersistent& instance, const std::string& path, const
     start = dot + 1;
     dot = path.find('.', start);
   }
-  const std::string_view name = std::string_view(path).substr(start);
+  const std::string_view name = path.substr(start);
   if (const TPropInfo* prop = target->ClassInfo().FindProperty(name)) {
     ReadValue(*target, *prop, value);
   } else if (!ReadDefinedProperty(*target, name, value)) {

@@ -31,6 +31,8 @@ class TReader {
   // Sets published (and defined) properties of instance from records. Used
   // for the root, its components, sub-objects and collection items.
   void ReadProperties(TPersistent& instance, const std::vector<TPropertyRecord>& properties);
+  // One of them, named by its (dotted) path.
+  void ReadProperty(TPersistent& instance, std::string_view name, const TValue& value);
 
   // Conversions by the reading rules, for DefineProperties readers.
   // String and LString are ANSI bytes; WString and UTF8String are converted
@@ -55,7 +57,7 @@ class TReader {
 
   TComponent* CreateChild(const TObjectRecord& record);
   void ReadChildren(const std::vector<TObjectRecord>& records, TComponent& parent);
-  void ReadProperty(TPersistent& instance, const std::string& path, const TValue& value);
+  void SetProperty(TPersistent& instance, std::string_view path, const TValue& value);
   void ReadValue(TObject& instance, const TPropInfo& prop, const TValue& value);
   void ReadCollection(TPersistent* collection, const TValue& value);
   bool ReadDefinedProperty(TPersistent& instance, std::string_view name, const TValue& value);
