@@ -1,5 +1,6 @@
 #include "toolkit/core/class_info.h"
 
+#include <algorithm>
 #include <map>
 #include <span>
 
@@ -36,19 +37,27 @@ std::size_t FoldedHash::operator()(std::string_view name) const noexcept {
   return h;
 }
 
-bool FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept { return tk::SameText(a, b); }
 
 }  // namespace class_detail
 
 const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
+  const class_detail::FoldedHash hash;
   if (PropertyIndex.empty()) {
-    // The class's own first: a name already there is a nearer declaration.
+    // The class's own first, and the sort keeps that order among equal
+    // hashes: the first of a name found is its nearest declaration.
     for (const TClassInfo* cls = this; cls != nullptr; cls = cls->Parent) {
-      for (const TPropInfo& prop : cls->Properties) PropertyIndex.try_emplace(prop.Name, &prop);
+      for (const TPropInfo& prop : cls->Properties) PropertyIndex.push_back({hash(prop.Name), &prop});
     }
+    std::stable_sort(PropertyIndex.begin(), PropertyIndex.end(),
+                     [](const TIndexedProperty& a, const TIndexedProperty& b) { return a.Hash < b.Hash; });
   }
-  const auto it = PropertyIndex.find(name);
-  return it != PropertyIndex.end() ? it->second : nullptr;
+  const std::size_t wanted = hash(name);
+  auto it = std::lower_bound(PropertyIndex.begin(), PropertyIndex.end(), wanted,
+                             [](const TIndexedProperty& entry, std::size_t h) { return entry.Hash < h; });
+  for (; it != PropertyIndex.end() && it->Hash == wanted; ++it) {
+    if (tk::SameText(it->Property->Name, name)) return it->Property;
+  }
+  return nullptr;
 }
 
 const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const {

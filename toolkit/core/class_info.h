@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -134,15 +133,10 @@ struct TMethodInfo {
 
 namespace class_detail {
 
-// Hashing and comparing names with ASCII letter case ignored, so that a
-// name of any case is looked up as it is.
+// Hashing names with ASCII letter case ignored, so that a name of any case
+// is looked up as it is.
 struct FoldedHash {
-  using is_transparent = void;
   std::size_t operator()(std::string_view name) const noexcept;
-};
-struct FoldedEqual {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const noexcept;
 };
 
 }  // namespace class_detail
@@ -163,11 +157,16 @@ struct TClassInfo {
   std::vector<const TPropInfo*> AllProperties() const;
 
   // FindProperty's index, made at its first call (a table is complete by
-  // then): every property of the class and its parents by name, letter case
-  // ignored, a class's own property hiding a parent's of the same name.
-  // Readers look up thousands of names while a skin loads.
-  mutable std::unordered_map<std::string, const TPropInfo*, class_detail::FoldedHash, class_detail::FoldedEqual>
-      PropertyIndex;
+  // then): every property of the class and its parents with the hash of its
+  // name, letter case ignored, in the order of the hashes; of two with the
+  // same name the class's own comes first and hides the parent's. Readers
+  // look up thousands of names while a skin loads: one hash of the name
+  // looked for, a binary search and a comparison of the names.
+  struct TIndexedProperty {
+    std::size_t Hash;
+    const TPropInfo* Property;
+  };
+  mutable std::vector<TIndexedProperty> PropertyIndex;
 };
 
 // The root of every class with a table. Objects are not copyable; persistent
