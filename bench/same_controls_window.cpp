@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bench/memo_text.h"
+#include "toolkit/win/handles.h"
 
 namespace {
 
@@ -28,45 +29,42 @@ constexpr wchar_t kWindowClass[] = L"SameControlsWindow";
 constexpr wchar_t kPlainClass[] = L"SameControlsPlain";
 
 struct Fonts {
-  HFONT memo;
-  HFONT buttons;
-  HFONT status_label;
-  HFONT memo_label;
+  tk::Font memo;
+  tk::Font buttons;
+  tk::Font status_label;
+  tk::Font memo_label;
 };
 
-HFONT Font(int height, BYTE charset, const wchar_t* face) {
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+tk::Font MakeFont(int height, BYTE charset, const wchar_t* face) {
+  return tk::Font(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
 }
 
 Fonts MakeFonts() {
   // The buttons' font is the form's, ten points larger, as the updater's
   // buttons draw their captions.
-  return {Font(-11, DEFAULT_CHARSET, L"MS Sans Serif"), Font(-23, DEFAULT_CHARSET, L"MS Sans Serif"),
-          Font(-12, CHINESEBIG5_CHARSET, L"華康粗圓體"), Font(-12, CHINESEBIG5_CHARSET, L"華康細圓體")};
+  return {MakeFont(-11, DEFAULT_CHARSET, L"MS Sans Serif"), MakeFont(-23, DEFAULT_CHARSET, L"MS Sans Serif"),
+          MakeFont(-12, CHINESEBIG5_CHARSET, L"華康粗圓體"), MakeFont(-12, CHINESEBIG5_CHARSET, L"華康細圓體")};
 }
 
 void PaintLabels(HWND window, const Fonts& fonts) {
-  PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(window, &paint);
+  const tk::PaintDC paint(window);
+  const HDC dc = paint.get();
   SetBkMode(dc, TRANSPARENT);
   RECT status{7, 358, 57, 377};
   RECT memo{0, 0, 96, 13};
-  const HGDIOBJ old = SelectObject(dc, fonts.status_label);
+  const tk::SelectScope status_font(dc, fonts.status_label.get());
   DrawTextW(dc, L"執行狀態   ", -1, &status, DT_LEFT | DT_NOPREFIX);
-  SelectObject(dc, fonts.memo_label);
+  const tk::SelectScope memo_font(dc, fonts.memo_label.get());
   DrawTextW(dc, L"使用說明及訊息", -1, &memo, DT_LEFT | DT_NOPREFIX);
-  SelectObject(dc, old);
-  EndPaint(window, &paint);
 }
 
-const Fonts* g_fonts = nullptr;  // the one window's fonts, for its paint handler
-
+// The window's fonts ride in its user data, set before it is shown.
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_PAINT:
-      if (g_fonts) {
-        PaintLabels(window, *g_fonts);
+      if (const auto* fonts = reinterpret_cast<const Fonts*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+        PaintLabels(window, *fonts);
         return 0;
       }
       break;
@@ -117,18 +115,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     return 1;
 
   // Hidden, and the process's first window, as the updater's helper window is.
-  const HWND helper = CreateWindowExW(WS_EX_TOOLWINDOW, kPlainClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                      nullptr, instance, nullptr);
-  if (!helper) return 1;
+  const tk::Window helper(CreateWindowExW(WS_EX_TOOLWINDOW, kPlainClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                          nullptr, instance, nullptr));
+  if (!helper.valid()) return 1;
 
   const Fonts fonts = MakeFonts();
-  g_fonts = &fonts;
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   const HWND window = CreateWindowExW(kExStyle, kWindowClass, L"Orva V562 軟體更新程式", kStyle, 370, 116,
                                       frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                                       instance, nullptr);
   if (!window) return 1;
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&fonts));
   SetLayeredWindowAttributes(window, 0, 255, LWA_ALPHA);
 
   // Child rectangles are left, top, width, height, as the form stores them.
@@ -136,14 +134,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   SendMessageW(bar, PBM_SETRANGE32, 0, 100);
   const HWND memo = Child(window, L"EDIT", L"",
                           ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_READONLY | WS_VSCROLL | WS_TABSTOP,
-                          {8, 17, 369, 288}, fonts.memo, WS_EX_CLIENTEDGE);
+                          {8, 17, 369, 288}, fonts.memo.get(), WS_EX_CLIENTEDGE);
   SetWindowTextW(memo, Wide(kMemoText).c_str());
   // Over the memo's own scroll bar: a holder and the bar in it.
   const int bar_width = GetSystemMetrics(SM_CXVSCROLL);
   const HWND holder = Child(window, kPlainClass, L"", 0, {8 + 369 - 2 - bar_width, 19, bar_width, 284}, nullptr);
   Child(holder, L"SCROLLBAR", L"", SBS_VERT, {0, 0, bar_width, 284}, nullptr);
-  Child(window, L"BUTTON", L"更新韌體", BS_PUSHBUTTON | WS_TABSTOP, {8, 313, 169, 41}, fonts.buttons);
-  Child(window, L"BUTTON", L"結束程式", BS_PUSHBUTTON | WS_TABSTOP, {199, 313, 170, 41}, fonts.buttons);
+  Child(window, L"BUTTON", L"更新韌體", BS_PUSHBUTTON | WS_TABSTOP, {8, 313, 169, 41}, fonts.buttons.get());
+  Child(window, L"BUTTON", L"結束程式", BS_PUSHBUTTON | WS_TABSTOP, {199, 313, 170, 41}, fonts.buttons.get());
 
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
@@ -153,8 +151,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  g_fonts = nullptr;
-  DestroyWindow(helper);
-  for (const HFONT font : {fonts.memo, fonts.buttons, fonts.status_label, fonts.memo_label}) DeleteObject(font);
   return 0;
 }

@@ -52,26 +52,6 @@ int EditStyleState(TteMemoDrawState state) {
   }
 }
 
-// Hides the caret and marks the memo as composing for the length of a
-// scope, whatever happens in it.
-class TComposing {
- public:
-  TComposing(HWND wnd, bool& painting) : wnd_(wnd), painting_(painting) {
-    painting_ = true;
-    HideCaret(wnd_);
-  }
-  ~TComposing() {
-    ShowCaret(wnd_);
-    painting_ = false;
-  }
-  TComposing(const TComposing&) = delete;
-  TComposing& operator=(const TComposing&) = delete;
-
- private:
-  HWND wnd_;
-  bool& painting_;
-};
-
 // A flag raised for the length of a scope.
 class TFlagScope {
  public:
@@ -82,6 +62,20 @@ class TFlagScope {
 
  private:
   bool& flag_;
+};
+
+// Hides the caret and marks the memo as composing for the length of a
+// scope, whatever happens in it.
+class TComposing {
+ public:
+  TComposing(HWND wnd, bool& painting) : wnd_(wnd), painting_(painting) { HideCaret(wnd_); }
+  ~TComposing() { ShowCaret(wnd_); }
+  TComposing(const TComposing&) = delete;
+  TComposing& operator=(const TComposing&) = delete;
+
+ private:
+  HWND wnd_;
+  TFlagScope painting_;  // raised before the caret hides, lowered after it shows
 };
 
 }  // namespace

@@ -175,22 +175,19 @@ class BinaryReader {
     return out;
   }
 
-  std::string Take(size_t count) {
-    Need(count);
-    std::string out(reinterpret_cast<const char*>(bytes_.data() + pos_), count);
-    pos_ += count;
-    return out;
-  }
-
-  std::string ShortString() { return Take(Byte()); }
-
-  std::string_view ShortView() {
-    const size_t count = Byte();
+  // The next count bytes, in the input.
+  std::string_view View(size_t count) {
     Need(count);
     const std::string_view out(reinterpret_cast<const char*>(bytes_.data() + pos_), count);
     pos_ += count;
     return out;
   }
+
+  std::string Take(size_t count) { return std::string(View(count)); }
+
+  std::string ShortString() { return Take(Byte()); }
+
+  std::string_view ShortView() { return View(Byte()); }
 
   std::string LongBytes() {
     const auto count = static_cast<uint32_t>(Unsigned(4));

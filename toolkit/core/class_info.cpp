@@ -37,7 +37,6 @@ std::size_t FoldedHash::operator()(std::string_view name) const noexcept {
   return h;
 }
 
-
 }  // namespace class_detail
 
 const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
