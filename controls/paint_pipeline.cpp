@@ -79,8 +79,10 @@ void RunPaintPipeline(TCanvas& canvas, TTePerformance performance, const TPaintS
         IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
       }
       if (steps.Content) steps.Content(canvas);
-      if (steps.Children) steps.Children(dc);
     }
+    // The children (a control's own scroll bars among them) may lie outside
+    // the content's clip.
+    if (steps.Children) steps.Children(dc);
   }
   buffer.CopyTo(target, steps.Width, steps.Height);
 }

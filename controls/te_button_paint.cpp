@@ -53,25 +53,27 @@ RECT TTeButton::MeasureCaption(TFont& font, int wrapWidth) {
   return ToRECT(r);
 }
 
-RECT TTeButton::GetLayoutRect() {
-  const int width = CachedWidth();
-  const int height = CachedHeight();
+TGlyphLayout TTeButton::FaceLayout() {
+  TGlyphLayout layout;
+  layout.Width = CachedWidth();
+  layout.Height = CachedHeight();
+  layout.Glyph = GlyphSize();
+  layout.Spacing = spacing_;
+  layout.Layout = layout_;
+  layout.Alignment = alignment_;
+  layout.Pressed = model_.Pressed();
   TFont font;
   PrepareCaptionFont(font);
-  const RECT text = MeasureCaption(font, width - spacing_ - 10);
-  const int w = text.right - text.left;
-  const int h = text.bottom - text.top;
-  RECT r{};
-  switch (alignment_) {
-    case TAlignment::taLeftJustify: r = {4, (height - h) / 2, 4 + w, (height - h) / 2 + h}; break;
-    case TAlignment::taRightJustify: r = {width - w - 4, (height - h) / 2, width - 4, (height - h) / 2 + h}; break;
-    case TAlignment::taCenter: r = CentreIn({0, 0, width, height}, w, h); break;
-  }
-  if (model_.Pressed()) OffsetRect(&r, 1, 1);
-  return r;
+  const RECT text = MeasureCaption(font, layout.Width - spacing_ - layout.Glyph.Width - 10);
+  layout.Text = {text.right - text.left, text.bottom - text.top};
+  return layout;
 }
 
-RECT TTeButton::GetCaptionRect() { return GetLayoutRect(); }
+RECT TTeButton::GetLayoutRect() { return ToRECT(FaceLayout().LayoutRect()); }
+
+RECT TTeButton::GetCaptionRect() { return ToRECT(FaceLayout().CaptionRect()); }
+
+RECT TTeButton::GetGlyphRect() { return ToRECT(FaceLayout().GlyphRect()); }
 
 void TTeButton::PaintBuffer(TCanvas& canvas) {
   TteTheme* theme = GetThemeLink(theme_link_);
@@ -83,6 +85,7 @@ void TTeButton::PaintBuffer(TCanvas& canvas) {
   }
   PaintFace(canvas);
   PaintText(canvas);
+  PaintGlyph(canvas);
 }
 
 void TTeButton::PaintFace(TCanvas& canvas) {

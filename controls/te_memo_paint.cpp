@@ -131,7 +131,10 @@ void TTeMemo::WMNCPaint(TWMNCPaint& m) {
   if (dc.get() == nullptr) return;
   RECT window{};
   GetWindowRect(WindowHandle(), &window);
-  const RECT rect{0, 0, window.right - window.left, window.bottom - window.top};
+  RECT rect{0, 0, window.right - window.left, window.bottom - window.top};
+  // Without a frame the image's frame lies outside the window: only the
+  // scroll bars' strip shows it.
+  if (BorderStyle() == bsNone) InflateRect(&rect, kFrame, kFrame);
   ExcludeClipRect(dc.get(), rect.left + kFrame, rect.top + kFrame, rect.left + kFrame + ClientWidth(),
                   rect.top + kFrame + ClientHeight());
   TCanvas canvas(dc.get());

@@ -1,8 +1,10 @@
 // Published properties of the toolkit's controls: what a form resource can
 // set, by name.
 #include "toolkit/core/class_builder.h"
+#include "toolkit/win/action.h"
 #include "toolkit/win/button.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/image_list.h"
 #include "toolkit/win/label.h"
 #include "toolkit/win/memo.h"
 #include "toolkit/win/progress_bar.h"
@@ -71,6 +73,8 @@ const TClassInfo& TProgressBar::StaticClass() {
 
 const TClassInfo& TMemo::StaticClass() {
   static const TClassInfo info = DeclareClass<TMemo, TWinControl>("TMemo", [](auto& c) {
+    c.Enumeration("BorderStyle", {"bsNone", "bsSingle"}, &TMemo::BorderStyle, &TMemo::SetBorderStyle)
+        .WithDefault(bsSingle);
     c.Object("Lines", &TMemo::Lines);
     c.Boolean("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly);
     c.Enumeration("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
@@ -113,4 +117,7 @@ void RegisterToolkitClasses() {
   RegisterClass<TProgressBar>();
   RegisterClass<TMemo>();
   RegisterClass<TButton>();
+  RegisterClass<TImageList>();
+  RegisterClass<TActionList>();
+  RegisterClass<TAction>();
 }

@@ -70,7 +70,9 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     if (has(biHelp) && !(params.Style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) params.ExStyle |= WS_EX_CONTEXTHELP;
   }
   if (alpha_blend_) params.ExStyle |= WS_EX_LAYERED;
-  params.WndParent = nullptr;
+  // Only a modal form has an owner: the window it keeps disabled, above
+  // which it stays.
+  params.WndParent = modal_owner_;
 }
 
 void TCustomForm::WindowCreated() { ApplyAlpha(); }
@@ -164,17 +166,6 @@ void TCustomForm::Show() {
   SetVisible(true);
   ShowWindow(Handle(), SW_SHOWNORMAL);
   UpdateWindow(Handle());
-}
-
-void TCustomForm::Close() {
-  TCloseAction action = caHide;
-  if (OnClose) OnClose(this, action);
-  if (action == caNone) return;
-  if (Application && Application->MainForm() == this) {
-    Application->Terminate();
-  } else if (action == caHide) {
-    SetVisible(false);
-  }
 }
 
 const MessageTable& TCustomForm::Messages() {

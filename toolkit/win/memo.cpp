@@ -81,6 +81,18 @@ void TMemo::SetReadOnly(bool v) {
   if (HandleAllocated()) SendMessageW(WindowHandle(), EM_SETREADONLY, v ? TRUE : FALSE, 0);
 }
 
+void TMemo::SetBorderStyle(TBorderStyle v) {
+  v = v == bsNone ? bsNone : bsSingle;
+  if (v == border_style_) return;
+  border_style_ = v;
+  if (!HandleAllocated()) return;
+  const HWND wnd = WindowHandle();
+  auto ex = static_cast<DWORD>(GetWindowLongPtrW(wnd, GWL_EXSTYLE));
+  ex = v == bsSingle ? ex | WS_EX_CLIENTEDGE : ex & ~static_cast<DWORD>(WS_EX_CLIENTEDGE);
+  SetWindowLongPtrW(wnd, GWL_EXSTYLE, static_cast<LONG_PTR>(ex));
+  SetWindowPos(wnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TMemo::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.BaseClassName = L"EDIT";
@@ -88,7 +100,7 @@ void TMemo::CreateParams(TCreateParams& params) {
   if (read_only_) params.Style |= ES_READONLY;
   if (scroll_bars_ == ssVertical || scroll_bars_ == ssBoth) params.Style |= WS_VSCROLL;
   if (scroll_bars_ == ssHorizontal || scroll_bars_ == ssBoth) params.Style |= WS_HSCROLL | ES_AUTOHSCROLL;
-  params.ExStyle |= WS_EX_CLIENTEDGE;
+  if (border_style_ == bsSingle) params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
 void TMemo::WindowCreated() {

@@ -4,8 +4,6 @@
 #include "toolkit/core/strings.h"
 #include "toolkit/win/control.h"
 
-enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-
 class TMemo : public TWinControl {
  public:
   static const TClassInfo& StaticClass();
@@ -21,6 +19,10 @@ class TMemo : public TWinControl {
   void SetReadOnly(bool v);
   TScrollStyle ScrollBars() const { return scroll_bars_; }
   void SetScrollBars(TScrollStyle v) { scroll_bars_ = v; }
+  // bsSingle: the system's sunken frame; bsNone: no frame. Any other
+  // style counts as bsSingle.
+  TBorderStyle BorderStyle() const { return border_style_; }
+  void SetBorderStyle(TBorderStyle v);
 
  protected:
   void CreateParams(TCreateParams& params) override;
@@ -31,4 +33,5 @@ class TMemo : public TWinControl {
   std::unique_ptr<TStrings> lines_;
   bool read_only_ = false;
   TScrollStyle scroll_bars_ = ssNone;
+  TBorderStyle border_style_ = bsSingle;
 };
