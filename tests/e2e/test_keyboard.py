@@ -51,8 +51,8 @@ class KeyboardAlone(UpdateTest):
         self.assert_focus_in_log_with_nothing_selected()
         # Escape in the log is not the log's: the program goes on.
         keys("Escape")
-        self.assertTrue(self.session.running())
         self.assertEqual(self.focused()["focus"], memo)
+        self.assertTrue(self.session.running())
         keys("shift+Tab", "Return")
         self.assertEqual(self.session.exit_code(timeout=30), 0)
 
