@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "controls/control_messages.h"
-#include "controls/dialog_messages.h"
+#include "toolkit/win/dialog_messages.h"
 #include "theme/theme_link.h"
 #include "theme/theme_manager.h"
 #include "toolkit/win/bitmap_resource.h"

@@ -103,6 +103,8 @@ class TCustomForm : public TWinControl {
   void WindowCreated() override;
   void Loaded() override;
   void WMClose(TWMNoParams& message);
+  void WMActivate(TWMActivate& message);
+  void WMSetFocus(TWMFocus& message);
 
  private:
   // The modal loop ends: the form is asked whether it may go; if not the
@@ -116,6 +118,9 @@ class TCustomForm : public TWinControl {
   void ApplyStyles();
   void Reframe(int client_width, int client_height);
   void ApplyAlpha();
+  // The control that gets the focus when the form does: the one that had it
+  // when the form was last left, else the first in tab order.
+  HWND FocusTarget() const;
 
   TFormBorderStyle border_style_ = bsSizeable;
   unsigned border_icons_ = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
@@ -128,6 +133,7 @@ class TCustomForm : public TWinControl {
   bool cancel_modal_ = false;
   TModalResult modal_result_ = mrNone;
   HWND modal_owner_ = nullptr;  // the window disabled while the form is modal
+  HWND last_focused_ = nullptr;  // a child; checked before use, it may be gone
 };
 
 class TForm : public TCustomForm {
