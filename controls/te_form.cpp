@@ -226,7 +226,7 @@ TteWindowButtonDrawState TTeDefaultForm::ButtonDrawState(TteWindowHitTest button
   return CaptionButtonState(button, {.Pressed = pressed_,
                                      .Hot = hot_,
                                      .LeftPress = left_press_,
-                                     .Dragging = false,
+                                     .Dragging = IsDragging(),
                                      .FormActive = active_look_});
 }
 
