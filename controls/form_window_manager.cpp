@@ -115,9 +115,6 @@ void TFormWindowManager::Prepare() {
   facts.ApplicationTitle = Application != nullptr ? Application->Title() : std::wstring();
   facts.Caption = form_.GetCaption();
   machine_.Surroundings = form_.Surroundings();
-  const auto* themed = dynamic_cast<const TTeForm*>(&form_);
-  machine_.Surroundings.ThemedFrame = themed != nullptr && themed->FrameTheme() != nullptr;
-  machine_.Surroundings.StayOnTop = form_.StayOnTop();
 }
 
 template <typename Step>
@@ -249,6 +246,12 @@ void TFormWindowManager::FillMinMaxInfo(MINMAXINFO& info) {
   const TRect maximized = GetMaximizedRect(Bounds(), machine_.Surroundings);
   info.ptMaxPosition = {maximized.Left, maximized.Top};
   info.ptMaxSize = {maximized.Right - maximized.Left, maximized.Bottom - maximized.Top};
+}
+
+void TFormWindowManager::Remaximize() {
+  if (machine_.State() != kwsMaximized) return;
+  Prepare();
+  MoveWindowTo(GetMaximizedRect(Bounds(), machine_.Surroundings), false);
 }
 
 TSnapTargets TFormWindowManager::SnapTargets(const TRect& bounds) {

@@ -69,6 +69,9 @@ class TFormWindowManager final : private TWindowActionHost {
   void MoveWindow(const TRect& bounds);
   TRect ApplyGravitation(const TRect& rect);
   void FillMinMaxInfo(MINMAXINFO& info);
+  // A maximized window's frame changed: it takes the maximized bounds that
+  // frame gives.
+  void Remaximize();
   // The form's window is going: the tray icon and an open menu go with it.
   void WindowGoing();
 

@@ -22,6 +22,7 @@ struct TFrameLook {
   bool Active = false;
   TteWindowHitTest Pressed = kwhtClient, Hot = kwhtClient;
   bool LeftPress = false;
+  bool Dragging = false;  // a move or size: no button looks hot
   TTeWindowState State = kwsNormal;
   TTeBorderIcons Icons;
   TTeBorderStyle Style = kbsStandard;

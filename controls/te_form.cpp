@@ -181,6 +181,13 @@ void TTeDefaultForm::Relayout(std::optional<SIZE> keep) {
   // One pixel and back makes the system ask for the frame again.
   form->SetHeight(form->Height() + 1);
   form->SetHeight(form->Height() - 1);
+  if (!keep && WindowState() == kwsMaximized) {
+    // A maximized window keeps to the maximized bounds of its new frame,
+    // not to its client size.
+    window_manager_->Remaximize();
+    RedrawWindow(GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return;
+  }
   const int dw = clientWidth - form->ClientWidth();
   const int dh = clientHeight - form->ClientHeight();
   if (dw != 0 || dh != 0) form->SetBounds(form->Left(), form->Top(), form->Width() + dw, form->Height() + dh);
@@ -226,7 +233,7 @@ TteWindowButtonDrawState TTeDefaultForm::ButtonDrawState(TteWindowHitTest button
   return CaptionButtonState(button, {.Pressed = pressed_,
                                      .Hot = hot_,
                                      .LeftPress = left_press_,
-                                     .Dragging = false,
+                                     .Dragging = IsDragging(),
                                      .FormActive = active_look_});
 }
 
@@ -247,6 +254,11 @@ TWindowSurroundings TTeDefaultForm::Surroundings() const {
   around.FrameHeight = height_ - (client.bottom - client.top);
   around.ClientLeftInset = client.left;
   around.MinimizedWidth = GetSystemMetrics(SM_CXMINIMIZED);
+  // The size limits and the maximized bounds follow the frame that is
+  // drawn and where the window stays.
+  const auto* themed = dynamic_cast<const TTeForm*>(this);
+  around.ThemedFrame = themed != nullptr && themed->FrameTheme() != nullptr;
+  around.StayOnTop = stay_on_top_;
   return around;
 }
 

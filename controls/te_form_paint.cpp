@@ -41,6 +41,7 @@ TFrameLook TTeDefaultForm::CurrentLook(bool active) {
           .Pressed = pressed_,
           .Hot = hot_,
           .LeftPress = left_press_,
+          .Dragging = IsDragging(),
           .State = WindowState(),
           .Icons = border_icons_,
           .Style = border_style_,
