@@ -34,9 +34,17 @@ const TClassInfo& TSeActiveObject::StaticClass() {
   return info;
 }
 
-TFont& TSeActiveObject::GetFont() {
-  if (State == ssHot || State == ssPressed || State == ssFocused) return *ActiveFont;
-  return *Font;
+namespace {
+
+bool Lit(TSeState state, bool active) {
+  return active || state == ssHot || state == ssPressed || state == ssFocused;
+}
+
+}  // namespace
+
+TSeLook TSeActiveObject::LookFor(TSeState state, bool active) const {
+  if (Lit(state, active)) return {ActiveColor, ActiveFont.get(), nullptr};
+  return {Color, state == ssDisabled ? DisabledFont.get() : Font.get(), nullptr};
 }
 
 void TSeActiveObject::SetCharset(int charset) {
@@ -110,6 +118,8 @@ void TSeBitmapObject::AfterLoad() {
   ResolveLink(Bitmap);
 }
 
+TSeLook TSeBitmapObject::LookFor(TSeState, bool) const { return {Color, Font.get(), Bitmap.get()}; }
+
 TSeActiveBitmap::TSeActiveBitmap(TComponent* owner)
     : TSeBitmapObject(owner), ActiveBitmap(NewLink()), ActiveFont(NewFont()) {}
 
@@ -125,6 +135,11 @@ const TClassInfo& TSeActiveBitmap::StaticClass() {
 void TSeActiveBitmap::AfterLoad() {
   TSeBitmapObject::AfterLoad();
   ResolveLink(ActiveBitmap);
+}
+
+TSeLook TSeActiveBitmap::LookFor(TSeState state, bool active) const {
+  if (!Lit(state, active)) return TSeBitmapObject::LookFor(state, active);
+  return {Color, ActiveFont.get(), Assigned(ActiveBitmap) ? ActiveBitmap.get() : Bitmap.get()};
 }
 
 void TSeActiveBitmap::SetCharset(int charset) {
@@ -176,6 +191,14 @@ void TSeButtonObject::AfterLoad() {
   for (TSeLink* link : {&BitmapHot, &BitmapFocused, &BitmapPressed, &BitmapDisabled}) ResolveLink(*link);
 }
 
+TSeLook TSeButtonObject::LookFor(TSeState state, bool active) const {
+  TSeLook look = TSeBitmapObject::LookFor(state, active);
+  if (!Assigned(Bitmap)) return look;
+  if (const TteBitmapLink* picture = ButtonPicture(state, BitmapFocused, BitmapHot, BitmapDisabled, BitmapPressed))
+    look.Picture = picture;
+  return look;
+}
+
 // --- text, link, active and colour-button objects -------------------------------------
 
 TSeTextObject::TSeTextObject(TComponent* owner)
@@ -196,19 +219,14 @@ const TClassInfo& TSeTextObject::StaticClass() {
   return info;
 }
 
-std::unique_ptr<TFont>* TSeTextObject::StateFont() {
-  switch (State) {
-    case ssHot: return &FontHot;
-    case ssPressed: return &FontPressed;
-    case ssFocused: return &FontFocused;
-    case ssDisabled: return &FontDisabled;
-    default: return nullptr;
+TSeLook TSeTextObject::LookFor(TSeState state, bool) const {
+  switch (state) {
+    case ssHot: return {Color, FontHot.get(), nullptr};
+    case ssPressed: return {Color, FontPressed.get(), nullptr};
+    case ssFocused: return {Color, FontFocused.get(), nullptr};
+    case ssDisabled: return {Color, FontDisabled.get(), nullptr};
+    default: return {Color, Font.get(), nullptr};
   }
-}
-
-TFont& TSeTextObject::GetFont() {
-  std::unique_ptr<TFont>* font = StateFont();
-  return font != nullptr ? **font : *Font;
 }
 
 void TSeTextObject::SetCharset(int charset) {
@@ -246,6 +264,11 @@ const TClassInfo& TSeActiveSkinObject::StaticClass() {
     c.Object("ActiveFont", &C::ActiveFont);
   });
   return info;
+}
+
+TSeLook TSeActiveSkinObject::LookFor(TSeState state, bool) const {
+  if (state == ssFocused || state == ssHot) return {ActiveColor, ActiveFont.get(), nullptr};
+  return {Color, Font.get(), nullptr};
 }
 
 void TSeActiveSkinObject::SetCharset(int charset) {
@@ -287,6 +310,16 @@ const TClassInfo& TSeColorButtonObject::StaticClass() {
   return info;
 }
 
+TSeLook TSeColorButtonObject::LookFor(TSeState state, bool) const {
+  switch (state) {
+    case ssHot: return {HotColor, HotFont.get(), nullptr};
+    case ssPressed: return {PressedColor, PressedFont.get(), nullptr};
+    case ssFocused: return {FocusedColor, FocusedFont.get(), nullptr};
+    case ssDisabled: return {DisabledColor, DisabledFont.get(), nullptr};
+    default: return {Color, Font.get(), nullptr};
+  }
+}
+
 void TSeColorButtonObject::SetCharset(int charset) {
   TSeSkinObject::SetCharset(charset);
   for (auto* f : {&HotFont, &PressedFont, &FocusedFont, &DisabledFont}) SetFontCharset(**f, charset);
@@ -315,6 +348,8 @@ void TSeBitmapSkinObject::AfterLoad() {
   ResolveLink(Bitmap);
 }
 
+TSeLook TSeBitmapSkinObject::LookFor(TSeState, bool) const { return {Color, Font.get(), Bitmap.get()}; }
+
 TSeFormBitmapSkinObject::TSeFormBitmapSkinObject(TComponent* owner)
     : TSeBitmapSkinObject(owner), InactiveBitmap(NewLink()) {}
 
@@ -330,6 +365,12 @@ const TClassInfo& TSeFormBitmapSkinObject::StaticClass() {
 void TSeFormBitmapSkinObject::AfterLoad() {
   TSeBitmapSkinObject::AfterLoad();
   ResolveLink(InactiveBitmap);
+}
+
+TSeLook TSeFormBitmapSkinObject::LookFor(TSeState state, bool active) const {
+  TSeLook look = TSeBitmapSkinObject::LookFor(state, active);
+  if (!active && Assigned(InactiveBitmap)) look.Picture = InactiveBitmap.get();
+  return look;
 }
 
 TSeSysButtonSkinObject::TSeSysButtonSkinObject(TComponent* owner)
@@ -383,6 +424,12 @@ void TSeActiveBitmapBoxObject::AfterLoad() {
   ResolveLink(FocusedBitmap);
 }
 
+TSeLook TSeActiveBitmapBoxObject::LookFor(TSeState state, bool active) const {
+  TSeLook look = TSeBitmapBoxObject::LookFor(state, active);
+  if ((state == ssFocused || state == ssHot) && Assigned(FocusedBitmap)) look.Picture = FocusedBitmap.get();
+  return look;
+}
+
 TSeButtonBitmapBoxObject::TSeButtonBitmapBoxObject(TComponent* owner)
     : TSeBitmapBoxObject(owner),
       HotBitmap(NewLink()),
@@ -405,6 +452,13 @@ const TClassInfo& TSeButtonBitmapBoxObject::StaticClass() {
 void TSeButtonBitmapBoxObject::AfterLoad() {
   TSeBitmapBoxObject::AfterLoad();
   for (TSeLink* link : {&HotBitmap, &FocusedBitmap, &PressedBitmap, &DisabledBitmap}) ResolveLink(*link);
+}
+
+TSeLook TSeButtonBitmapBoxObject::LookFor(TSeState state, bool active) const {
+  TSeLook look = TSeBitmapBoxObject::LookFor(state, active);
+  if (const TteBitmapLink* picture = ButtonPicture(state, FocusedBitmap, HotBitmap, DisabledBitmap, PressedBitmap))
+    look.Picture = picture;
+  return look;
 }
 
 // --- TSeRollPanelObject -------------------------------------------------------------------
