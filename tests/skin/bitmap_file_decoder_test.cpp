@@ -20,8 +20,12 @@ TEST(BitmapFileDecoder, EveryDepthGivesTopDownPixels) {
        {0xFFFFFFFF, 0xFF000000, 0xFF000000, 0xFFFFFFFF}},
       {"4 bits", {2, 1, 4, 0, {}, {0x112233, 0x445566, 0x778899}, {0x21, 0, 0, 0}}, {0xFF778899, 0xFF445566}},
       // An index past the stored palette comes out black rather than read
-      // past the palette.
+      // past the palette: the last entry is read, the one after it is not
+      // (the bytes there are the rows, 1, 2, 0).
       {"8 bits", {2, 1, 8, 0, {}, {0x7F007F}, {0, 9, 0, 0}}, {0xFF7F007F, 0xFF000000}},
+      {"8 bits, the palette's last entry and one past it", {2, 1, 8, 0, {}, {0x7F007F, 0x123456}, {1, 2, 0, 0}},
+       {0xFF123456, 0xFF000000}},
+      {"4 bits, one past a short palette", {2, 1, 4, 0, {}, {0x7F007F}, {0x01, 0, 0, 0}}, {0xFF7F007F, 0xFF000000}},
       {"24 bits", {1, 2, 24, 0, {}, {}, {1, 2, 3, 0, 4, 5, 6, 0}}, {0xFF060504, 0xFF030201}},
       {"24 bits top-down", {1, -2, 24, 0, {}, {}, {1, 2, 3, 0, 4, 5, 6, 0}}, {0xFF030201, 0xFF060504}},
       {"32 bits keep alpha", {1, 1, 32, 0, {}, {}, {1, 2, 3, 0x80}}, {0x80030201}},
@@ -40,6 +44,52 @@ TEST(BitmapFileDecoder, EveryDepthGivesTopDownPixels) {
   }
 }
 
+TEST(BitmapFileDecoder, RunLengthEncodedRowsGoFromTheBottomUp) {
+  // Palette: 0 red, 1 green, 2 blue, 3 white. Images 4 x 3; K is what a
+  // skipped pixel shows.
+  constexpr TteColor R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF, K = 0xFF000000;
+  const std::vector<std::uint32_t> palette{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+  struct Case {
+    const char* what;
+    int bitCount;
+    std::vector<std::uint8_t> runs;
+    std::vector<TteColor> pixels;  // top-down
+  };
+  const std::vector<Case> cases = {
+      {"RLE8 runs, one row each",
+       8, {4, 0, 0, 0, 4, 1, 0, 0, 4, 2, 0, 1},
+       {B, B, B, B, G, G, G, G, R, R, R, R}},
+      {"RLE8 absolute run padded to even bytes, then a run",
+       8, {0, 3, 1, 2, 3, 0, 1, 0, 0, 1},
+       {K, K, K, K, K, K, K, K, G, B, W, R}},
+      {"RLE8 delta skips pixels and rows",
+       8, {1, 3, 0, 2, 2, 1, 1, 2, 0, 1},
+       {K, K, K, K, K, K, K, B, W, K, K, K}},
+      {"RLE8 run past the right edge is cut there",
+       8, {9, 1, 0, 0, 1, 2, 0, 1},
+       {K, K, K, K, B, K, K, K, G, G, G, G}},
+      {"RLE8 end of the image leaves the rest",
+       8, {2, 3, 0, 1},
+       {K, K, K, K, K, K, K, K, W, W, K, K}},
+      {"RLE4 runs alternate the two nibbles",
+       4, {4, 0x12, 0, 0, 3, 0x30, 0, 1},
+       {K, K, K, K, W, R, W, K, G, B, G, B}},
+      {"RLE4 absolute run of three nibbles, padded",
+       4, {0, 3, 0x23, 0x10, 1, 0x00, 0, 1},
+       {K, K, K, K, K, K, K, K, B, W, G, R}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBitmapFileFields fields{4, 3, c.bitCount, c.bitCount == 8 ? 1u : 2u, {}, palette, c.runs};
+    auto decoded = DecodeBitmapFile(BuildBitmapFile(fields), 1000);
+    ASSERT_TRUE(std::holds_alternative<TteDibImage>(decoded)) << std::get<std::string>(decoded);
+    const TteDibImage& image = std::get<TteDibImage>(decoded);
+    EXPECT_EQ(image.width, 4);
+    EXPECT_EQ(image.height, 3);
+    EXPECT_EQ(image.pixels, c.pixels);
+  }
+}
+
 TEST(BitmapFileDecoder, RefusesWhatItCannotReadWithAReason) {
   const TBitmapFileFields good{2, 2, 24, 0, {}, {}, std::vector<std::uint8_t>(16)};
   auto bytesOf = [](TBitmapFileFields s) { return BuildBitmapFile(s); };
@@ -48,8 +98,30 @@ TEST(BitmapFileDecoder, RefusesWhatItCannotReadWithAReason) {
   std::vector<std::uint8_t> shortRows = bytesOf(good);
   shortRows.resize(shortRows.size() - 1);
   TBitmapFileFields rle = good;
-  rle.bitCount = 8;
+  rle.bitCount = 24;
   rle.compression = 1;
+  TBitmapFileFields rle4 = good;
+  rle4.bitCount = 8;
+  rle4.compression = 2;
+  TBitmapFileFields rleTopDown = good;
+  rleTopDown.bitCount = 8;
+  rleTopDown.height = -2;
+  rleTopDown.compression = 1;
+  TBitmapFileFields jpeg = good;
+  jpeg.bitCount = 0;
+  jpeg.compression = 4;
+  TBitmapFileFields png = jpeg;
+  png.compression = 5;
+  TBitmapFileFields unknown = good;
+  unknown.compression = 9;
+  TBitmapFileFields masks8 = good;
+  masks8.bitCount = 8;
+  masks8.compression = 3;
+  TBitmapFileFields runsEarly = good;
+  runsEarly.bitCount = 8;
+  runsEarly.compression = 1;
+  runsEarly.palette = {0x123456};
+  runsEarly.rows = {2, 0, 0, 0, 2};  // a row, then half a run
   TBitmapFileFields depth = good;
   depth.bitCount = 7;
   TBitmapFileFields empty = good;
@@ -63,7 +135,14 @@ TEST(BitmapFileDecoder, RefusesWhatItCannotReadWithAReason) {
   };
   for (const Case& c : {Case{notBm, "not a bitmap file"}, Case{{'B', 'M'}, "not a bitmap file"},
                         Case{shortRows, "bitmap file too short for its pixels"},
-                        Case{bytesOf(rle), "compressed bitmap files are not supported"},
+                        Case{bytesOf(rle), "bitmap file with RLE8 compression and 24 bits per pixel"},
+                        Case{bytesOf(rle4), "bitmap file with RLE4 compression and 8 bits per pixel"},
+                        Case{bytesOf(rleTopDown), "top-down bitmap file with RLE8 compression"},
+                        Case{bytesOf(jpeg), "bitmap file with JPEG compression is not supported"},
+                        Case{bytesOf(png), "bitmap file with PNG compression is not supported"},
+                        Case{bytesOf(unknown), "bitmap file with unknown compression 9"},
+                        Case{bytesOf(masks8), "bitmap file with colour masks and 8 bits per pixel"},
+                        Case{bytesOf(runsEarly), "bitmap file too short for its pixels"},
                         Case{bytesOf(depth), "bitmap file with 7 bits per pixel"},
                         Case{bytesOf(empty), "bitmap file without pixels"},
                         Case{bytesOf(huge), "bitmap file too large"}}) {
