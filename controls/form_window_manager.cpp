@@ -16,18 +16,6 @@
 
 namespace {
 
-// WM_STARTACTION's number for a state.
-WPARAM StartActionOf(TTeWindowState state) {
-  switch (state) {
-    case kwsMaximized: return 1;
-    case kwsMinimized: return 2;
-    case kwsRollup: return 3;
-    case kwsTray: return 4;
-    case kwsNormal: break;
-  }
-  return 0;
-}
-
 // The skinned forms of the thread's other visible windows.
 struct TOtherForms {
   HWND self;
@@ -132,45 +120,42 @@ void TFormWindowManager::Prepare() {
   machine_.Surroundings.StayOnTop = form_.StayOnTop();
 }
 
-void TFormWindowManager::Run(std::vector<TWindowOp> ops) {
-  const TTeWindowState before = form_.window_state_;
-  // The form paints and hit-tests for the state the operations lead to.
-  form_.window_state_ = machine_.State();
+template <typename Step>
+void TFormWindowManager::Run(Step step) {
+  Prepare();
+  const TTeWindowState before = machine_.State();
+  // The operations run with the machine in the state they lead to: the
+  // form paints and hit-tests for that state.
+  const std::vector<TWindowOp> ops = step();
   for (const TWindowOp& op : ops) Execute(op);
-  if (form_.window_state_ != before) form_.UpdateNonClientArea();
+  if (machine_.State() != before) form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
 }
 
 void TFormWindowManager::Perform(TWindowAction action) {
   if (action == TWindowAction::None) return;
-  Prepare();
-  Run(machine_.Perform(action, Bounds()));
+  Run([&] { return machine_.Perform(action, Bounds()); });
 }
 
 void TFormWindowManager::SetWindowState(TTeWindowState value, bool loading) {
-  Prepare();
-  Run(machine_.SetWindowState(value, loading, Bounds()));
+  Run([&] { return machine_.SetWindowState(value, loading, Bounds()); });
 }
 
 void TFormWindowManager::Loaded() {
   // Staying on top was read before the form had its window to put there.
   if (form_.StayOnTop()) form_.SetStayOnTop(true);
-  Prepare();
-  Run(machine_.Loaded(Bounds()));
+  Run([&] { return machine_.Loaded(Bounds()); });
 }
 
-void TFormWindowManager::StartAction(int action) {
-  Prepare();
-  Run(machine_.StartAction(action, Bounds()));
+void TFormWindowManager::StartAction(TTeWindowState state) {
+  Run([&] { return machine_.StartAction(state, Bounds()); });
 }
 
 void TFormWindowManager::SystemMinimized() {
-  Prepare();
-  Run(machine_.SystemMinimize(Bounds()));
+  Run([&] { return machine_.SystemMinimize(Bounds()); });
 }
 
 void TFormWindowManager::SystemRestored() {
-  Prepare();
-  Run(machine_.SystemRestore(Bounds()));
+  Run([&] { return machine_.SystemRestore(Bounds()); });
 }
 
 void TFormWindowManager::Execute(const TWindowOp& op) {
@@ -181,7 +166,7 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
     case TWindowOpKind::InvalidateForm:
       if (wnd != nullptr) InvalidateRect(wnd, nullptr, TRUE);
       break;
-    case TWindowOpKind::RepaintFrame: form_.UpdateNonClientArea(); break;
+    case TWindowOpKind::RepaintFrame: form_.FrameChanged(TTeDefaultForm::TFrameChange::Look); break;
     case TWindowOpKind::PostMinimizeCommand: PostMessageW(wnd, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
     case TWindowOpKind::MinimizeApplication:
       if (Application != nullptr) Application->Minimize();
@@ -226,7 +211,7 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
       SetWindowPos(wnd, nullptr, op.Bounds.Left, op.Bounds.Top, op.Bounds.Right - op.Bounds.Left,
                    op.Bounds.Bottom - op.Bounds.Top, SWP_SHOWWINDOW | SWP_NOZORDER | SWP_NOACTIVATE);
       break;
-    case TWindowOpKind::PostStartAction: PostMessageW(wnd, WM_STARTACTION, StartActionOf(op.State), 0); break;
+    case TWindowOpKind::PostStartAction: PostMessageW(wnd, WM_STARTACTION, op.State, 0); break;
   }
 }
 
@@ -329,7 +314,7 @@ void TFormWindowManager::ApplyStep(const TDragStep& step, POINT p) {
   if (!step.MoveWindow) return;
   MoveWindowTo(step.Bounds, step.PaintNow);
   form_.SetHot(form_.GetHitTest(p.x, p.y));
-  form_.UpdateNonClientArea();
+  form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
 }
 
 bool TFormWindowManager::DragMoved(POINT p) {
@@ -347,7 +332,7 @@ void TFormWindowManager::DragEnded(POINT p) {
   if (finish.Replay) ApplyStep(*finish.Replay, p);
   if (finish.EnableDrawing) form_.EnableDrawing();
   if (finish.InvalidateForm && Window() != nullptr) InvalidateRect(Window(), nullptr, TRUE);
-  form_.UpdateNonClientArea();
+  form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
 }
 
 void TFormWindowManager::DragCancelled() {
@@ -468,8 +453,7 @@ void TFormWindowManager::ApplicationChanged(std::vector<TWindowOp> (TWindowState
   // come back here.
   if (!in_application_event_) {
     in_application_event_ = true;
-    Prepare();
-    Run((machine_.*step)(Bounds()));
+    Run([&] { return (machine_.*step)(Bounds()); });
     in_application_event_ = false;
   }
   previous(sender);

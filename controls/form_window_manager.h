@@ -41,8 +41,8 @@ class TFormWindowManager final : private TWindowActionHost {
   // The form has been read: a state read with it is applied once the
   // message loop runs.
   void Loaded();
-  // WM_STARTACTION and WM_MAXIMIZEWINDOW.
-  void StartAction(int action);
+  // WM_STARTACTION: the action that leads to state.
+  void StartAction(TTeWindowState state);
   // The system minimizes the window (SC_MINIMIZE, or an activation change
   // that says so), or has restored it (after SC_RESTORE).
   void SystemMinimized();
@@ -83,8 +83,10 @@ class TFormWindowManager final : private TWindowActionHost {
 
   // Facts and surroundings as they are now, before each step of the model.
   void Prepare();
-  // Hands the model's answer to the form and carries out its operations.
-  void Run(std::vector<TWindowOp> ops);
+  // One step of the model, with the facts as they are now, and its
+  // operations carried out in order.
+  template <typename Step>
+  void Run(Step step);
   void Execute(const TWindowOp& op);
   void MoveWindowTo(const TRect& bounds, bool paintNow);
   void ShowSystemMenu();

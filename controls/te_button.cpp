@@ -1,7 +1,7 @@
 #include "controls/te_button.h"
 
 #include "controls/control_messages.h"
-#include "controls/dialog_messages.h"
+#include "toolkit/win/dialog_messages.h"
 #include "theme/theme_link.h"
 #include "theme/theme_manager.h"
 #include "toolkit/win/button.h"

@@ -1,9 +1,9 @@
 // How the skinned button paints: its background, face and caption, through
 // the theme's button object or in the plain raised look without one.
-#include "controls/dc_scopes.h"
 #include "theme/background_painters.h"
 #include "controls/te_button.h"
 #include "theme/theme_link.h"
+#include "toolkit/win/canvas.h"
 #include "toolkit/win/handles.h"
 #include "toolkit/win/win_rect.h"
 
@@ -45,11 +45,11 @@ void TTeButton::PrepareCaptionFont(TFont& font) {
 
 RECT TTeButton::MeasureCaption(TFont& font, int wrapWidth) {
   const tk::MemoryDC dc(CreateCompatibleDC(nullptr));
-  TCanvas canvas(dc.get());
+  TCanvas canvas;
+  const tk::BorrowedCanvas borrowed(canvas, dc.get());
   canvas.Font().Assign(font);
   TRect r{0, 0, word_wrap_ ? wrapWidth : 0, 0};
   canvas.DrawText(Caption(), r, DT_CALCRECT | (word_wrap_ ? DT_WORDBREAK : 0));
-  canvas.SetHandle(nullptr);
   return ToRECT(r);
 }
 

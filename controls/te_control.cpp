@@ -1,9 +1,10 @@
 #include "controls/te_control.h"
 
-#include "controls/dc_scopes.h"
 #include "theme/theme.h"
 #include "theme/theme_link.h"
 #include "toolkit/core/class_builder.h"
+#include "toolkit/win/canvas.h"
+#include "toolkit/win/handles.h"
 #include "toolkit/win/win_rect.h"
 
 namespace {
@@ -243,16 +244,15 @@ const MessageTable& TTeControl::Messages() {
 }
 
 void TTeControl::WMPaint(TWMPaint& m) {
+  TCanvas canvas;
   if (m.DC != nullptr) {
-    TCanvas canvas(m.DC);
+    const tk::BorrowedCanvas borrowed(canvas, m.DC);
     Paint(canvas);
-    canvas.SetHandle(nullptr);
     return;
   }
   const tk::PaintDC dc(WindowHandle());
-  TCanvas canvas(dc.get());
+  const tk::BorrowedCanvas borrowed(canvas, dc.get());
   Paint(canvas);
-  canvas.SetHandle(nullptr);
 }
 
 // The system's own erase paints nothing: Paint covers everything. A
@@ -260,10 +260,10 @@ void TTeControl::WMPaint(TWMPaint& m) {
 void TTeControl::WMEraseBkgnd(TWMEraseBkgnd& m) {
   m.SetErased(true);
   if (!m.BackgroundRequest || m.DC == nullptr) return;
-  TCanvas canvas(m.DC);
+  TCanvas canvas;
+  const tk::BorrowedCanvas borrowed(canvas, m.DC);
   PaintBorder(canvas);
   PaintBuffer(canvas);
-  canvas.SetHandle(nullptr);
 }
 
 void TTeControl::WMWindowPosChanging(TWMWindowPos& m) {

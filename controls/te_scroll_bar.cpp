@@ -1,6 +1,6 @@
 #include "controls/te_scroll_bar.h"
 
-#include "controls/dialog_messages.h"
+#include "toolkit/win/dialog_messages.h"
 #include "theme/theme_link.h"
 #include "theme/theme_manager.h"
 

@@ -7,6 +7,7 @@
 // its own, so an action taken during an update holds the update up no
 // longer than the operations themselves take.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ TWindowAction FrameReleaseAction(bool left, bool doubleClick, TteWindowHitTest p
                                  TteWindowHitTest released, TTeBorderIcons icons,
                                  TTeWindowState state);
 
+// WM_STARTACTION carries the state to apply as its number: the state a
+// number stands for, none for a number that is no state's.
+std::optional<TTeWindowState> StartActionState(std::uintmax_t number);
+
 class TWindowStateMachine {
  public:
   explicit TWindowStateMachine(TWindowActionHost& host) : host_(host) {}
@@ -124,9 +129,9 @@ class TWindowStateMachine {
   // The form has been read: a pending state is prepared and its action
   // posted.
   std::vector<TWindowOp> Loaded(const TRect& bounds);
-  // WM_STARTACTION: 1 maximize, 2 minimize, 3 roll up, 4 tray; ignored while
-  // another is under way.
-  std::vector<TWindowOp> StartAction(int action, const TRect& bounds);
+  // WM_STARTACTION: the action that leads to state (nothing for the normal
+  // state); ignored while another is under way.
+  std::vector<TWindowOp> StartAction(TTeWindowState state, const TRect& bounds);
   // The system minimizes the window (SC_MINIMIZE, or WM_ACTIVATE saying
   // minimized) or restores it (SC_RESTORE).
   std::vector<TWindowOp> SystemMinimize(const TRect& bounds);

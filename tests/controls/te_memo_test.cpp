@@ -160,7 +160,13 @@ TEST_F(MemoTest, EveryChangeOfTheTextShowsAtOnce) {
 TEST_F(MemoTest, AHiddenMemoComposesNothingAndShowsItsTextWhenShown) {
   const std::wstring text = L"WWWWWWWW\r\nWWWWWWWW";
   memo_->SetText(text);
-  Settle();
+  // Showing a form gives its first control the focus, and a focused memo
+  // shows a caret: the pictures compared are of a memo without the focus.
+  const auto settle_unfocused = [this] {
+    SetFocus(nullptr);
+    Settle();
+  };
+  settle_unfocused();
   const RECT client = Client();
   const tk::WindowDC dc(Memo());
   const std::vector<COLORREF> shown = TTestPicture::PixelsOf(dc.get(), client);
@@ -180,7 +186,7 @@ TEST_F(MemoTest, AHiddenMemoComposesNothingAndShowsItsTextWhenShown) {
     EXPECT_EQ(memo_->backgrounds, 0);
     EXPECT_EQ(changes_, 1);
     c.hidden->SetVisible(true);
-    Settle();
+    settle_unfocused();
     EXPECT_EQ(TTestPicture::PixelsOf(dc.get(), client), shown);
     memo_->SetText(L"");
     Settle();

@@ -148,6 +148,11 @@ class UpdaterSession:
                 return c
         raise AssertionError("no control %s %r" % (cls, text))
 
+    def focus(self, window):
+        """The focused control's handle (0 for none) and, for an edit
+        control, its selection as [start, end]."""
+        return self.probe("focus", str(window["hwnd"]))[0]
+
     def memo_text(self, window):
         return self.control(window, cls="TkEDIT")["text"]
 

@@ -75,6 +75,8 @@ const TClassInfo& TMemo::StaticClass() {
     c.Boolean("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly);
     c.Enumeration("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
                   &TMemo::ScrollBars, &TMemo::SetScrollBars);
+    c.Boolean("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns).WithDefault(true);
+    c.Boolean("WantTabs", &TMemo::WantTabs, &TMemo::SetWantTabs);
   });
   return info;
 }

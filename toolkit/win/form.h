@@ -66,6 +66,8 @@ class TCustomForm : public TWinControl {
   void WindowCreated() override;
   void Loaded() override;
   void WMClose(TWMNoParams& message);
+  void WMActivate(TWMActivate& message);
+  void WMSetFocus(TWMFocus& message);
 
  private:
   // Window size for the wanted client size, with the frame of our styles.
@@ -73,6 +75,9 @@ class TCustomForm : public TWinControl {
   void ApplyStyles();
   void Reframe(int client_width, int client_height);
   void ApplyAlpha();
+  // The control that gets the focus when the form does: the one that had it
+  // when the form was last left, else the first in tab order.
+  HWND FocusTarget() const;
 
   TFormBorderStyle border_style_ = bsSizeable;
   unsigned border_icons_ = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
@@ -81,6 +86,7 @@ class TCustomForm : public TWinControl {
   bool auto_scroll_ = true;
   int client_width_ = 0;
   int client_height_ = 0;
+  HWND last_focused_ = nullptr;  // a child; checked before use, it may be gone
 };
 
 class TForm : public TCustomForm {

@@ -1,6 +1,7 @@
 #include "toolkit/win/memo.h"
 
 #include "toolkit/core/class_builder.h"
+#include "toolkit/win/message_table.h"
 
 namespace {
 
@@ -95,4 +96,23 @@ void TMemo::WindowCreated() {
   // The window holds the text from now on.
   SetWindowTextW(WindowHandle(), text_.c_str());
   text_.clear();
+}
+
+const MessageTable& TMemo::Messages() {
+  static const MessageTable table = MessageTable::Of<TMemo, TWinControl>(On<WM_GETDLGCODE, &TMemo::WMGetDlgCode>());
+  return table;
+}
+
+// A multi-line edit asks the dialog navigation for every key, so Tab would
+// never leave it, and for its text to be selected whole when Tab enters it,
+// which no reader of a log wants. The memo takes Tab and Enter as its
+// properties say; every other key it does not use (Escape among them) goes
+// to the navigation. Arrows and characters stay the memo's.
+void TMemo::WMGetDlgCode(TWMGetDlgCode& m) {
+  DefaultHandler(m.Message);
+  constexpr UINT kDropped = DLGC_HASSETSEL | DLGC_WANTALLKEYS | DLGC_WANTTAB;
+  UINT code = static_cast<UINT>(m.Message.Result) & ~kDropped;
+  if (want_tabs_) code |= DLGC_WANTTAB;
+  if (want_returns_ && m.PendingKeyDown() == VK_RETURN) code |= DLGC_WANTALLKEYS;
+  m.SetCode(code);
 }
