@@ -40,6 +40,20 @@ bool Lit(TSeState state, bool active) {
   return active || state == ssHot || state == ssPressed || state == ssFocused;
 }
 
+// Of a field's five forms, the state's: hot, pressed, focused, disabled,
+// else the normal one.
+template <typename T>
+const T& ForState(TSeState state, const T& normal, const T& hot, const T& pressed, const T& focused,
+                  const T& disabled) {
+  switch (state) {
+    case ssHot: return hot;
+    case ssPressed: return pressed;
+    case ssFocused: return focused;
+    case ssDisabled: return disabled;
+    default: return normal;
+  }
+}
+
 }  // namespace
 
 TSeLook TSeActiveObject::LookFor(TSeState state, bool active) const {
@@ -220,13 +234,7 @@ const TClassInfo& TSeTextObject::StaticClass() {
 }
 
 TSeLook TSeTextObject::LookFor(TSeState state, bool) const {
-  switch (state) {
-    case ssHot: return {Color, FontHot.get(), nullptr};
-    case ssPressed: return {Color, FontPressed.get(), nullptr};
-    case ssFocused: return {Color, FontFocused.get(), nullptr};
-    case ssDisabled: return {Color, FontDisabled.get(), nullptr};
-    default: return {Color, Font.get(), nullptr};
-  }
+  return {Color, ForState(state, Font, FontHot, FontPressed, FontFocused, FontDisabled).get(), nullptr};
 }
 
 void TSeTextObject::SetCharset(int charset) {
@@ -311,13 +319,8 @@ const TClassInfo& TSeColorButtonObject::StaticClass() {
 }
 
 TSeLook TSeColorButtonObject::LookFor(TSeState state, bool) const {
-  switch (state) {
-    case ssHot: return {HotColor, HotFont.get(), nullptr};
-    case ssPressed: return {PressedColor, PressedFont.get(), nullptr};
-    case ssFocused: return {FocusedColor, FocusedFont.get(), nullptr};
-    case ssDisabled: return {DisabledColor, DisabledFont.get(), nullptr};
-    default: return {Color, Font.get(), nullptr};
-  }
+  return {ForState(state, Color, HotColor, PressedColor, FocusedColor, DisabledColor),
+          ForState(state, Font, HotFont, PressedFont, FocusedFont, DisabledFont).get(), nullptr};
 }
 
 void TSeColorButtonObject::SetCharset(int charset) {

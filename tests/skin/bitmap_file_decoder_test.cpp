@@ -14,6 +14,16 @@ struct DepthCase {
   std::vector<TteColor> pixels;  // top-down
 };
 
+// The file the fields make decodes to these top-down pixels.
+void ExpectPixels(const TBitmapFileFields& fields, const std::vector<TteColor>& pixels) {
+  auto decoded = DecodeBitmapFile(BuildBitmapFile(fields), 1000);
+  ASSERT_TRUE(std::holds_alternative<TteDibImage>(decoded)) << std::get<std::string>(decoded);
+  const TteDibImage& image = std::get<TteDibImage>(decoded);
+  EXPECT_EQ(image.width, fields.width);
+  EXPECT_EQ(image.height, std::abs(fields.height));
+  EXPECT_EQ(image.pixels, pixels);
+}
+
 TEST(BitmapFileDecoder, EveryDepthGivesTopDownPixels) {
   const std::vector<DepthCase> cases = {
       {"1 bit", {2, 2, 1, 0, {}, {0x000000, 0xFFFFFF}, {0x40, 0, 0, 0, 0x80, 0, 0, 0}},
@@ -35,12 +45,7 @@ TEST(BitmapFileDecoder, EveryDepthGivesTopDownPixels) {
   };
   for (const DepthCase& c : cases) {
     SCOPED_TRACE(c.what);
-    auto decoded = DecodeBitmapFile(BuildBitmapFile(c.fields), 1000);
-    ASSERT_TRUE(std::holds_alternative<TteDibImage>(decoded)) << std::get<std::string>(decoded);
-    const TteDibImage& image = std::get<TteDibImage>(decoded);
-    EXPECT_EQ(image.width, c.fields.width);
-    EXPECT_EQ(image.height, std::abs(c.fields.height));
-    EXPECT_EQ(image.pixels, c.pixels);
+    ExpectPixels(c.fields, c.pixels);
   }
 }
 
@@ -80,13 +85,7 @@ TEST(BitmapFileDecoder, RunLengthEncodedRowsGoFromTheBottomUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TBitmapFileFields fields{4, 3, c.bitCount, c.bitCount == 8 ? 1u : 2u, {}, palette, c.runs};
-    auto decoded = DecodeBitmapFile(BuildBitmapFile(fields), 1000);
-    ASSERT_TRUE(std::holds_alternative<TteDibImage>(decoded)) << std::get<std::string>(decoded);
-    const TteDibImage& image = std::get<TteDibImage>(decoded);
-    EXPECT_EQ(image.width, 4);
-    EXPECT_EQ(image.height, 3);
-    EXPECT_EQ(image.pixels, c.pixels);
+    ExpectPixels({4, 3, c.bitCount, c.bitCount == 8 ? 1u : 2u, {}, palette, c.runs}, c.pixels);
   }
 }
 
@@ -97,55 +96,38 @@ TEST(BitmapFileDecoder, RefusesWhatItCannotReadWithAReason) {
   notBm[0] = 'X';
   std::vector<std::uint8_t> shortRows = bytesOf(good);
   shortRows.resize(shortRows.size() - 1);
-  TBitmapFileFields rle = good;
-  rle.bitCount = 24;
-  rle.compression = 1;
-  TBitmapFileFields rle4 = good;
-  rle4.bitCount = 8;
-  rle4.compression = 2;
-  TBitmapFileFields rleTopDown = good;
-  rleTopDown.bitCount = 8;
-  rleTopDown.height = -2;
-  rleTopDown.compression = 1;
-  TBitmapFileFields jpeg = good;
-  jpeg.bitCount = 0;
-  jpeg.compression = 4;
-  TBitmapFileFields png = jpeg;
-  png.compression = 5;
-  TBitmapFileFields unknown = good;
-  unknown.compression = 9;
-  TBitmapFileFields masks8 = good;
-  masks8.bitCount = 8;
-  masks8.compression = 3;
-  TBitmapFileFields runsEarly = good;
-  runsEarly.bitCount = 8;
-  runsEarly.compression = 1;
-  runsEarly.palette = {0x123456};
-  runsEarly.rows = {2, 0, 0, 0, 2};  // a row, then half a run
-  TBitmapFileFields depth = good;
-  depth.bitCount = 7;
-  TBitmapFileFields empty = good;
-  empty.width = 0;
-  TBitmapFileFields huge = good;
-  huge.width = 100000;
-  huge.height = 100000;
+  // good with one or two fields changed.
+  auto variant = [&](auto change) {
+    TBitmapFileFields fields = good;
+    change(fields);
+    return BuildBitmapFile(fields);
+  };
+  auto compressed = [&](int bitCount, std::uint32_t compression) {
+    return variant([=](TBitmapFileFields& f) { f.bitCount = bitCount, f.compression = compression; });
+  };
   struct Case {
     std::vector<std::uint8_t> bytes;
     std::string reason;
   };
   for (const Case& c : {Case{notBm, "not a bitmap file"}, Case{{'B', 'M'}, "not a bitmap file"},
                         Case{shortRows, "bitmap file too short for its pixels"},
-                        Case{bytesOf(rle), "bitmap file with RLE8 compression and 24 bits per pixel"},
-                        Case{bytesOf(rle4), "bitmap file with RLE4 compression and 8 bits per pixel"},
-                        Case{bytesOf(rleTopDown), "top-down bitmap file with RLE8 compression"},
-                        Case{bytesOf(jpeg), "bitmap file with JPEG compression is not supported"},
-                        Case{bytesOf(png), "bitmap file with PNG compression is not supported"},
-                        Case{bytesOf(unknown), "bitmap file with unknown compression 9"},
-                        Case{bytesOf(masks8), "bitmap file with colour masks and 8 bits per pixel"},
-                        Case{bytesOf(runsEarly), "bitmap file too short for its pixels"},
-                        Case{bytesOf(depth), "bitmap file with 7 bits per pixel"},
-                        Case{bytesOf(empty), "bitmap file without pixels"},
-                        Case{bytesOf(huge), "bitmap file too large"}}) {
+                        Case{compressed(24, 1), "bitmap file with RLE8 compression and 24 bits per pixel"},
+                        Case{compressed(8, 2), "bitmap file with RLE4 compression and 8 bits per pixel"},
+                        Case{variant([](TBitmapFileFields& f) { f.bitCount = 8, f.height = -2, f.compression = 1; }),
+                             "top-down bitmap file with RLE8 compression"},
+                        Case{compressed(0, 4), "bitmap file with JPEG compression is not supported"},
+                        Case{compressed(0, 5), "bitmap file with PNG compression is not supported"},
+                        Case{compressed(24, 9), "bitmap file with unknown compression 9"},
+                        Case{compressed(8, 3), "bitmap file with colour masks and 8 bits per pixel"},
+                        Case{variant([](TBitmapFileFields& f) {
+                               f.bitCount = 8, f.compression = 1, f.palette = {0x123456};
+                               f.rows = {2, 0, 0, 0, 2};  // a row, then half a run
+                             }),
+                             "bitmap file too short for its pixels"},
+                        Case{variant([](TBitmapFileFields& f) { f.bitCount = 7; }), "bitmap file with 7 bits per pixel"},
+                        Case{variant([](TBitmapFileFields& f) { f.width = 0; }), "bitmap file without pixels"},
+                        Case{variant([](TBitmapFileFields& f) { f.width = f.height = 100000; }),
+                             "bitmap file too large"}}) {
     auto decoded = DecodeBitmapFile(c.bytes, 1000);
     ASSERT_TRUE(std::holds_alternative<std::string>(decoded)) << c.reason;
     EXPECT_EQ(std::get<std::string>(decoded), c.reason);
