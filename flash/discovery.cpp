@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "flash/permission.h"
 #include "flash/reporter.h"
 #include "serial/interruption.h"
 #include "serial/phone_protocol.h"
@@ -52,8 +53,7 @@ std::string Open_Failure_Text(const std::string& name, const PosixSerialPort& po
     case OpenFailure::Busy:
       return name + " is busy: held by " + Holders_Text(port.Holders());
     case OpenFailure::NoPermission:
-      return "cannot open " + name + ": " + port.Failure_Detail() +
-             " (is the user allowed to use serial devices?)";
+      return Say_No_Permission(name, port.Failure_Detail(), Device_Group(name));
     case OpenFailure::Lock:
       return "cannot lock " + name + " in " + port.Failure_Detail();
     case OpenFailure::Setup:

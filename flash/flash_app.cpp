@@ -81,6 +81,10 @@ int FlashRun::Run(const std::vector<std::string>& arguments) {
     std::fputs(Flash_Usage().c_str(), stdout);
     return kExitDone;
   }
+  if (options.version) {
+    std::fputs(Flash_Version().c_str(), stdout);
+    return kExitDone;
+  }
   std::unique_ptr<Reporter> reporter;
   TextReporter* text_reporter = nullptr;
   if (options.json) {

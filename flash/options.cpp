@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "orva_version.h"
 #include "updater/texts.h"
 
 namespace {
@@ -49,6 +50,10 @@ ParsedOptions Parse_Flash_Options(const std::vector<std::string>& arguments) {
     }
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      o.version = true;
       continue;
     }
     if (arg == "--json") {
@@ -101,6 +106,7 @@ std::string Flash_Usage() {
          "  --lang LANG     en (default) or zh-TW: the updater's own Chinese texts\n"
          "  --json          one JSON object per event on standard output, for scripts\n"
          "  --help          this text\n"
+         "  --version       the version of orva-flash\n"
          "\n"
          "Hold key 1 of the phone while plugging it in: it then answers as a serial device,\n"
          "which orva-flash looks for every 100 ms (/dev/ttyACM*, /dev/ttyUSB*; on macOS\n"
@@ -113,3 +119,5 @@ std::string Flash_Usage() {
          "Environment: ORVA_FLASH_PORTS  colon-separated device patterns to probe instead\n"
          "             ORVA_FLASH_LOCK_DIR  folder of the devices' lock files (default /var/lock)\n";
 }
+
+std::string Flash_Version() { return std::string("orva-flash ") + kOrvaVersion + "\n"; }

@@ -14,6 +14,7 @@ struct FlashOptions {
   bool json = false;
   bool all = false;
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedOptions {
@@ -25,3 +26,5 @@ ParsedOptions Parse_Flash_Options(const std::vector<std::string>& arguments);
 
 // The --help text.
 std::string Flash_Usage();
+// The --version text.
+std::string Flash_Version();

@@ -58,6 +58,9 @@ class CComport {
   // One port of a pass: opened and handshaken; left open only if it answered.
   bool Probe_Port(const std::string& name);
 
+  // This port as the shared protocol code sees it.
+  PhonePort& Phone_Link() { return link_; }
+
   // The open port, owned; closed by Close_Port, the next Open_Port, or
   // destruction (the process normally ends before that).
   tk::WinHandle Com_Handle;

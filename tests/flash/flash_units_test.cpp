@@ -1,6 +1,9 @@
 // The flasher's plain pieces: its command line, progress texts, device
 // lists, JSON strings and the texts it says.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,7 @@
 #include "flash/json_reporter.h"
 #include "flash/messages.h"
 #include "flash/options.h"
+#include "flash/permission.h"
 #include "flash/progress_text.h"
 #include "flash/reporter.h"
 #include "tests/tools/sim_process.h"
@@ -46,6 +50,7 @@ TEST_P(OptionsTest, Parses) {
   EXPECT_EQ(o.json, c.expected.json);
   EXPECT_EQ(o.all, c.expected.all);
   EXPECT_EQ(o.help, c.expected.help);
+  EXPECT_EQ(o.version, c.expected.version);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OptionsCase{"Nothing", {}, "", FlashOptions{}},
         OptionsCase{"Image", {"a.bin"}, "", With([](FlashOptions& o) { o.image = "a.bin"; })},
+        OptionsCase{"Version", {"--version"}, "", With([](FlashOptions& o) { o.version = true; })},
         OptionsCase{"DashedImageAfterTheEnd", {"--", "-a.bin"}, "",
                     With([](FlashOptions& o) { o.image = "-a.bin"; })},
         OptionsCase{"PortsInOrder", {"--port", "/dev/b", "--port=/dev/a"}, "",
@@ -135,6 +141,29 @@ TEST(Messages, EachTextInBothLanguages) {
   }
   EXPECT_EQ(Say_Read_Image_Failed("圖.bin"), "Read 圖.bin Failed");
   EXPECT_EQ(Say_Image_Too_Large("a.bin"), "File:a.bin is larger than 16 MB!");
+}
+
+TEST(Permission, SaysWhichGroupToJoin) {
+  EXPECT_EQ(Say_No_Permission("/dev/ttyACM0", "Permission denied", "dialout"),
+            "cannot open /dev/ttyACM0: Permission denied; serial devices are for the members of the "
+            "group dialout: join it (sudo usermod -aG dialout $USER), then log out and in again");
+}
+
+TEST(Permission, GroupIsTheDevicesOwn) {
+  orva::test::TempDir dir;
+  const std::filesystem::path device = dir.path() / "ttyACM0";
+  std::ofstream(device).close();
+  // A group the device may well belong to, and one it surely does not by
+  // default: each must be read back as it was set.
+  for (const char* name : {"uucp", "dialout"}) {
+    const group* wanted = getgrnam(name);
+    if (!wanted || chown(device.c_str(), static_cast<uid_t>(-1), wanted->gr_gid) != 0) continue;
+    EXPECT_EQ(Device_Group(device.string()), name);
+  }
+  struct stat status {};
+  ASSERT_EQ(stat(device.c_str(), &status), 0);
+  EXPECT_EQ(Device_Group(device.string()), getgrgid(status.st_gid)->gr_name);
+  EXPECT_EQ(Device_Group((dir.path() / "missing").string()), "dialout");
 }
 
 TEST(Exit, CodesOfTheResults) {

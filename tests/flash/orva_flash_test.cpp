@@ -11,6 +11,7 @@
 #include <ostream>
 #include <thread>
 
+#include "orva_version.h"
 #include "serial/port_lock.h"
 #include "serial/unique_fd.h"
 #include "tests/flash/flash_fixture.h"
@@ -334,10 +335,12 @@ TEST_F(FlashTest, NoPhoneWithinTheWait) {
 }
 
 // Image and usage errors end the run before any port is touched.
+constexpr std::uintmax_t kCapacity = 16 * 1024 * 1024;
+
 struct RefusalRow {
   std::string name;
   std::vector<std::string> arguments;  // "IMAGE" is the folder's image file
-  std::string image_kind;              // "fail", "large", "none", "folder"
+  std::string image_kind;              // "fail", "capacity", "large", "none", "folder"
   std::string err;                     // begins a line of standard error; IMAGE as above
 };
 
@@ -350,9 +353,11 @@ class FlashRefusalTest : public FlashTest, public ::testing::WithParamInterface<
     const std::string& kind = GetParam().image_kind;
     if (kind == "fail") {
       EXPECT_EQ(run_program({MAKE_SAMPLE_IMAGE_PATH, "--fail", "--out", image.string()}).exit_code, 0);
-    } else if (kind == "large") {
+    } else if (kind == "capacity" || kind == "large") {
+      // Zeros: an image of the capacity gets past the size to the check of
+      // its content, which it fails; one byte more is refused for its size.
       std::ofstream(image, std::ios::binary).close();
-      fs::resize_file(image, 16 * 1024 * 1024 + 1);
+      fs::resize_file(image, kCapacity + (kind == "large" ? 1 : 0));
     } else if (kind == "folder") {
       fs::create_directory(image);
     }
@@ -379,6 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalRow{"MissingImage", {"IMAGE"}, "none", "Read IMAGE Failed"},
                       RefusalRow{"FolderForAnImage", {"IMAGE"}, "folder", "Read IMAGE Failed"},
                       RefusalRow{"ImageFailingTheCheck", {"IMAGE"}, "fail", "BIN files Error"},
+                      RefusalRow{"ImageOfTheCapacity", {"IMAGE"}, "capacity", "BIN files Error"},
                       RefusalRow{"ImageTooLarge", {"IMAGE"}, "large", "File:IMAGE is larger than 16 MB!"},
                       RefusalRow{"UnknownOption", {"--fast", "IMAGE"}, "none", "orva-flash: unknown option --fast"},
                       RefusalRow{"WaitNotANumber", {"--wait", "soon"}, "none", "orva-flash: --wait takes seconds"},
@@ -400,8 +406,17 @@ TEST_F(FlashTest, ImageDefaultsToTheUpdatersNameInTheCurrentFolder) {
 TEST_F(FlashTest, HelpNamesEveryOption) {
   const FlashRunResult run = flash({"--help"});
   EXPECT_EQ(run.exit_code, 0);
-  for (const char* option : {"--port", "--wait", "--all", "--lang", "--json", "IMAGE"})
+  for (const char* option : {"--port", "--wait", "--all", "--lang", "--json", "--version", "IMAGE"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(FlashTest, VersionIsTheReleasesAndTouchesNoPort) {
+  SimProcess& sim = phone();
+  const FlashRunResult run = flash({"--version"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, std::string("orva-flash ") + kOrvaVersion + "\n");
+  EXPECT_EQ(sim.stop(), 0);
+  EXPECT_EQ(sim.report()["port_opens"], "0");
 }
 
 }  // namespace

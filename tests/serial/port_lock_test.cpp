@@ -182,10 +182,18 @@ TEST_F(PortLockTest, ExclusiveModeOfAProgramWithoutALockIsBusy) {
   ioctl(pty_.Slave(), TIOCNXCL);
 }
 
+// Without a folder for lock files the port is still opened, and still held
+// in exclusive mode until closed.
 TEST(PortLockFolder, MissingLockFolderLeavesTheExclusiveModeAlone) {
   PtyPair pty;
   PosixSerialPort port(nullptr, "/nonexistent/orva-locks");
-  EXPECT_TRUE(port.Open_Port(pty.SlavePath()));
+  ASSERT_TRUE(port.Open_Port(pty.SlavePath()));
+  int exclusive = 0;
+  ASSERT_EQ(ioctl(pty.Slave(), TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 1);
+  port.Close_Port();
+  ASSERT_EQ(ioctl(pty.Slave(), TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 0);
 }
 
 TEST(PortHolders, ProcessesWithTheDeviceOpenAreFound) {

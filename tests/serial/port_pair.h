@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/serial/far_line.h"
 #include "toolkit/win/handles.h"
 
 inline constexpr const char* kNearPort = "\\\\.\\COM21";
@@ -17,15 +18,13 @@ inline constexpr const char* kSilentListener = "\\\\.\\COM24";
 inline constexpr std::uint16_t kNearPortNumber = 21;
 inline constexpr std::uint16_t kSilentPortNumber = 5;
 
-class FarEnd {
+class FarEnd final : public FarLine {
  public:
   explicit FarEnd(const char* name = kFarPort);
   bool ok() const { return port_.valid(); }
-  void Send(const std::vector<std::uint8_t>& bytes);
-  // Drops whatever is waiting, e.g. left over from an earlier test.
-  void Discard();
-  // Whatever arrives within the time, up to count bytes.
-  std::vector<std::uint8_t> Receive(std::uint32_t count, std::uint32_t timeout_ms);
+  void Send(const std::vector<std::uint8_t>& bytes) override;
+  void Discard() override;
+  std::vector<std::uint8_t> Receive(std::uint32_t count, std::uint32_t timeout_ms) override;
 
  private:
   tk::WinHandle port_;

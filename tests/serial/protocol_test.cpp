@@ -4,13 +4,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "serial/comport.h"
-#include "tests/serial/bar_positions.h"
-#include "tests/serial/port_pair.h"
+#include "serial/phone_protocol.h"
+#include "tests/serial/protocol_rig.h"
 #include "tests/serial/scripted_phone.h"
-#include "toolkit/win/form.h"
-#include "toolkit/win/progress_bar.h"
 
 namespace {
 
@@ -58,26 +56,15 @@ Bytes PatternImage(std::size_t size) {
   return image;
 }
 
-// CComport on COM21 with a bar in a window whose positions are recorded;
-// the phone is played on COM22.
+// The phone protocol on the port under test (see ProtocolRig), the phone
+// played on the line's far end.
 class ProtocolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(far_.ok()) << "COM22 is missing: run through the pair script";
-    far_.Discard();
-    bar_.SetParent(&form_);
-    ASSERT_NE(bar_.Handle(), nullptr);
-    positions_.emplace(bar_.Handle());
-    ASSERT_TRUE(port_.Set_Progress_Bar(&bar_));
-    ASSERT_TRUE(port_.Open_Port(kNearPort));
-  }
-  void TearDown() override { port_.Close_Port(); }
+  void SetUp() override { ASSERT_TRUE(rig_.Ready()) << rig_.Trouble(); }
 
-  FarEnd far_;
-  TForm form_;
-  TProgressBar bar_{nullptr};
-  std::optional<BarPositions> positions_;
-  CComport port_;
+  ProtocolRig rig_;
+  PhonePort& port_ = rig_.Port();
+  FarLine& far_ = rig_.Far();
 };
 
 TEST_F(ProtocolTest, WorkedExchangeByteForByte) {
@@ -93,16 +80,16 @@ TEST_F(ProtocolTest, WorkedExchangeByteForByte) {
                                         {1, {}, 0},          // end
                                     }}));
 
-  ASSERT_TRUE(port_.Sync_Phone());
+  ASSERT_TRUE(phone::Sync_Phone(port_));
   std::uint8_t code = 0x77;
-  ASSERT_TRUE(port_.Get_National_Code(code));
+  ASSERT_TRUE(phone::Get_National_Code(port_, code));
   EXPECT_EQ(code, 0x00);
-  ASSERT_TRUE(port_.Erase_Flash(4005));
-  EXPECT_EQ(positions_->Positions(), (std::vector<int>{0, 25, 50, 75, 100, 0}));
-  EXPECT_EQ(bar_.Max(), 100);
-  ASSERT_TRUE(port_.Send_File(4005, image.data(), 4000, true));
-  EXPECT_EQ(bar_.Max(), 4005);
-  EXPECT_TRUE(port_.Send_End());
+  ASSERT_TRUE(phone::Erase_Flash(port_, 4005));
+  EXPECT_EQ(rig_.Bar_Positions(), (std::vector<int>{0, 25, 50, 75, 100, 0}));
+  EXPECT_EQ(rig_.Bar_Max(), 100);
+  ASSERT_TRUE(phone::Send_File(port_, 4005, image.data(), 4000, true));
+  EXPECT_EQ(rig_.Bar_Max(), 4005);
+  EXPECT_TRUE(phone::Send_End(port_));
 
   const Bytes expected = Repeat({0x58, 0x55}, 100) + Bytes{0x52} +
                          Bytes{0x56, 0xA5, 0x0F, 0x00, 0x00} + Bytes{0xA5, 0x0F, 0x00, 0x00} +
@@ -110,7 +97,7 @@ TEST_F(ProtocolTest, WorkedExchangeByteForByte) {
                          Bytes{0x07, 0x06} + Bytes{0x60};
   EXPECT_TRUE(phone.Completed());
   EXPECT_EQ(phone.Received(), expected);
-  EXPECT_EQ(positions_->Positions(), (std::vector<int>{0, 25, 50, 75, 100, 0, 0, 4000, 4005, 0}));
+  EXPECT_EQ(rig_.Bar_Positions(), (std::vector<int>{0, 25, 50, 75, 100, 0, 0, 4000, 4005, 0}));
   // The block follows the size only after the 20 ms pause (loosely: the
   // phone thread's own timing adds jitter).
   const auto& arrivals = phone.StepArrivals();
@@ -141,7 +128,7 @@ TEST_P(HandshakeTest, SendsExchangesUntilTheFirstWrongAnswer) {
   std::vector<PhoneStep> steps;
   for (const auto& answer : c.answers) steps.push_back({2, answer ? Bytes{*answer} : Bytes{}, 0});
   ScriptedPhone phone(far_, steps);
-  EXPECT_EQ(port_.Sync_Phone(), c.synced);
+  EXPECT_EQ(phone::Sync_Phone(port_), c.synced);
   EXPECT_EQ(phone.Received(), Repeat({0x58, 0x55}, c.answers.size()));
 }
 
@@ -158,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProtocolTest, SilentHandshakeGivesUpAfterItsShortTimeOut) {
   ScriptedPhone phone(far_, {{2, {}, 0}});
   const auto start = Clock::now();
-  EXPECT_FALSE(port_.Sync_Phone());
+  EXPECT_FALSE(phone::Sync_Phone(port_));
   const long long elapsed = MillisecondsSince(start);
   EXPECT_GE(elapsed, 80);
   EXPECT_LT(elapsed, 1000);
@@ -167,7 +154,7 @@ TEST_F(ProtocolTest, SilentHandshakeGivesUpAfterItsShortTimeOut) {
 TEST_F(ProtocolTest, NationalCodeIsTheReplyByte) {
   ScriptedPhone phone(far_, {{1, {0xFE}, 0}});
   std::uint8_t code = 0x77;
-  EXPECT_TRUE(port_.Get_National_Code(code));
+  EXPECT_TRUE(phone::Get_National_Code(port_, code));
   EXPECT_EQ(code, 0xFE);
   EXPECT_EQ(phone.Received(), Bytes{0x52});
 }
@@ -176,7 +163,7 @@ TEST_F(ProtocolTest, MissingNationalCodeLeavesTheDestination) {
   ScriptedPhone phone(far_, {{1, {}, 0}});
   std::uint8_t code = 0x77;
   const auto start = Clock::now();
-  EXPECT_FALSE(port_.Get_National_Code(code));
+  EXPECT_FALSE(phone::Get_National_Code(port_, code));
   EXPECT_GE(MillisecondsSince(start), 900);
   EXPECT_EQ(code, 0x77);
   EXPECT_EQ(phone.Received(), Bytes{0x52});
@@ -184,7 +171,7 @@ TEST_F(ProtocolTest, MissingNationalCodeLeavesTheDestination) {
 
 TEST_F(ProtocolTest, SetNationalCodePausesBetweenItsTwoBytes) {
   ScriptedPhone phone(far_, {{1, {}, 0}, {1, {}, 0}});
-  EXPECT_TRUE(port_.Set_National_Code(0x00));
+  EXPECT_TRUE(phone::Set_National_Code(port_, 0x00));
   EXPECT_EQ(phone.Received(), (Bytes{0x54, 0x00}));
   const auto& arrivals = phone.StepArrivals();
   ASSERT_EQ(arrivals.size(), 2u);
@@ -193,7 +180,7 @@ TEST_F(ProtocolTest, SetNationalCodePausesBetweenItsTwoBytes) {
 
 TEST_F(ProtocolTest, EndIsOneByte) {
   ScriptedPhone phone(far_, {{1, {}, 0}});
-  EXPECT_TRUE(port_.Send_End());
+  EXPECT_TRUE(phone::Send_End(port_));
   EXPECT_EQ(phone.Received(), Bytes{0x60});
 }
 
@@ -201,13 +188,13 @@ TEST_F(ProtocolTest, ProtocolFailsOnAClosedPort) {
   port_.Close_Port();
   std::uint8_t code = 0x77;
   const Bytes image(10, 0x01);
-  EXPECT_FALSE(port_.Sync_Phone());
-  EXPECT_FALSE(port_.Get_National_Code(code));
+  EXPECT_FALSE(phone::Sync_Phone(port_));
+  EXPECT_FALSE(phone::Get_National_Code(port_, code));
   EXPECT_EQ(code, 0x77);
-  EXPECT_FALSE(port_.Set_National_Code(0x00));
-  EXPECT_FALSE(port_.Erase_Flash(10));
-  EXPECT_FALSE(port_.Send_File(10, image.data(), 4000, true));
-  EXPECT_FALSE(port_.Send_End());
+  EXPECT_FALSE(phone::Set_National_Code(port_, 0x00));
+  EXPECT_FALSE(phone::Erase_Flash(port_, 10));
+  EXPECT_FALSE(phone::Send_File(port_, 10, image.data(), 4000, true));
+  EXPECT_FALSE(phone::Send_End(port_));
 }
 
 // Wait_Byte on replies that the phone sends unasked.
@@ -225,7 +212,7 @@ class WaitByteTest : public ProtocolTest, public ::testing::WithParamInterface<W
 TEST_P(WaitByteTest, SkipsFillersOnly) {
   const WaitCase& c = GetParam();
   ScriptedPhone phone(far_, {{0, c.replies, 0}});
-  EXPECT_EQ(port_.Wait_Byte(c.expected, 1000), c.result);
+  EXPECT_EQ(phone::Wait_Byte(port_, c.expected, 1000), c.result);
   EXPECT_TRUE(phone.Received().empty());
 }
 
@@ -243,13 +230,13 @@ TEST_F(ProtocolTest, EachFillerRestartsTheWait) {
   // Each gap is shorter than the time-out, their sum much longer.
   ScriptedPhone phone(far_, {{0, {0x55}, 0}, {0, {0x55}, 200}, {0, {0x55}, 200}, {0, {0xAA}, 200}});
   const auto start = Clock::now();
-  EXPECT_TRUE(port_.Wait_Byte(0xAA, 350));
+  EXPECT_TRUE(phone::Wait_Byte(port_, 0xAA, 350));
   EXPECT_GE(MillisecondsSince(start), 500);
 }
 
 TEST_F(ProtocolTest, WaitWithoutReplyTimesOut) {
   const auto start = Clock::now();
-  EXPECT_FALSE(port_.Wait_Byte(0xAA, 300));
+  EXPECT_FALSE(phone::Wait_Byte(port_, 0xAA, 300));
   EXPECT_GE(MillisecondsSince(start), 250);
 }
 
@@ -269,10 +256,10 @@ class EraseTest : public ProtocolTest, public ::testing::WithParamInterface<Eras
 TEST_P(EraseTest, FollowsTheProgressBytes) {
   const EraseCase& c = GetParam();
   ScriptedPhone phone(far_, {{5, c.replies, 0}});
-  EXPECT_EQ(port_.Erase_Flash(c.size), c.result);
+  EXPECT_EQ(phone::Erase_Flash(port_, c.size), c.result);
   EXPECT_EQ(phone.Received(), Bytes{0x56} + SizeBytes(c.size));
-  EXPECT_EQ(positions_->Positions(), c.bar);
-  EXPECT_EQ(bar_.Max(), 100);
+  EXPECT_EQ(rig_.Bar_Positions(), c.bar);
+  EXPECT_EQ(rig_.Bar_Max(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,14 +278,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProtocolTest, EraseFailsWhenThePhoneFallsSilent) {
   ScriptedPhone phone(far_, {{5, {0x32}, 0}});
   const auto start = Clock::now();
-  EXPECT_FALSE(port_.Erase_Flash(4005));
+  EXPECT_FALSE(phone::Erase_Flash(port_, 4005));
   EXPECT_GE(MillisecondsSince(start), 2700);
-  EXPECT_EQ(positions_->Positions(), (std::vector<int>{0, 50}));
+  EXPECT_EQ(rig_.Bar_Positions(), (std::vector<int>{0, 50}));
 }
 
 TEST_F(ProtocolTest, EraseDiscardsBytesLeftAfterItsEnd) {
   ScriptedPhone phone(far_, {{5, {0xA5, 0xAA, 0xAA, 0x55}, 0}});
-  ASSERT_TRUE(port_.Erase_Flash(4005));
+  ASSERT_TRUE(phone::Erase_Flash(port_, 4005));
   EXPECT_EQ(port_.Get_InQueue(), 0u);
   std::uint8_t b = 0;
   EXPECT_FALSE(port_.Read_Port(&b, 1, 200));
@@ -325,11 +312,11 @@ TEST_P(TransferTest, SendsBlocksRestAndChecksum) {
   steps.push_back({rest + 2, {0xA5}, 0});
   ScriptedPhone phone(far_, steps);
 
-  EXPECT_TRUE(port_.Send_File(c.size, image.data(), 4000, true));
+  EXPECT_TRUE(phone::Send_File(port_, c.size, image.data(), 4000, true));
   EXPECT_TRUE(phone.Completed());
   EXPECT_EQ(phone.Received(), SizeBytes(c.size) + image + WordChecksum(image));
-  EXPECT_EQ(positions_->Positions(), c.bar);
-  EXPECT_EQ(bar_.Max(), static_cast<int>(c.size));
+  EXPECT_EQ(rig_.Bar_Positions(), c.bar);
+  EXPECT_EQ(rig_.Bar_Max(), static_cast<int>(c.size));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -345,21 +332,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProtocolTest, EmptyTransferIsSizeAndZeroChecksum) {
   ScriptedPhone phone(far_, {{4, {}, 0}, {2, {0xA5}, 0}});
   const std::uint8_t none = 0;
-  EXPECT_TRUE(port_.Send_File(0, &none, 4000, true));
+  EXPECT_TRUE(phone::Send_File(port_, 0, &none, 4000, true));
   EXPECT_EQ(phone.Received(), (Bytes{0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
 }
 
 TEST_F(ProtocolTest, TransferWithoutChecksumSendsNone) {
   const Bytes image = PatternImage(10);
   ScriptedPhone phone(far_, {{4, {}, 0}, {10, {0xA5}, 0}});
-  EXPECT_TRUE(port_.Send_File(10, image.data(), 4000, false));
+  EXPECT_TRUE(phone::Send_File(port_, 10, image.data(), 4000, false));
   EXPECT_EQ(phone.Received(), SizeBytes(10) + image);
 }
 
 TEST_F(ProtocolTest, FillersBeforeAcknowledgementsAreSkipped) {
   const Bytes image = PatternImage(4003);
   ScriptedPhone phone(far_, {{4, {}, 0}, {4000, {0x55, 0x55, 0xAA}, 0}, {5, {0x55, 0xA5}, 0}});
-  EXPECT_TRUE(port_.Send_File(4003, image.data(), 4000, true));
+  EXPECT_TRUE(phone::Send_File(port_, 4003, image.data(), 4000, true));
   EXPECT_EQ(phone.Received(), SizeBytes(4003) + image + WordChecksum(image));
 }
 
@@ -380,7 +367,7 @@ TEST_P(RefusedTransferTest, StopsAtTheRefusal) {
   const RefusedCase& c = GetParam();
   const Bytes image = PatternImage(8003);
   ScriptedPhone phone(far_, c.phone);
-  EXPECT_FALSE(port_.Send_File(8003, image.data(), 4000, true));
+  EXPECT_FALSE(phone::Send_File(port_, 8003, image.data(), 4000, true));
   Bytes expected = SizeBytes(8003) + Bytes(image.begin(), image.begin() + static_cast<long>(c.bytes_sent));
   if (c.checksum_sent) expected = expected + WordChecksum(image);
   EXPECT_EQ(phone.Received(), expected);
@@ -401,7 +388,7 @@ TEST_F(ProtocolTest, MissingAcknowledgementTimesOut) {
   const Bytes image = PatternImage(4001);
   ScriptedPhone phone(far_, {{4, {}, 0}, {4000, {}, 0}}, 300);
   const auto start = Clock::now();
-  EXPECT_FALSE(port_.Send_File(4001, image.data(), 4000, true));
+  EXPECT_FALSE(phone::Send_File(port_, 4001, image.data(), 4000, true));
   EXPECT_GE(MillisecondsSince(start), 1800);
   EXPECT_EQ(phone.Received(), SizeBytes(4001) + Bytes(image.begin(), image.begin() + 4000));
 }
@@ -409,7 +396,7 @@ TEST_F(ProtocolTest, MissingAcknowledgementTimesOut) {
 TEST_F(ProtocolTest, BlockSizeZeroSendsNothing) {
   const Bytes image = PatternImage(10);
   ScriptedPhone phone(far_, {});
-  EXPECT_FALSE(port_.Send_File(10, image.data(), 0, true));
+  EXPECT_FALSE(phone::Send_File(port_, 10, image.data(), 0, true));
   EXPECT_TRUE(phone.Received().empty());
 }
 

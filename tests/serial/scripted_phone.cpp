@@ -10,7 +10,7 @@ std::vector<PhoneStep> Concat(std::initializer_list<std::vector<PhoneStep>> part
   return all;
 }
 
-ScriptedPhone::ScriptedPhone(FarEnd& far_end, std::vector<PhoneStep> steps,
+ScriptedPhone::ScriptedPhone(FarLine& far_end, std::vector<PhoneStep> steps,
                              std::uint32_t listen_after_ms, std::uint32_t step_limit_ms)
     : far_(far_end),
       steps_(std::move(steps)),

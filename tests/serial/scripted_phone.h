@@ -1,13 +1,14 @@
 #pragma once
 // The phone's side of an exchange, played from its own thread on a far end
-// while CComport blocks on the near end: each step waits for a number of
+// while the port under test blocks on the near end: each step waits for a number of
 // bytes from the updater, then answers.
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
-#include "tests/serial/port_pair.h"
+#include "tests/serial/far_line.h"
 
 struct PhoneStep {
   std::uint32_t expect = 0;          // bytes to receive before answering
@@ -27,7 +28,7 @@ class ScriptedPhone {
   // Starts at once. A step whose bytes do not all arrive within
   // `step_limit_ms` ends the script. After the last step the phone keeps
   // listening for `listen_after_ms`, so that stray bytes show in Received().
-  ScriptedPhone(FarEnd& far_end, std::vector<PhoneStep> steps, std::uint32_t listen_after_ms = 150,
+  ScriptedPhone(FarLine& far_end, std::vector<PhoneStep> steps, std::uint32_t listen_after_ms = 150,
                 std::uint32_t step_limit_ms = 6000);
   ~ScriptedPhone();
   ScriptedPhone(const ScriptedPhone&) = delete;
@@ -45,7 +46,7 @@ class ScriptedPhone {
  private:
   void Run();
 
-  FarEnd& far_;
+  FarLine& far_;
   std::vector<PhoneStep> steps_;
   std::uint32_t listen_after_ms_;
   std::uint32_t step_limit_ms_;

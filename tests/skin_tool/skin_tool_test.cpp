@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "orva_version.h"
 #include "skin/skin_source.h"
 #include "skin/skin_source_streams.h"
 #include "tests/skin_tool/skin_tool_fixture.h"
@@ -291,6 +292,12 @@ TEST_F(SkinToolUsage, MistakesInTheCommandLineGiveALineAndTheUsage) {
         EXPECT_EQ(lines[1].rfind("usage: skin-tool info FILE", 0), 0u);
     }
     EXPECT_EQ(Tool({"--help"}).result, 0);
+}
+
+TEST_F(SkinToolUsage, VersionIsTheReleases) {
+    const ToolRun run = Tool({"--version"});
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.out, std::string("skin-tool ") + kOrvaVersion + "\n");
 }
 
 TEST_F(SkinToolUsage, MissingFileIsAnInputError) {

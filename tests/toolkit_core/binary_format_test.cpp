@@ -247,18 +247,41 @@ TEST(BinaryFormat, EveryTruncationFailsCleanly) {
   }
 }
 
+// Whether `read` throws EReadError, whose message holds `says` when given.
+template <typename Read>
+::testing::AssertionResult FailsToRead(Read read, const char* says) {
+  try {
+    read();
+  } catch (const EReadError& e) {
+    if (!says || std::string_view(e.what()).find(says) != std::string_view::npos)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "read error \"" << e.what() << "\", not one saying \""
+                                         << says << "\"";
+  }
+  return ::testing::AssertionFailure() << "no read error";
+}
+
 TEST(BinaryFormat, MalformedStreamsFailWithReadError) {
+  constexpr const char* kLengthPastTheEnd = "a length runs past the end";
+  constexpr const char* kTextPastTheEnd = "the text runs past the end";
+  // The object's record up to its properties: the signature, class "T" and
+  // an empty name (its length byte 0 is part of the text, so the length is
+  // given: a C string would end before it).
   auto object = [](const TBytes& properties) {
-    return Concat("TPF0\x01T\x00", properties);
+    return Concat(std::string_view("TPF0\x01T\x00", 7), properties);
   };
   auto deep = [] {
     TBytes nested(100, 0x01);
     nested.insert(nested.end(), 100, 0x00);
     return nested;
   };
+  // Where a check has a message of its own, the error must be that one: a
+  // missing check is otherwise hidden by a later one that raises the same
+  // error type after reading past the input.
   struct Case {
     const char* what;
     TBytes bytes;
+    const char* says = nullptr;
   };
   const std::vector<Case> cases = {
       {"empty", {}},
@@ -272,9 +295,16 @@ TEST(BinaryFormat, MalformedStreamsFailWithReadError) {
       {"bad tag 21", object(Concat("\x01X", Bytes({21, 0, 0})))},
       {"bad tag 255", object(Concat("\x01X", Bytes({255, 0, 0})))},
       {"null as a value", object(Concat("\x01X", Bytes({0, 0, 0})))},
-      {"LString length past the end", object(Concat("\x01X", Bytes({12, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0})))},
-      {"Binary length past the end", object(Concat("\x01X", Bytes({10, 9, 0, 0, 0, 1, 0, 0})))},
-      {"WString count past the end", object(Concat("\x01X", Bytes({18, 0, 0, 0, 0x80, 0, 0})))},
+      {"LString length past the end", object(Concat("\x01X", Bytes({12, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}))),
+       kLengthPastTheEnd},
+      {"LString length just past the end", object(Concat("\x01X", Bytes({12, 5, 0, 0, 0, 'a', 0, 0}))),
+       kLengthPastTheEnd},
+      {"Binary length past the end", object(Concat("\x01X", Bytes({10, 9, 0, 0, 0, 1, 0, 0}))),
+       kLengthPastTheEnd},
+      {"Binary length far past the end",
+       object(Concat("\x01X", Bytes({10, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0}))), kLengthPastTheEnd},
+      {"WString count past the end", object(Concat("\x01X", Bytes({18, 0, 0, 0, 0x80, 0, 0}))),
+       kTextPastTheEnd},
       {"String length past the end", object(Concat("\x01X", Bytes({6, 200, 'a', 0, 0})))},
       {"invalid UTF-8", object(Concat("\x01X", Bytes({20, 2, 0, 0, 0, 0xC3, 0x28, 0, 0})))},
       {"overlong UTF-8", object(Concat("\x01X", Bytes({20, 2, 0, 0, 0, 0xC0, 0xAF, 0, 0})))},
@@ -285,8 +315,8 @@ TEST(BinaryFormat, MalformedStreamsFailWithReadError) {
       {"trailing garbage", Concat("TPF0\x01T", Bytes({0, 0, 0, 7}))},
   };
   for (const Case& c : cases) {
-    EXPECT_THROW(ReadObjectBinary(c.bytes), EReadError) << c.what;
-    EXPECT_THROW(ReadTaking(c.bytes), EReadError) << "handing on, " << c.what;
+    EXPECT_TRUE(FailsToRead([&] { ReadObjectBinary(c.bytes); }, c.says)) << c.what;
+    EXPECT_TRUE(FailsToRead([&] { ReadTaking(c.bytes); }, c.says)) << "handing on, " << c.what;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "orva_version.h"
 #include "skin/skin_filter_registry.h"
 #include "skin/skin_source_streams.h"
 #include "toolkit/core/memory_stream.h"
@@ -30,7 +31,8 @@ constexpr const char* kUsage =
     "convert writes OUT with the filter NAME (uskn, kskn, xskn or mskn), else the one of OUT's extension.\n"
     "render draws the object PATH (\"Form\", \"Button\\Face\") at the given size; S is one of\n"
     "  normal, hot, pressed, focused, disabled, maximized, minimized, rollup (default normal).\n"
-    "extract writes every bitmap of the skin into DIR as NAME.png.\n";
+    "extract writes every bitmap of the skin into DIR as NAME.png.\n"
+    "skin-tool --version prints its version.\n";
 
 // A mistake in the command line, as opposed to one in the input.
 class UsageError : public std::runtime_error {
@@ -213,6 +215,10 @@ int RunSkinTool(const std::vector<std::string>& args, std::ostream& out, std::os
     try {
         if (args.size() == 1 && (args[0] == "--help" || args[0] == "help")) {
             out << kUsage;
+            return 0;
+        }
+        if (args.size() == 1 && args[0] == "--version") {
+            out << "skin-tool " << kOrvaVersion << '\n';
             return 0;
         }
         return Run(args, out);
