@@ -105,6 +105,7 @@ const TClassInfo& TCustomForm::StaticClass() {
         c.Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight);
         c.Event("OnCreate", &TCustomForm::OnCreate);
         c.Event("OnClose", &TCustomForm::OnClose);
+        c.Event("OnCloseQuery", &TCustomForm::OnCloseQuery);
       });
   return info;
 }
