@@ -51,6 +51,8 @@ TFormWindowManager::~TFormWindowManager() {
 
 HWND TFormWindowManager::Window() const { return form_.GetHandle(); }
 
+TCustomForm* TFormWindowManager::Form() const { return dynamic_cast<TCustomForm*>(form_.Owner()); }
+
 HWND TFormWindowManager::ApplicationWindow() const {
   const TCustomForm* main = Application != nullptr ? Application->MainForm() : nullptr;
   const HWND wnd = main != nullptr ? main->WindowHandle() : nullptr;
@@ -106,9 +108,11 @@ bool TFormWindowManager::RefusesTray() {
 void TFormWindowManager::Prepare() {
   const HWND wnd = Window();
   TWindowFacts& facts = machine_.Facts;
-  facts.HasForm = dynamic_cast<TCustomForm*>(form_.Owner()) != nullptr && wnd != nullptr;
+  const TCustomForm* form = Form();
+  facts.HasForm = form != nullptr && wnd != nullptr;
+  // The toolkit has no designer: its forms only ever run.
   facts.Designing = false;
-  facts.Modal = false;  // the toolkit shows no form modally
+  facts.Modal = form != nullptr && form->Modal();
   facts.HasOwnerWindow = wnd != nullptr && GetWindowLongPtrW(wnd, GWLP_HWNDPARENT) != 0;
   facts.MinimizeApplication = form_.MinimizeApplication();
   facts.Shadow = form_.Shadow().Enabled();
@@ -179,6 +183,9 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
       SetForegroundWindow(ApplicationWindow());
       break;
     case TWindowOpKind::HideForm: ShowWindow(wnd, SW_HIDE); break;
+    case TWindowOpKind::HideClosedForm:
+      if (TCustomForm* form = Form()) form->Hide();
+      break;
     case TWindowOpKind::ShowForm:
       ShowWindow(wnd, SW_RESTORE);
       SetForegroundWindow(wnd);
@@ -190,12 +197,13 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
     case TWindowOpKind::ShowSystemMenu: ShowSystemMenu(); break;
     case TWindowOpKind::ContextHelp: SendMessageW(wnd, WM_SYSCOMMAND, SC_CONTEXTHELP, 0); break;
     case TWindowOpKind::DesignClose:
-    case TWindowOpKind::QueryClose:
-      // The form asks its close handler, which decides what becomes of it
-      // (the program's main form ends the program).
-      if (auto* form = dynamic_cast<TCustomForm*>(form_.Owner())) form->Close();
+      if (TCustomForm* form = Form()) form->Close();
       break;
-    case TWindowOpKind::CancelModal: break;  // the toolkit shows no form modally
+    case TWindowOpKind::QueryClose: QueryClose(); break;
+    case TWindowOpKind::CancelModal:
+      // The modal loop asks the form before it ends.
+      if (TCustomForm* form = Form()) form->SetModalResult(mrCancel);
+      break;
     case TWindowOpKind::TerminateApplication:
       if (Application != nullptr) Application->Terminate();
       break;
@@ -212,13 +220,24 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
   }
 }
 
+// The form is asked whether it may close, then what becomes of it; the
+// window's actions carry that out (a minimize is the skinned one).
+void TFormWindowManager::QueryClose() {
+  TCustomForm* form = Form();
+  if (form == nullptr || !form->CloseQuery()) return;
+  TCloseAction action = caHide;
+  form->DoClose(action);
+  const bool mainForm = Application != nullptr && Application->MainForm() == form;
+  Run([&] { return machine_.Closed(action, mainForm, Bounds()); });
+}
+
 // --- the window -----------------------------------------------------------------
 
 void TFormWindowManager::MoveWindow(const TRect& bounds) { MoveWindowTo(bounds, true); }
 
 void TFormWindowManager::MoveWindowTo(const TRect& bounds, bool paintNow) {
   const HWND wnd = Window();
-  auto* form = dynamic_cast<TCustomForm*>(form_.Owner());
+  TCustomForm* form = Form();
   if (wnd == nullptr || form == nullptr) return;
   MINMAXINFO info{};
   SendMessageW(wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));

@@ -21,6 +21,7 @@
 #include "controls/window_system_menu.h"
 #include "toolkit/core/events.h"
 
+class TCustomForm;
 class TTeDefaultForm;
 class TTePopupWindow;
 class TTrayWindow;
@@ -95,10 +96,14 @@ class TFormWindowManager final : private TWindowActionHost {
   void ShowSystemMenu();
   void ShowTrayIcon(const std::wstring& tip);
   void TrayIconMouse(UINT mouseMsg);
+  void QueryClose();
   void MenuChosen(int item);
   void PressOutsideMenu(POINT screen);
 
   HWND Window() const;
+  // The toolkit's form whose frame this is; none for a frame on another
+  // kind of window.
+  TCustomForm* Form() const;
   // The program's window that the task bar shows: its main form's.
   HWND ApplicationWindow() const;
   TRect Bounds() const;

@@ -143,7 +143,7 @@ std::vector<TWindowOp> TWindowStateMachine::Closed(TCloseAction action, bool mai
       return;
     }
     switch (action) {
-      case caHide: Emit(TWindowOpKind::HideForm); break;
+      case caHide: Emit(TWindowOpKind::HideClosedForm); break;
       case caMinimize: Act(TWindowAction::Minimize); break;
       case caFree: Emit(TWindowOpKind::FreeForm); break;
       case caNone: break;

@@ -35,13 +35,14 @@ enum class TWindowOpKind : std::uint8_t {
   HideApplicationWindow,  // ShowWindow(SW_HIDE) on the application's window
   ShowApplicationWindow,  // ShowWindow(SW_RESTORE) and SetForegroundWindow on it
   HideForm,               // ShowWindow(SW_HIDE) on the form's window
+  HideClosedForm,         // the form's own Hide: closed, it is no longer shown to the program either
   ShowForm,               // ShowWindow(SW_RESTORE) and SetForegroundWindow on it
   AddTrayIcon,            // Shell_NotifyIcon(NIM_ADD) with the tip in Text
   RemoveTrayIcon,         // Shell_NotifyIcon(NIM_DELETE)
   ShowSystemMenu,
   ContextHelp,            // send the window WM_SYSCOMMAND SC_CONTEXTHELP
   DesignClose,            // at design time: the form's own Close
-  CancelModal,            // a modal form: ModalResult := mrCancel
+  CancelModal,            // a modal form: ModalResult := mrCancel (its loop then asks the form)
   QueryClose,             // CloseQuery, then the close handler; its action goes to Closed
   TerminateApplication,
   FreeForm,

@@ -23,6 +23,7 @@ std::string Text(const TWindowOp& op) {
     case TWindowOpKind::HideApplicationWindow: return "hide-app";
     case TWindowOpKind::ShowApplicationWindow: return "show-app";
     case TWindowOpKind::HideForm: return "hide-form";
+    case TWindowOpKind::HideClosedForm: return "hide-closed";
     case TWindowOpKind::ShowForm: return "show-form";
     case TWindowOpKind::AddTrayIcon: return "tray-add";
     case TWindowOpKind::RemoveTrayIcon: return "tray-remove";
@@ -562,7 +563,7 @@ TEST(WindowActions, TheCloseHandlersActionDecidesWhatHappensToTheForm) {
   };
   const std::vector<Case> cases = {
       {caNone, true, ""},         {caHide, true, "terminate"}, {caFree, true, "terminate"},
-      {caNone, false, ""},        {caHide, false, "hide-form"}, {caFree, false, "free"},
+      {caNone, false, ""},        {caHide, false, "hide-closed"}, {caFree, false, "free"},
       {caMinimize, false, "hot minimize-app"},
   };
   for (const Case& c : cases) {

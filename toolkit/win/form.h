@@ -46,6 +46,10 @@ class TCustomForm : public TWinControl {
   void Close();
   // Whether the form may close: OnCloseQuery's answer, yes without one.
   virtual bool CloseQuery();
+  // Asks OnClose what becomes of the form, action starting as given;
+  // false when it chose caNone. Does nothing to the form itself: a frame
+  // that manages the window carries the action out its own way.
+  bool DoClose(TCloseAction& action);
   // Frees the form once the message being handled (and any that called it)
   // is done; the form's own handlers may call it.
   void Release();
@@ -110,8 +114,6 @@ class TCustomForm : public TWinControl {
   // The modal loop ends: the form is asked whether it may go; if not the
   // loop goes on (ModalResult back to 0).
   void CloseModal();
-  // Runs OnClose and does what it chose; false for caNone.
-  bool DoClose(TCloseAction& action);
 
   // Window size for the wanted client size, with the frame of our styles.
   void ApplyClientSize();

@@ -17,8 +17,7 @@ void TCustomForm::Close() {
   }
   if (!CloseQuery()) return;
   TCloseAction action = caHide;
-  OnClose(this, action);
-  if (action == caNone) return;
+  if (!DoClose(action)) return;
   if (Application != nullptr && Application->MainForm() == this) {
     Application->Terminate();
     return;
@@ -31,6 +30,11 @@ void TCustomForm::Close() {
     case caFree: Release(); break;
     case caNone: break;
   }
+}
+
+bool TCustomForm::DoClose(TCloseAction& action) {
+  OnClose(this, action);
+  return action != caNone;
 }
 
 void TCustomForm::Release() {

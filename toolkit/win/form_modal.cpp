@@ -74,7 +74,7 @@ void TCustomForm::CloseModal() {
   TCloseAction action = caNone;
   if (CloseQuery()) {
     action = caHide;
-    OnClose(this, action);
+    DoClose(action);
   }
   if (action == caNone) modal_result_ = mrNone;
   if (action == caFree) Release();
