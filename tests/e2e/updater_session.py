@@ -77,11 +77,15 @@ def wait_for(condition, timeout, what, interval=0.2):
 class UpdaterSession:
     """One run of the updater in a fresh folder."""
 
-    def __init__(self, image=None, folder=None, locale=DEFAULT_LOCALE):
+    def __init__(self, image=None, folder=None, locale=DEFAULT_LOCALE, exe=EXE):
+        """`exe`: the program to run, copied into the folder unless it is
+        there already (as in an unpacked release)."""
         self.locale = locale
         self.folder = folder or tempfile.mkdtemp(prefix="orva-e2e-")
         os.makedirs(self.folder, exist_ok=True)
-        shutil.copy(EXE, self.folder)
+        self.exe = os.path.join(self.folder, os.path.basename(exe))
+        if not os.path.exists(self.exe):
+            shutil.copy(exe, self.folder)
         self.image_path = os.path.join(self.folder, IMAGE_NAME)
         if image == "sample":
             make_image(self.image_path)
@@ -97,7 +101,7 @@ class UpdaterSession:
     def start(self):
         ensure_wineserver()
         self.process = subprocess.Popen(
-            ["wine", os.path.join(self.folder, "orva-updater.exe")], cwd=self.folder,
+            ["wine", self.exe], cwd=self.folder,
             env=wine_env(self.locale), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self
 
