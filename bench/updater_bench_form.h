@@ -6,7 +6,7 @@
 #include "toolkit/win/application.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/form_reader.h"
-#include "updater/library_modules.h"
+#include "controls/library_modules.h"
 
 class TBenchForm : public TForm {
  public:

@@ -1,4 +1,4 @@
-// The loop table's row entries. The blend pair is chosen here at start-up:
+// The loop table's row entries. The blend pair is chosen here on first use:
 // the variant by HasMMX, the row loop's path by what the processor can run.
 // The stretch and Blt entries live beside their code in stretch.cpp.
 #include "bitmap/pixel_loops.h"
@@ -50,10 +50,24 @@ TLineFunc VectorRow(TteBlendPath, bool) { return nullptr; }
 
 #endif
 
+// The blend entries start at these, which choose the variant and the path
+// and hand the first blend on. Being constants, they are in place before any
+// static constructor runs, so a blend from another file's start-up code
+// finds an entry instead of a null pointer.
+TteColor PixelAlphaBlendFirstUse(TteColor f, TteColor b) {
+  SelectBlendVariant(HasMMX());
+  return PixelAlphaBlendFunc(f, b);
+}
+
+void LineAlphaBlendFirstUse(const TteColor* source, TteColor* destination, int count) {
+  SelectBlendVariant(HasMMX());
+  LineAlphaBlendFunc(source, destination, count);
+}
+
 }  // namespace
 
-TPixelAlphaBlendFunc PixelAlphaBlendFunc = HasMMX() ? PixelAlphaBlendMmx : PixelAlphaBlendInteger;
-TLineFunc LineAlphaBlendFunc = LineAlphaBlendOnPath(FastestBlendPath(), HasMMX());
+constinit TPixelAlphaBlendFunc PixelAlphaBlendFunc = PixelAlphaBlendFirstUse;
+constinit TLineFunc LineAlphaBlendFunc = LineAlphaBlendFirstUse;
 TLineFunc LineTransparentFunc = te::LineTransparent;
 TLineFunc MoveLongwordFunc = te::MoveLongword;
 TFillLongwordFunc FillLongwordFunc = te::FillLongword;

@@ -1,7 +1,8 @@
 #pragma once
 // The replaceable per-pixel loops of the bitmap engine. All pixel work of
-// TteBitmap goes through these variables, filled once at start-up (the blend
-// entries by processor capability) and only read afterwards.
+// TteBitmap goes through these variables, filled before start-up code runs
+// (the blend entries choose themselves by processor capability on their
+// first use) and only read afterwards.
 #include <cstdint>
 
 #include "bitmap/te_color.h"
@@ -74,6 +75,6 @@ TteBlendPath FastestBlendPath();
 TLineFunc LineAlphaBlendOnPath(TteBlendPath path, bool mmx);
 
 // Points the two blend entries at the MMX variants (true) or the integer
-// ones (false), the row entry on the fastest path. Start-up calls it with
-// HasMMX().
+// ones (false), the row entry on the fastest path. The first blend calls it
+// with HasMMX().
 void SelectBlendVariant(bool mmx);

@@ -91,6 +91,11 @@ class TteBitmap : public TPersistent {
   void Draw(TteBitmap& target, const TRect& dst) const;
   void Draw(TteBitmap& target, const TRect& dst, const TRect& src) const;
   void Tile(TteBitmap& target, const TRect& dst, const TRect& src) const;
+  // The same with the key skipped or not as keyed says instead of by
+  // Transparent (AlphaBlend still wins), so that a surface shared by several
+  // drawers is drawn each one's way without being changed.
+  void DrawKeyed(TteBitmap& target, const TRect& dst, const TRect& src, bool keyed) const;
+  void TileKeyed(TteBitmap& target, const TRect& dst, const TRect& src, bool keyed) const;
   void TileClip(TteBitmap& target, const TRect& dst, const TRect& src, const TRect& clip) const;
   // Shows source's pixels through this surface wherever it is not opaque.
   void MergeDraw(const TteBitmap& source, int x, int y, TRect src);

@@ -25,9 +25,13 @@ void TteBitmap::Draw(TteBitmap& target, int x, int y, const TRect& src) const {
 void TteBitmap::Draw(TteBitmap& target, const TRect& dst) const { Draw(target, dst, Whole(*this)); }
 
 void TteBitmap::Draw(TteBitmap& target, const TRect& dst, const TRect& src) const {
+  DrawKeyed(target, dst, src, Transparent);
+}
+
+void TteBitmap::DrawKeyed(TteBitmap& target, const TRect& dst, const TRect& src, bool keyed) const {
   if (AlphaBlend) {
     StretchAlphaBlendFunc(target, dst, dst, src, *this);
-  } else if (Transparent) {
+  } else if (keyed) {
     StretchTransparentFunc(target, dst, dst, src, *this);
   } else {
     StretchOpaqueFunc(target, dst, dst, src, *this);
@@ -35,7 +39,11 @@ void TteBitmap::Draw(TteBitmap& target, const TRect& dst, const TRect& src) cons
 }
 
 void TteBitmap::Tile(TteBitmap& target, const TRect& dst, const TRect& src) const {
-  te::ForEachTile(dst, src, [&](const TRect& cell, const TRect& part) { Draw(target, cell, part); });
+  TileKeyed(target, dst, src, Transparent);
+}
+
+void TteBitmap::TileKeyed(TteBitmap& target, const TRect& dst, const TRect& src, bool keyed) const {
+  te::ForEachTile(dst, src, [&](const TRect& cell, const TRect& part) { DrawKeyed(target, cell, part, keyed); });
 }
 
 void TteBitmap::TileClip(TteBitmap& target, const TRect& dst, const TRect& src, const TRect& clip) const {

@@ -5,7 +5,8 @@
 
 #include "toolkit/win/private_messages.h"
 
-// Put WS_CAPTION back (WParam 13) and repaint the skinned frame.
+// Put WS_CAPTION back (WParam kRestoreCaptionStyle) and repaint the
+// skinned frame.
 inline constexpr UINT WM_UPDATENONCLIENTAREA = 0x056D;
 inline constexpr UINT WM_MAXIMIZEWINDOW = 0x056E;
 // Apply the window state in WParam once the message loop runs.
@@ -25,23 +26,35 @@ static_assert(tk::kFormWindowMessages.Contains(WM_UPDATENONCLIENTAREA) &&
 static_assert(tk::kSkinnedControlMessages.Contains(CM_REHOOKCONTROL) &&
               tk::kSkinnedControlMessages.Contains(CM_PAINTTOBITMAP));
 
+#include <optional>
+
+#include "controls/window_actions.h"
 #include "toolkit/win/message_types.h"
 
 class TControlHook;
 
-// WM_UPDATENONCLIENTAREA: 13 asks for the caption style back.
+// WM_UPDATENONCLIENTAREA's WParam that asks for the caption style back.
+inline constexpr WPARAM kRestoreCaptionStyle = 13;
+
+// WM_UPDATENONCLIENTAREA: whether the caption style comes back first.
 struct TWMUpdateNonClientArea : TDecodedMessage {
-  explicit TWMUpdateNonClientArea(TMessage& m) : TDecodedMessage(m), Code(m.WParam) {}
+  explicit TWMUpdateNonClientArea(TMessage& m)
+      : TDecodedMessage(m), RestoreCaptionStyle(m.WParam == kRestoreCaptionStyle) {}
   static constexpr bool Accepts(UINT msg) { return msg == WM_UPDATENONCLIENTAREA; }
-  WPARAM Code;
+  bool RestoreCaptionStyle;
 };
 
-// WM_STARTACTION and WM_MAXIMIZEWINDOW: the state to apply (1 maximize, 2
-// minimize, 3 roll up, 4 tray), unused by WM_MAXIMIZEWINDOW.
-struct TWMWindowAction : TDecodedMessage {
-  explicit TWMWindowAction(TMessage& m) : TDecodedMessage(m), Action(static_cast<int>(m.WParam)) {}
-  static constexpr bool Accepts(UINT msg) { return msg == WM_STARTACTION || msg == WM_MAXIMIZEWINDOW; }
-  int Action;
+// WM_STARTACTION: the state to apply, none for a number that is no state's.
+struct TWMStartAction : TDecodedMessage {
+  explicit TWMStartAction(TMessage& m) : TDecodedMessage(m), State(StartActionState(m.WParam)) {}
+  static constexpr bool Accepts(UINT msg) { return msg == WM_STARTACTION; }
+  std::optional<TTeWindowState> State;
+};
+
+// WM_MAXIMIZEWINDOW: no parameters.
+struct TWMMaximizeWindow : TDecodedMessage {
+  using TDecodedMessage::TDecodedMessage;
+  static constexpr bool Accepts(UINT msg) { return msg == WM_MAXIMIZEWINDOW; }
 };
 
 // CM_REHOOKCONTROL and CM_FREECONTROLHOOK.

@@ -16,18 +16,6 @@
 
 namespace {
 
-// WM_STARTACTION's number for a state.
-WPARAM StartActionOf(TTeWindowState state) {
-  switch (state) {
-    case kwsMaximized: return 1;
-    case kwsMinimized: return 2;
-    case kwsRollup: return 3;
-    case kwsTray: return 4;
-    case kwsNormal: break;
-  }
-  return 0;
-}
-
 // The skinned forms of the thread's other visible windows.
 struct TOtherForms {
   HWND self;
@@ -62,6 +50,8 @@ TFormWindowManager::~TFormWindowManager() {
 }
 
 HWND TFormWindowManager::Window() const { return form_.GetHandle(); }
+
+TCustomForm* TFormWindowManager::Form() const { return dynamic_cast<TCustomForm*>(form_.Owner()); }
 
 HWND TFormWindowManager::ApplicationWindow() const {
   const TCustomForm* main = Application != nullptr ? Application->MainForm() : nullptr;
@@ -118,59 +108,55 @@ bool TFormWindowManager::RefusesTray() {
 void TFormWindowManager::Prepare() {
   const HWND wnd = Window();
   TWindowFacts& facts = machine_.Facts;
-  facts.HasForm = dynamic_cast<TCustomForm*>(form_.Owner()) != nullptr && wnd != nullptr;
+  const TCustomForm* form = Form();
+  facts.HasForm = form != nullptr && wnd != nullptr;
+  // The toolkit has no designer: its forms only ever run.
   facts.Designing = false;
-  facts.Modal = false;  // the toolkit shows no form modally
+  facts.Modal = form != nullptr && form->Modal();
   facts.HasOwnerWindow = wnd != nullptr && GetWindowLongPtrW(wnd, GWLP_HWNDPARENT) != 0;
   facts.MinimizeApplication = form_.MinimizeApplication();
   facts.Shadow = form_.Shadow().Enabled();
   facts.ApplicationTitle = Application != nullptr ? Application->Title() : std::wstring();
   facts.Caption = form_.GetCaption();
   machine_.Surroundings = form_.Surroundings();
-  const auto* themed = dynamic_cast<const TTeForm*>(&form_);
-  machine_.Surroundings.ThemedFrame = themed != nullptr && themed->FrameTheme() != nullptr;
-  machine_.Surroundings.StayOnTop = form_.StayOnTop();
 }
 
-void TFormWindowManager::Run(std::vector<TWindowOp> ops) {
-  const TTeWindowState before = form_.window_state_;
-  // The form paints and hit-tests for the state the operations lead to.
-  form_.window_state_ = machine_.State();
+template <typename Step>
+void TFormWindowManager::Run(Step step) {
+  Prepare();
+  const TTeWindowState before = machine_.State();
+  // The operations run with the machine in the state they lead to: the
+  // form paints and hit-tests for that state.
+  const std::vector<TWindowOp> ops = step();
   for (const TWindowOp& op : ops) Execute(op);
-  if (form_.window_state_ != before) form_.UpdateNonClientArea();
+  if (machine_.State() != before) form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
 }
 
 void TFormWindowManager::Perform(TWindowAction action) {
   if (action == TWindowAction::None) return;
-  Prepare();
-  Run(machine_.Perform(action, Bounds()));
+  Run([&] { return machine_.Perform(action, Bounds()); });
 }
 
 void TFormWindowManager::SetWindowState(TTeWindowState value, bool loading) {
-  Prepare();
-  Run(machine_.SetWindowState(value, loading, Bounds()));
+  Run([&] { return machine_.SetWindowState(value, loading, Bounds()); });
 }
 
 void TFormWindowManager::Loaded() {
   // Staying on top was read before the form had its window to put there.
   if (form_.StayOnTop()) form_.SetStayOnTop(true);
-  Prepare();
-  Run(machine_.Loaded(Bounds()));
+  Run([&] { return machine_.Loaded(Bounds()); });
 }
 
-void TFormWindowManager::StartAction(int action) {
-  Prepare();
-  Run(machine_.StartAction(action, Bounds()));
+void TFormWindowManager::StartAction(TTeWindowState state) {
+  Run([&] { return machine_.StartAction(state, Bounds()); });
 }
 
 void TFormWindowManager::SystemMinimized() {
-  Prepare();
-  Run(machine_.SystemMinimize(Bounds()));
+  Run([&] { return machine_.SystemMinimize(Bounds()); });
 }
 
 void TFormWindowManager::SystemRestored() {
-  Prepare();
-  Run(machine_.SystemRestore(Bounds()));
+  Run([&] { return machine_.SystemRestore(Bounds()); });
 }
 
 void TFormWindowManager::Execute(const TWindowOp& op) {
@@ -181,7 +167,7 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
     case TWindowOpKind::InvalidateForm:
       if (wnd != nullptr) InvalidateRect(wnd, nullptr, TRUE);
       break;
-    case TWindowOpKind::RepaintFrame: form_.UpdateNonClientArea(); break;
+    case TWindowOpKind::RepaintFrame: form_.FrameChanged(TTeDefaultForm::TFrameChange::Look); break;
     case TWindowOpKind::PostMinimizeCommand: PostMessageW(wnd, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
     case TWindowOpKind::MinimizeApplication:
       if (Application != nullptr) Application->Minimize();
@@ -197,6 +183,9 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
       SetForegroundWindow(ApplicationWindow());
       break;
     case TWindowOpKind::HideForm: ShowWindow(wnd, SW_HIDE); break;
+    case TWindowOpKind::HideClosedForm:
+      if (TCustomForm* form = Form()) form->Hide();
+      break;
     case TWindowOpKind::ShowForm:
       ShowWindow(wnd, SW_RESTORE);
       SetForegroundWindow(wnd);
@@ -208,12 +197,13 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
     case TWindowOpKind::ShowSystemMenu: ShowSystemMenu(); break;
     case TWindowOpKind::ContextHelp: SendMessageW(wnd, WM_SYSCOMMAND, SC_CONTEXTHELP, 0); break;
     case TWindowOpKind::DesignClose:
-    case TWindowOpKind::QueryClose:
-      // The form asks its close handler, which decides what becomes of it
-      // (the program's main form ends the program).
-      if (auto* form = dynamic_cast<TCustomForm*>(form_.Owner())) form->Close();
+      if (TCustomForm* form = Form()) form->Close();
       break;
-    case TWindowOpKind::CancelModal: break;  // the toolkit shows no form modally
+    case TWindowOpKind::QueryClose: QueryClose(); break;
+    case TWindowOpKind::CancelModal:
+      // The modal loop asks the form before it ends.
+      if (TCustomForm* form = Form()) form->SetModalResult(mrCancel);
+      break;
     case TWindowOpKind::TerminateApplication:
       if (Application != nullptr) Application->Terminate();
       break;
@@ -226,8 +216,19 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
       SetWindowPos(wnd, nullptr, op.Bounds.Left, op.Bounds.Top, op.Bounds.Right - op.Bounds.Left,
                    op.Bounds.Bottom - op.Bounds.Top, SWP_SHOWWINDOW | SWP_NOZORDER | SWP_NOACTIVATE);
       break;
-    case TWindowOpKind::PostStartAction: PostMessageW(wnd, WM_STARTACTION, StartActionOf(op.State), 0); break;
+    case TWindowOpKind::PostStartAction: PostMessageW(wnd, WM_STARTACTION, op.State, 0); break;
   }
+}
+
+// The form is asked whether it may close, then what becomes of it; the
+// window's actions carry that out (a minimize is the skinned one).
+void TFormWindowManager::QueryClose() {
+  TCustomForm* form = Form();
+  if (form == nullptr || !form->CloseQuery()) return;
+  TCloseAction action = caHide;
+  form->DoClose(action);
+  const bool mainForm = Application != nullptr && Application->MainForm() == form;
+  Run([&] { return machine_.Closed(action, mainForm, Bounds()); });
 }
 
 // --- the window -----------------------------------------------------------------
@@ -236,7 +237,7 @@ void TFormWindowManager::MoveWindow(const TRect& bounds) { MoveWindowTo(bounds, 
 
 void TFormWindowManager::MoveWindowTo(const TRect& bounds, bool paintNow) {
   const HWND wnd = Window();
-  auto* form = dynamic_cast<TCustomForm*>(form_.Owner());
+  TCustomForm* form = Form();
   if (wnd == nullptr || form == nullptr) return;
   MINMAXINFO info{};
   SendMessageW(wnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
@@ -264,6 +265,12 @@ void TFormWindowManager::FillMinMaxInfo(MINMAXINFO& info) {
   const TRect maximized = GetMaximizedRect(Bounds(), machine_.Surroundings);
   info.ptMaxPosition = {maximized.Left, maximized.Top};
   info.ptMaxSize = {maximized.Right - maximized.Left, maximized.Bottom - maximized.Top};
+}
+
+void TFormWindowManager::Remaximize() {
+  if (machine_.State() != kwsMaximized) return;
+  Prepare();
+  MoveWindowTo(GetMaximizedRect(Bounds(), machine_.Surroundings), false);
 }
 
 TSnapTargets TFormWindowManager::SnapTargets(const TRect& bounds) {
@@ -329,7 +336,7 @@ void TFormWindowManager::ApplyStep(const TDragStep& step, POINT p) {
   if (!step.MoveWindow) return;
   MoveWindowTo(step.Bounds, step.PaintNow);
   form_.SetHot(form_.GetHitTest(p.x, p.y));
-  form_.UpdateNonClientArea();
+  form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
 }
 
 bool TFormWindowManager::DragMoved(POINT p) {
@@ -347,7 +354,7 @@ void TFormWindowManager::DragEnded(POINT p) {
   if (finish.Replay) ApplyStep(*finish.Replay, p);
   if (finish.EnableDrawing) form_.EnableDrawing();
   if (finish.InvalidateForm && Window() != nullptr) InvalidateRect(Window(), nullptr, TRUE);
-  form_.UpdateNonClientArea();
+  form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
 }
 
 void TFormWindowManager::DragCancelled() {
@@ -468,8 +475,7 @@ void TFormWindowManager::ApplicationChanged(std::vector<TWindowOp> (TWindowState
   // come back here.
   if (!in_application_event_) {
     in_application_event_ = true;
-    Prepare();
-    Run((machine_.*step)(Bounds()));
+    Run([&] { return (machine_.*step)(Bounds()); });
     in_application_event_ = false;
   }
   previous(sender);

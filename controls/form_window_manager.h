@@ -21,6 +21,7 @@
 #include "controls/window_system_menu.h"
 #include "toolkit/core/events.h"
 
+class TCustomForm;
 class TTeDefaultForm;
 class TTePopupWindow;
 class TTrayWindow;
@@ -41,8 +42,8 @@ class TFormWindowManager final : private TWindowActionHost {
   // The form has been read: a state read with it is applied once the
   // message loop runs.
   void Loaded();
-  // WM_STARTACTION and WM_MAXIMIZEWINDOW.
-  void StartAction(int action);
+  // WM_STARTACTION: the action that leads to state.
+  void StartAction(TTeWindowState state);
   // The system minimizes the window (SC_MINIMIZE, or an activation change
   // that says so), or has restored it (after SC_RESTORE).
   void SystemMinimized();
@@ -69,6 +70,9 @@ class TFormWindowManager final : private TWindowActionHost {
   void MoveWindow(const TRect& bounds);
   TRect ApplyGravitation(const TRect& rect);
   void FillMinMaxInfo(MINMAXINFO& info);
+  // A maximized window's frame changed: it takes the maximized bounds that
+  // frame gives.
+  void Remaximize();
   // The form's window is going: the tray icon and an open menu go with it.
   void WindowGoing();
 
@@ -83,17 +87,23 @@ class TFormWindowManager final : private TWindowActionHost {
 
   // Facts and surroundings as they are now, before each step of the model.
   void Prepare();
-  // Hands the model's answer to the form and carries out its operations.
-  void Run(std::vector<TWindowOp> ops);
+  // One step of the model, with the facts as they are now, and its
+  // operations carried out in order.
+  template <typename Step>
+  void Run(Step step);
   void Execute(const TWindowOp& op);
   void MoveWindowTo(const TRect& bounds, bool paintNow);
   void ShowSystemMenu();
   void ShowTrayIcon(const std::wstring& tip);
   void TrayIconMouse(UINT mouseMsg);
+  void QueryClose();
   void MenuChosen(int item);
   void PressOutsideMenu(POINT screen);
 
   HWND Window() const;
+  // The toolkit's form whose frame this is; none for a frame on another
+  // kind of window.
+  TCustomForm* Form() const;
   // The program's window that the task bar shows: its main form's.
   HWND ApplicationWindow() const;
   TRect Bounds() const;

@@ -98,14 +98,12 @@ HWND TTeHook::GetHandle() const { return control_ != nullptr ? control_->WindowH
 HWND TTeHook::GetHookHandle() { return HookList()->Handle(); }
 
 void TTeHook::DoBeforeMessage(TMessage& message, bool& handled) {
-  // A handler may send its window another message before it returns: the
-  // flag of the message under way is kept aside meanwhile.
-  const bool outer = std::exchange(handled_, handled);
-  MessageHandlers().Dispatch(*this, message);
-  handled = std::exchange(handled_, outer);
+  handled = MessageHandlers().Run(MessageTable::Phase::Before, *this, message);
 }
 
-void TTeHook::DoAfterMessage(TMessage&, bool&) {}
+void TTeHook::DoAfterMessage(TMessage& message, bool&) {
+  MessageHandlers().Run(MessageTable::Phase::After, *this, message);
+}
 
 void TTeHook::Dispatch(TMessage& message) { MessageHandlers().Dispatch(*this, message); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Hooks on the window of an ordinary control or form. A TTeHook is a
 // component that sees every message of its control's window before the
-// control does (and may keep it from the control) and after it. All hooks
+// control does (and may keep it from the control) and after it, through
+// the two phases of its one message table. All hooks
 // on one control share one TControlHook, which subclasses the window; the
 // process's THookList holds those and re-subclasses a window that the
 // control re-creates.
@@ -44,13 +45,11 @@ class TTeHook : public TComponent, public TteMessageTarget {
   // The hook list's hidden window.
   static HWND GetHookHandle();
 
-  // Called by a before-pass handler: the control's own window procedure and
-  // the after-pass do not see the message.
-  void MessageHandled() { handled_ = true; }
-
-  // Before the control: the hook's own handlers for the message.
+  // Before the control: the hook's handler of the message in its table's
+  // before phase; handled when that handler kept the message (the control's
+  // own window procedure and the after phase then do not see it).
   virtual void DoBeforeMessage(TMessage& message, bool& handled);
-  // After the control; nothing in the base class.
+  // After the control: the handler in the table's after phase.
   virtual void DoAfterMessage(TMessage& message, bool& handled);
   // The window is going: called just before its own procedure is put back.
   virtual void DoBeforeDestruction() {}
@@ -72,7 +71,6 @@ class TTeHook : public TComponent, public TteMessageTarget {
   bool active_ = true;
   TWinControl* control_ = nullptr;
   TControlHook* control_hook_ = nullptr;  // while attached
-  bool handled_ = false;
 };
 
 // The hooks of one control and the subclassing of its window.

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "bitmap/te_bitmap.h"
-#include "controls/dc_scopes.h"
 #include "controls/shared_buffer.h"
 #include "toolkit/win/canvas.h"
 #include "toolkit/win/graphic.h"
+#include "toolkit/win/handles.h"
 
 namespace {
 
@@ -64,23 +64,25 @@ void RunPaintPipeline(TCanvas& canvas, TTePerformance performance, const TPaintS
   const HDC target = canvas.Handle();
   const PaintBuffer buffer(performance, steps.Width, steps.Height);
   {
-    const TBorrowedCanvas borrowed(canvas, buffer.DC() != nullptr ? buffer.DC() : target);
+    const tk::BorrowedCanvas borrowed(canvas, buffer.DC() != nullptr ? buffer.DC() : target);
     const HDC dc = canvas.Handle();
     if (steps.Border) {
-      const TSavedDC saved(dc);
+      const tk::SavedDC saved(dc);
       const RECT& r = steps.BorderRect;
       ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
       steps.Border(canvas);
     }
     {
-      const TSavedDC saved(dc);
+      const tk::SavedDC saved(dc);
       if (steps.ContentClip) {
         const RECT& r = *steps.ContentClip;
         IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
       }
       if (steps.Content) steps.Content(canvas);
-      if (steps.Children) steps.Children(dc);
     }
+    // The children (a control's own scroll bars among them) may lie outside
+    // the content's clip.
+    if (steps.Children) steps.Children(dc);
   }
   buffer.CopyTo(target, steps.Width, steps.Height);
 }

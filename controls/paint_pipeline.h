@@ -17,7 +17,7 @@ struct TPaintSteps {
   int Width = 0;
   int Height = 0;
   RECT BorderRect{};                  // what the border surrounds
-  std::optional<RECT> ContentClip{};  // the content is clipped to it when set
+  std::optional<RECT> ContentClip{};  // the content (not the children) is clipped to it when set
   std::function<void(TCanvas&)> Border;
   std::function<void(TCanvas&)> Content;
   std::function<void(HDC)> Children;

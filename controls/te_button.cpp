@@ -1,10 +1,15 @@
 #include "controls/te_button.h"
 
+#include <algorithm>
+
 #include "controls/control_messages.h"
-#include "controls/dialog_messages.h"
+#include "toolkit/win/dialog_messages.h"
 #include "theme/theme_link.h"
 #include "theme/theme_manager.h"
+#include "toolkit/win/bitmap_resource.h"
 #include "toolkit/win/button.h"
+#include "toolkit/win/form.h"
+#include "toolkit/win/image_list.h"
 
 namespace {
 
@@ -50,7 +55,10 @@ TTeButton::TTeButton(TComponent* owner) : TTeControl(owner) {
   AddThemeNotification(this);
 }
 
-TTeButton::~TTeButton() { RemoveThemeNotification(this); }
+TTeButton::~TTeButton() {
+  if (action_ != nullptr) action_->RemoveClient(this);
+  RemoveThemeNotification(this);
+}
 
 void TTeButton::CreateParams(TCreateParams& params) {
   TTeControl::CreateParams(params);
@@ -159,16 +167,129 @@ void TTeButton::SetThemeObject(const std::string& name) {
 
 void TTeButton::Notification(TComponent* component, TOperation operation) {
   TTeControl::Notification(component, operation);
-  if (operation == opRemove && component == theme_link_) theme_link_ = nullptr;
+  if (operation != opRemove) return;
+  if (component == theme_link_) theme_link_ = nullptr;
+  if (component == images_) {
+    images_ = nullptr;
+    Invalidate();
+  }
+  if (component == action_) {
+    action_ = nullptr;
+    OnClick.Clear();
+    Invalidate();
+  }
 }
 
 void TTeButton::Loaded() {
   TTeControl::Loaded();
   model_.Caption = Caption();
+  if (action_ != nullptr) ActionChange(*action_);
   UpdateThemeLink(*this, theme_link_, theme_object_, false);
 }
 
-void TTeButton::ThemeChanged() { UpdateThemeLink(*this, theme_link_, theme_object_, true); }
+// --- the picture, the stock kinds and the action ----------------------------------------
+
+void TTeButton::SetKind(TBitBtnKind kind) {
+  if (kind == kind_) return;
+  kind_ = kind;
+  if (kind != bkCustom) {
+    const TStockButton& stock = StockButton(kind);
+    SetDefault(stock.Default);
+    // A resource's own caption stays.
+    if (!ComponentState().Contains(csLoading) || Caption().empty()) SetCaption(std::wstring(stock.Caption));
+    modal_result_ = stock.ModalResult;
+    if (TBitmap* picture = StockPicture(kind)) {
+      tk::CopyBitmap(*picture, glyph_);
+      num_glyphs_ = 2;
+    }
+  }
+  Invalidate();
+}
+
+void TTeButton::SetGlyph(TBitmap& picture) {
+  tk::CopyBitmap(picture, glyph_);
+  const int cells = DerivedNumGlyphs(glyph_.Width(), glyph_.Height());
+  if (!glyph_.Empty()) num_glyphs_ = cells;
+  Invalidate();
+}
+
+void TTeButton::SetNumGlyphs(int value) {
+  value = std::clamp(value, 1, 4);
+  if (value == num_glyphs_) return;
+  num_glyphs_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetImages(TCustomImageList* images) {
+  if (images == images_) return;
+  if (images_ != nullptr) images_->RemoveFreeNotification(this);
+  images_ = images;
+  if (images_ != nullptr) images_->FreeNotification(this);
+  Invalidate();
+}
+
+void TTeButton::SetImageIndex(int value) {
+  if (value == image_index_) return;
+  image_index_ = value;
+  Invalidate();
+}
+
+bool TTeButton::ImageIndexStored() const {
+  return image_index_ != -1 && (action_ == nullptr || action_->ImageIndex() != image_index_);
+}
+
+void TTeButton::SetLayout(TButtonLayout value) {
+  if (value == layout_) return;
+  layout_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetBlackAndWhiteGlyph(bool value) {
+  if (value == black_and_white_) return;
+  black_and_white_ = value;
+  Invalidate();
+}
+
+void TTeButton::SetAction(TAction* action) {
+  if (action == action_) return;
+  if (action_ != nullptr) {
+    action_->RemoveClient(this);
+    action_->RemoveFreeNotification(this);
+  }
+  action_ = action;
+  if (action_ == nullptr) return;
+  action_->AddClient(this);
+  action_->FreeNotification(this);
+  if (!ComponentState().Contains(csLoading)) ActionChange(*action_);
+}
+
+void TTeButton::ActionChange(TAction& action) {
+  SetCaption(action.Caption());
+  // The action runs its own handler, with itself as the sender.
+  OnClick = [this](TObject*) {
+    if (action_ != nullptr) action_->Execute();
+  };
+  Invalidate();
+}
+
+void TTeButton::Click() {
+  TControl* top = this;
+  while (top->Parent() != nullptr) top = top->Parent();
+  auto* form = dynamic_cast<TCustomForm*>(top);
+  if (kind_ == bkClose) {
+    if (form != nullptr) form->Close();
+  } else if (form != nullptr) {
+    form->SetModalResult(modal_result_);
+  }
+  TTeControl::Click();
+}
+
+// The theme may place the button where it already is: the new look is
+// drawn whether it moves or not.
+void TTeButton::ThemeChanged() {
+  Invalidate();
+  UpdateThemeLink(*this, theme_link_, theme_object_, false);
+}
 
 void TTeButton::TextChanged() {
   TTeControl::TextChanged();

@@ -6,24 +6,32 @@
 // focused or acting as default), Escape (when Cancel) and the caption's
 // accelerator click it. Which face shows and when it clicks is the button
 // model's; this class feeds it the window's messages and paints.
+//
+// A picture goes beside the caption (Layout): the Glyph, else the ImageIndex
+// picture of Images, else the picture of its Action. A stock Kind gives the
+// caption, the modal result and the picture of a stock button. A click hands
+// ModalResult to the form, which a modal form ends with.
 #include <windows.h>
 
 #include <string>
 
+#include "controls/button_glyph.h"
+#include "controls/button_kinds.h"
 #include "controls/button_model.h"
 #include "controls/font_options.h"
 #include "controls/te_control.h"
+#include "toolkit/win/action.h"
+#include "toolkit/win/graphic.h"
 #include "toolkit/win/subclass.h"
+
+class TCustomImageList;
+class TteBitmap;
 
 struct TWMGetDlgCode;
 struct TBMClick;
 struct TWMCaptureChanged;
 
-// Where the caption block sits. Scoped: the skin's text alignment has
-// members of the same names.
-enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
-
-class TTeButton : public TTeControl {
+class TTeButton : public TTeControl, public TActionClient {
  public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }
@@ -37,10 +45,11 @@ class TTeButton : public TTeControl {
   void SetDefault(bool value);
   bool Cancel() const { return model_.Cancel; }
   void SetCancel(bool value);
-  // Kept for the resource: the toolkit's forms are not shown modally, so
-  // a click has no modal result to hand on.
+  // Handed to the parent form on a click.
   int ModalResult() const { return modal_result_; }
   void SetModalResult(int value) { modal_result_ = value; }
+  TBitBtnKind Kind() const { return kind_; }
+  void SetKind(TBitBtnKind kind);
   bool WordWrap() const { return word_wrap_; }
   void SetWordWrap(bool value);
   // Without a theme object: show the parent behind the button.
@@ -48,10 +57,29 @@ class TTeButton : public TTeControl {
   void SetTransparent(bool value);
   int Spacing() const { return spacing_; }
   void SetSpacing(int value);
-  // The picture's place in an image list; the button keeps it for its
-  // resource (no image list is attached, so no picture is drawn).
+  // The picture beside the caption; its cells (NumGlyphs) are the normal,
+  // disabled and pressed pictures. Setting it derives NumGlyphs from its
+  // shape.
+  TBitmap& Glyph() { return glyph_; }
+  void SetGlyph(TBitmap& picture);
+  int NumGlyphs() const { return num_glyphs_; }
+  void SetNumGlyphs(int value);
+  TCustomImageList* Images() const { return images_; }
+  void SetImages(TCustomImageList* images);
+  // The picture's place in Images (or in the action's image list).
   int ImageIndex() const { return image_index_; }
-  void SetImageIndex(int value) { image_index_ = value; }
+  void SetImageIndex(int value);
+  bool ImageIndexStored() const;
+  TButtonLayout Layout() const { return layout_; }
+  void SetLayout(TButtonLayout value);
+  // Grey pictures unless the mouse is over the button.
+  bool BlackAndWhiteGlyph() const { return black_and_white_; }
+  void SetBlackAndWhiteGlyph(bool value);
+  TAction* Action() const { return action_; }
+  void SetAction(TAction* action);
+  // The action changed: its caption, picture and handler become the
+  // button's.
+  void ActionChange(TAction& action) override;
   TTeFontOptions& FontOptions() { return font_options_; }
   const TTeFontOptions& FontOptions() const { return font_options_; }
   TteCustomThemeLink* ThemeLink() const { return theme_link_; }
@@ -77,12 +105,17 @@ class TTeButton : public TTeControl {
   TteCustomThemeLink* ControlThemeLink() const override { return theme_link_; }
   void SetVisible(bool v) override;
 
-  // Where the caption block lies (no picture: the caption alone), moved by
-  // a pixel right and down while pressed.
+  // Where the caption block (caption and picture) lies, moved by a pixel
+  // right and down while pressed; the caption's part and the picture's.
   virtual RECT GetLayoutRect();
   virtual RECT GetCaptionRect();
+  virtual RECT GetGlyphRect();
   virtual void PaintFace(TCanvas& canvas);
+  virtual void PaintGlyph(TCanvas& canvas);
   virtual void PaintText(TCanvas& canvas);
+  // A Kind of bkClose closes the parent form; any other hands it
+  // ModalResult. Then OnClick.
+  void Click() override;
   void PaintBuffer(TCanvas& canvas) override;
 
   void MouseEnter() override;
@@ -115,6 +148,12 @@ class TTeButton : public TTeControl {
   RECT MeasureCaption(TFont& font, int wrapWidth);
   void PaintClassicFace(TCanvas& canvas);
   void PaintClassicText(TCanvas& canvas);
+  // The picture drawn now (Glyph, else image list, else action) and the
+  // colour that is transparent in it; none without one.
+  TBitmap* GlyphPicture(TteColor& transparent);
+  TGlyphSize GlyphSize();
+  // Where the caption block, the caption and the picture lie now.
+  TGlyphLayout FaceLayout();
 
   void WMMouse(TWMMouse& m);
   void WMCaptureChanged(TWMCaptureChanged& m);
@@ -130,7 +169,19 @@ class TTeButton : public TTeControl {
   bool transparent_ = false;
   int spacing_ = 4;
   int image_index_ = -1;
+  TBitBtnKind kind_ = bkCustom;
+  TBitmap glyph_;
+  int num_glyphs_ = 1;
+  TCustomImageList* images_ = nullptr;
+  TButtonLayout layout_ = blGlyphLeft;
+  bool black_and_white_ = false;
+  TAction* action_ = nullptr;
+  TBitmap picture_;  // an image list's picture, copied out for drawing
   TTeFontOptions font_options_;
   TteCustomThemeLink* theme_link_ = nullptr;
   std::string theme_object_ = "default";
 };
+
+// The stock picture of a kind (none for bkCustom), read from the program's
+// TE_BTN_* bitmaps when first asked for.
+TBitmap* StockPicture(TBitBtnKind kind);

@@ -1,9 +1,9 @@
 // How the skinned button paints: its background, face and caption, through
 // the theme's button object or in the plain raised look without one.
-#include "controls/dc_scopes.h"
 #include "theme/background_painters.h"
 #include "controls/te_button.h"
 #include "theme/theme_link.h"
+#include "toolkit/win/canvas.h"
 #include "toolkit/win/handles.h"
 #include "toolkit/win/win_rect.h"
 
@@ -45,33 +45,35 @@ void TTeButton::PrepareCaptionFont(TFont& font) {
 
 RECT TTeButton::MeasureCaption(TFont& font, int wrapWidth) {
   const tk::MemoryDC dc(CreateCompatibleDC(nullptr));
-  TCanvas canvas(dc.get());
+  TCanvas canvas;
+  const tk::BorrowedCanvas borrowed(canvas, dc.get());
   canvas.Font().Assign(font);
   TRect r{0, 0, word_wrap_ ? wrapWidth : 0, 0};
   canvas.DrawText(Caption(), r, DT_CALCRECT | (word_wrap_ ? DT_WORDBREAK : 0));
-  canvas.SetHandle(nullptr);
   return ToRECT(r);
 }
 
-RECT TTeButton::GetLayoutRect() {
-  const int width = CachedWidth();
-  const int height = CachedHeight();
+TGlyphLayout TTeButton::FaceLayout() {
+  TGlyphLayout layout;
+  layout.Width = CachedWidth();
+  layout.Height = CachedHeight();
+  layout.Glyph = GlyphSize();
+  layout.Spacing = spacing_;
+  layout.Layout = layout_;
+  layout.Alignment = alignment_;
+  layout.Pressed = model_.Pressed();
   TFont font;
   PrepareCaptionFont(font);
-  const RECT text = MeasureCaption(font, width - spacing_ - 10);
-  const int w = text.right - text.left;
-  const int h = text.bottom - text.top;
-  RECT r{};
-  switch (alignment_) {
-    case TAlignment::taLeftJustify: r = {4, (height - h) / 2, 4 + w, (height - h) / 2 + h}; break;
-    case TAlignment::taRightJustify: r = {width - w - 4, (height - h) / 2, width - 4, (height - h) / 2 + h}; break;
-    case TAlignment::taCenter: r = CentreIn({0, 0, width, height}, w, h); break;
-  }
-  if (model_.Pressed()) OffsetRect(&r, 1, 1);
-  return r;
+  const RECT text = MeasureCaption(font, layout.Width - spacing_ - layout.Glyph.Width - 10);
+  layout.Text = {text.right - text.left, text.bottom - text.top};
+  return layout;
 }
 
-RECT TTeButton::GetCaptionRect() { return GetLayoutRect(); }
+RECT TTeButton::GetLayoutRect() { return ToRECT(FaceLayout().LayoutRect()); }
+
+RECT TTeButton::GetCaptionRect() { return ToRECT(FaceLayout().CaptionRect()); }
+
+RECT TTeButton::GetGlyphRect() { return ToRECT(FaceLayout().GlyphRect()); }
 
 void TTeButton::PaintBuffer(TCanvas& canvas) {
   TteTheme* theme = GetThemeLink(theme_link_);
@@ -83,6 +85,7 @@ void TTeButton::PaintBuffer(TCanvas& canvas) {
   }
   PaintFace(canvas);
   PaintText(canvas);
+  PaintGlyph(canvas);
 }
 
 void TTeButton::PaintFace(TCanvas& canvas) {

@@ -1,12 +1,17 @@
 #include "controls/te_control.h"
 
-#include "controls/dc_scopes.h"
 #include "theme/theme.h"
 #include "theme/theme_link.h"
 #include "toolkit/core/class_builder.h"
+#include "toolkit/win/canvas.h"
+#include "toolkit/win/handles.h"
+#include "toolkit/win/visual_styles.h"
 #include "toolkit/win/win_rect.h"
 
 namespace {
+
+// The "Edit" visual style's frame part.
+constexpr int kEditPart = 1;
 
 struct CutColours {
   TColor first;   // left and top lines
@@ -92,6 +97,8 @@ void BevelKindCuts(TTeBevelKind kind, TTeBevelCut& inner, TTeBevelCut& outer) {
 // --- TTeControl -----------------------------------------------------------------
 
 TTeControl::TTeControl(TComponent* owner) : TWinControl(owner) {
+  // Paint covers the whole control.
+  SetControlStyle(ControlStyle() + TControlStyle{csOpaque});
   SetColor(clBtnFace);
   SetBounds(Left(), Top(), 100, 30);
 }
@@ -107,6 +114,7 @@ void TTeControl::CreateParams(TCreateParams& params) {
 
 void TTeControl::ChangeBorder(const std::function<void()>& change) {
   change();
+  PlaceScrollBars();
   BorderChanged();
   Invalidate();
 }
@@ -159,6 +167,7 @@ void TTeControl::SetBounds(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   TWinControl::SetBounds(left, top, width, height);
+  PlaceScrollBars();
 }
 
 void TTeControl::Paint(TCanvas& canvas) {
@@ -168,6 +177,14 @@ void TTeControl::Paint(TCanvas& canvas) {
   steps.Width = width_;
   steps.Height = height_;
   steps.BorderRect = GetBorderRect();
+  if (scroll_bars_ == ssBoth) {
+    // The corner between the bars is the border's; the content stays out
+    // of it.
+    const RECT client = GetClientRect();
+    steps.BorderRect.right = client.right;
+    steps.BorderRect.bottom = client.bottom;
+    steps.ContentClip = client;
+  }
   steps.Border = [this](TCanvas& c) { PaintBorder(c); };
   steps.Content = [this](TCanvas& c) { PaintBuffer(c); };
   steps.Children = [this](HDC dc) { PaintControls(dc); };
@@ -175,9 +192,46 @@ void TTeControl::Paint(TCanvas& canvas) {
 }
 
 void TTeControl::PaintBorder(TCanvas& canvas) {
+  if (scroll_bars_ == ssBoth) PaintScrollCorner(canvas);
   const RECT inside = GetBorderRect();
   if (inside.left == 0 && inside.top == 0 && inside.right == width_ && inside.bottom == height_) return;
+  const tk::VisualStyle style =
+      visual_style_border_ ? tk::OpenVisualStyle(WindowHandle(), L"Edit") : tk::VisualStyle();
+  if (style.valid()) {
+    const tk::SavedDC saved(canvas.Handle());
+    ExcludeClipRect(canvas.Handle(), inside.left, inside.top, inside.right, inside.bottom);
+    const RECT all{0, 0, width_, height_};
+    DrawThemeBackground(style.get(), canvas.Handle(), kEditPart, EditState(), &all, nullptr);
+    return;
+  }
   border_.Paint(canvas, width_, height_, Color());
+}
+
+// The 20 x 20 corner between the two bars at the bottom right.
+void TTeControl::PaintScrollCorner(TCanvas& canvas) {
+  const RECT corner{width_ - 20, height_ - 20, width_, height_};
+  const tk::VisualStyle style =
+      visual_style_border_ ? tk::OpenVisualStyle(WindowHandle(), L"Edit") : tk::VisualStyle();
+  if (style.valid()) {
+    DrawThemeBackground(style.get(), canvas.Handle(), kEditPart, 0, &corner, nullptr);
+    return;
+  }
+  canvas.Brush().SetStyle(bsSolid);
+  canvas.Brush().SetColor(Color());
+  canvas.FillRect(ToTRect(corner));
+}
+
+int TTeControl::EditState() const {
+  if (!Enabled()) return 4;
+  if (focused_) return 3;
+  if (hot_) return 2;
+  return 1;
+}
+
+void TTeControl::SetVisualStyleBorder(bool value) {
+  if (value == visual_style_border_) return;
+  visual_style_border_ = value;
+  Invalidate();
 }
 
 void TTeControl::PaintBuffer(TCanvas& canvas) {
@@ -199,11 +253,15 @@ void TTeControl::InvalidateNow() {
 
 void TTeControl::InvalidateBorder() {
   const RECT b = GetBorderRect();
-  if (b.left == 0 && b.top == 0 && b.right == width_ && b.bottom == height_) return;
+  if (b.left == 0 && b.top == 0 && b.right == width_ && b.bottom == height_) {
+    if (scroll_bars_ == ssBoth) InvalidateRect({width_ - 20, height_ - 20, width_, height_});
+    return;
+  }
   InvalidateRect({0, 0, b.left, height_});
   InvalidateRect({0, 0, width_, b.top});
   InvalidateRect({b.right, 0, width_, height_});
   InvalidateRect({0, b.bottom, width_, height_});
+  if (scroll_bars_ == ssBoth) InvalidateRect({width_ - 20, height_ - 20, width_, height_});
 }
 
 void TTeControl::SetVisible(bool v) {
@@ -243,16 +301,15 @@ const MessageTable& TTeControl::Messages() {
 }
 
 void TTeControl::WMPaint(TWMPaint& m) {
+  TCanvas canvas;
   if (m.DC != nullptr) {
-    TCanvas canvas(m.DC);
+    const tk::BorrowedCanvas borrowed(canvas, m.DC);
     Paint(canvas);
-    canvas.SetHandle(nullptr);
     return;
   }
   const tk::PaintDC dc(WindowHandle());
-  TCanvas canvas(dc.get());
+  const tk::BorrowedCanvas borrowed(canvas, dc.get());
   Paint(canvas);
-  canvas.SetHandle(nullptr);
 }
 
 // The system's own erase paints nothing: Paint covers everything. A
@@ -260,16 +317,17 @@ void TTeControl::WMPaint(TWMPaint& m) {
 void TTeControl::WMEraseBkgnd(TWMEraseBkgnd& m) {
   m.SetErased(true);
   if (!m.BackgroundRequest || m.DC == nullptr) return;
-  TCanvas canvas(m.DC);
+  TCanvas canvas;
+  const tk::BorrowedCanvas borrowed(canvas, m.DC);
   PaintBorder(canvas);
   PaintBuffer(canvas);
-  canvas.SetHandle(nullptr);
 }
 
 void TTeControl::WMWindowPosChanging(TWMWindowPos& m) {
   if (m.Sized()) {
     width_ = m.WindowPos->cx;
     height_ = m.WindowPos->cy;
+    PlaceScrollBars();
   }
   DefaultHandler(m.Message);
 }
@@ -308,6 +366,7 @@ void TTeControl::SNMLinkChanged(TSNMLinkChanged& m) {
 // --- TTeGraphicControl ----------------------------------------------------------
 
 TTeGraphicControl::TTeGraphicControl(TComponent* owner) : TGraphicControl(owner) {
+  SetControlStyle(ControlStyle() + TControlStyle{csOpaque});
   SetColor(clBtnFace);
   SetBounds(Left(), Top(), 100, 30);
 }
@@ -407,6 +466,9 @@ const TClassInfo& TTeControl::StaticClass() {
                   &TTeControl::BevelKind, &TTeControl::SetBevelKind)
         .WithDefault(kbkNone);
     c.Integer("BevelWidth", &TTeControl::BevelWidth, &TTeControl::SetBevelWidth).WithDefault(0);
+    c.Enumeration("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}, &TTeControl::ScrollBars,
+                  &TTeControl::SetScrollBars)
+        .WithDefault(ssNone);
     c.Event("OnMouseEnter", &TTeControl::OnMouseEnter);
     c.Event("OnMouseLeave", &TTeControl::OnMouseLeave);
   });

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "controls/paint_pipeline.h"
+#include "controls/scroll_bar_model.h"
 #include "theme/theme_messages.h"
 #include "toolkit/core/set.h"
 #include "toolkit/win/canvas.h"
@@ -19,6 +20,7 @@
 #include "toolkit/win/graphic_control.h"
 
 class TteCustomThemeLink;
+class TTeScrollBar;
 
 enum TTeBevelCut : std::uint8_t { kbvNone, kbvLowered, kbvRaised, kbvSpace, kbvBorder, kbvFlatBorder };
 enum TTeBevelSide : std::uint8_t { kbsLeft, kbsTop, kbsRight, kbsBottom };
@@ -69,6 +71,24 @@ class TTeControl : public TWinControl {
   int BevelWidth() const { return border_.BevelWidth; }
   void SetBevelWidth(int value);
 
+  // The border may be drawn in the platform's "Edit" visual style.
+  bool VisualStyleBorder() const { return visual_style_border_; }
+  void SetVisualStyleBorder(bool value);
+
+  // Skinned scroll bars of the control's own along its bottom and right
+  // edge; what they scroll reaches the control as WM_HSCROLL and
+  // WM_VSCROLL. Bar 0 is the horizontal one, 1 the vertical one; a bar the
+  // control does not have reads as 0 and ignores what is set.
+  TScrollStyle ScrollBars() const { return scroll_bars_; }
+  void SetScrollBars(TScrollStyle value);
+  TTeScrollBar* ScrollBar(int bar) const;
+  int GetScrollPos(int bar) const;
+  void SetScrollPos(int bar, int position);
+  void GetScrollRange(int bar, int& min, int& max) const;
+  void SetScrollRange(int bar, int min, int max);
+  bool GetScrollInfo(int bar, SCROLLINFO& info) const;
+  void SetScrollInfo(int bar, const SCROLLINFO& info);
+
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
 
@@ -83,7 +103,11 @@ class TTeControl : public TWinControl {
   // The content: the base fills the border rectangle with Color.
   virtual void PaintBuffer(TCanvas& canvas);
   virtual RECT GetBorderRect() const;
-  virtual RECT GetClientRect() const { return GetBorderRect(); }
+  // The border rectangle less the room of the scroll bars.
+  virtual RECT GetClientRect() const;
+  // A new scroll bar, owned by the control.
+  virtual TTeScrollBar* CreateScrollBar();
+  virtual int GetScrollBarHeight() const;
   virtual void BorderChanged() {}
 
   void InvalidateRect(const RECT& r);
@@ -105,6 +129,9 @@ class TTeControl : public TWinControl {
   void CreateParams(TCreateParams& params) override;
   // What a theme change does: the base repaints.
   virtual void ThemeChanged() { Invalidate(); }
+  // The own bars scrolled: the control hears it as the system's message.
+  virtual void DoHScroll(TTeScrollCode code, int& position);
+  virtual void DoVScroll(TTeScrollCode code, int& position);
   TFont& PaintFont() { return paint_font_; }
   int CachedWidth() const { return width_; }
   int CachedHeight() const { return height_; }
@@ -119,6 +146,11 @@ class TTeControl : public TWinControl {
   void SNMThemeMessage(TSNMThemeMessage& m);
   void SNMLinkChanged(TSNMLinkChanged& m);
   void ChangeBorder(const std::function<void()>& change);
+  void MakeScrollBars();
+  void PlaceScrollBars();
+  void PaintScrollCorner(TCanvas& canvas);
+  // The "Edit" visual style's state: disabled, focused, hot or normal.
+  int EditState() const;
 
   TTePerformance performance_ = kspNoBuffer;
   bool focused_ = false;
@@ -127,6 +159,10 @@ class TTeControl : public TWinControl {
   TControlBorder border_;
   TTeBevelKind bevel_kind_ = kbkNone;
   int width_ = 0, height_ = 0;  // the size last set or about to be set
+  bool visual_style_border_ = true;
+  TScrollStyle scroll_bars_ = ssNone;
+  TTeScrollBar* horizontal_bar_ = nullptr;  // owned as components
+  TTeScrollBar* vertical_bar_ = nullptr;
 };
 
 class TTeGraphicControl : public TGraphicControl {

@@ -7,6 +7,7 @@
 
 #include "controls/form_window_manager.h"
 #include "controls/paint_pipeline.h"
+#include "controls/theme_frame_geometry.h"
 #include "controls/window_drag.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/window_region.h"
@@ -51,9 +52,9 @@ TTeDefaultForm::~TTeDefaultForm() {
 }
 
 void TTeDefaultForm::ReadFallbackMetrics() {
-  frame_width_ = GetSystemMetrics(SM_CXFRAME);
-  caption_height_ = GetSystemMetrics(SM_CYCAPTION);
-  small_caption_height_ = GetSystemMetrics(SM_CYSMCAPTION);
+  fallback_ = TFallbackGeometry({.FrameWidth = GetSystemMetrics(SM_CXFRAME),
+                                 .CaptionHeight = GetSystemMetrics(SM_CYCAPTION),
+                                 .SmallCaptionHeight = GetSystemMetrics(SM_CYSMCAPTION)});
 }
 
 // The window's text once it has a window (also a text set on the window
@@ -69,32 +70,32 @@ std::wstring TTeDefaultForm::GetCaption() const {
 
 void TTeDefaultForm::SetCaption(const std::wstring& caption) {
   if (auto* form = dynamic_cast<TCustomForm*>(Owner())) form->SetCaption(caption);
-  UpdateNonClientArea();
+  FrameChanged(TFrameChange::Look);
 }
 
 void TTeDefaultForm::SetBorderIcons(TTeBorderIcons value) {
   border_icons_ = value;
-  UpdateNonClientArea();
+  FrameChanged(TFrameChange::Look);
 }
 
 void TTeDefaultForm::SetBorderStyle(TTeBorderStyle value) {
   border_style_ = value;
   ForgetImages();
   if (value == kbsDialog) dragging_.Sizeable = false;
-  if (!Loading()) Update();
+  if (!Loading()) FrameChanged(TFrameChange::Layout);
 }
 
 void TTeDefaultForm::SetDisabledNCArea(bool value) {
   if (value == disabled_nc_area_) return;
   disabled_nc_area_ = value;
   ForgetImages();
-  if (!Loading()) Update();
+  if (!Loading()) FrameChanged(TFrameChange::Layout);
 }
 
 void TTeDefaultForm::SetActive(bool value) {
   TTeHook::SetActive(value);
   window_text_.reset();  // unhooked, the window's text may change unseen
-  if (!Loading() && HasWindow()) Update();
+  if (!Loading() && HasWindow()) FrameChanged(TFrameChange::Layout);
 }
 
 void TTeDefaultForm::Loaded() {
@@ -127,15 +128,14 @@ void TTeDefaultForm::Loaded() {
     }
     window_manager_->Loaded();
     if (reframed) {
-      // The system was asked for the skinned frame and the client size was
-      // kept already: only the region and the picture are left. Asking
-      // again, one pixel and back, sized the window twice more. Keeping the
-      // client size sized the window once, which made its region already.
+      // The frame change asked for the skinned frame and kept the client
+      // size, which sized the window and made its region: only the picture
+      // is left, and the region when that size made none.
       ForgetImages();
       if (region_size_ != std::pair{width_, height_}) ChangeSize();
       RedrawWindow(GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     } else {
-      Update();
+      FrameChanged(TFrameChange::Layout);
     }
   }
   OnCreate(this);
@@ -160,7 +160,17 @@ void TTeDefaultForm::Rehooked() {
   if (stay_on_top_) SetStayOnTop(true);
 }
 
-void TTeDefaultForm::Update() { Relayout(std::nullopt); }
+void TTeDefaultForm::FrameChanged(TFrameChange change) {
+  switch (change) {
+    case TFrameChange::Look: PaintFrameNow(); break;
+    case TFrameChange::Picture:
+      ForgetImages();
+      PaintFrameNow();
+      InvalidateNow();
+      break;
+    case TFrameChange::Layout: Relayout(std::nullopt); break;
+  }
+}
 
 void TTeDefaultForm::Relayout(std::optional<SIZE> keep) {
   ForgetImages();
@@ -171,6 +181,13 @@ void TTeDefaultForm::Relayout(std::optional<SIZE> keep) {
   // One pixel and back makes the system ask for the frame again.
   form->SetHeight(form->Height() + 1);
   form->SetHeight(form->Height() - 1);
+  if (!keep && WindowState() == kwsMaximized) {
+    // A maximized window keeps to the maximized bounds of its new frame,
+    // not to its client size.
+    window_manager_->Remaximize();
+    RedrawWindow(GetHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return;
+  }
   const int dw = clientWidth - form->ClientWidth();
   const int dh = clientHeight - form->ClientHeight();
   if (dw != 0 || dh != 0) form->SetBounds(form->Left(), form->Top(), form->Width() + dw, form->Height() + dh);
@@ -199,22 +216,24 @@ HICON TTeDefaultForm::GetIcon() {
 
 HICON TTeDefaultForm::GetIconFast() { return small_icon_.valid() ? small_icon_.get() : GetIcon(); }
 
-TteWindowButtons TTeDefaultForm::CaptionButtons() const {
-  return WindowButtons(border_style_, border_icons_, window_state_);
+TFrameFacts TTeDefaultForm::FrameFacts() const {
+  return {.Width = width_,
+          .Height = height_,
+          .State = WindowState(),
+          .Style = border_style_,
+          .Icons = border_icons_,
+          .DisabledNCArea = disabled_nc_area_,
+          .Active = active_look_,
+          .Caption = GetCaption()};
 }
 
-TteWindowInfo TTeDefaultForm::WindowInfoRecord() const {
-  TteWindowDrawStates states;
-  if (active_look_) states.Include(kwdsActive);
-  return WindowInfo(ToTRect(WindowRect()), states, TRect{-1, -1, -1, -1}, CaptionButtons(), GetCaption(),
-                    disabled_nc_area_);
-}
+TteWindowInfo TTeDefaultForm::WindowInfoRecord() const { return FrameWindowInfo(FrameFacts()); }
 
 TteWindowButtonDrawState TTeDefaultForm::ButtonDrawState(TteWindowHitTest button) const {
   return CaptionButtonState(button, {.Pressed = pressed_,
                                      .Hot = hot_,
                                      .LeftPress = left_press_,
-                                     .Dragging = false,
+                                     .Dragging = IsDragging(),
                                      .FormActive = active_look_});
 }
 
@@ -235,6 +254,11 @@ TWindowSurroundings TTeDefaultForm::Surroundings() const {
   around.FrameHeight = height_ - (client.bottom - client.top);
   around.ClientLeftInset = client.left;
   around.MinimizedWidth = GetSystemMetrics(SM_CXMINIMIZED);
+  // The size limits and the maximized bounds follow the frame that is
+  // drawn and where the window stays.
+  const auto* themed = dynamic_cast<const TTeForm*>(this);
+  around.ThemedFrame = themed != nullptr && themed->FrameTheme() != nullptr;
+  around.StayOnTop = stay_on_top_;
   return around;
 }
 
@@ -266,7 +290,7 @@ void TTeDefaultForm::SetHot(TteWindowHitTest hot) {
     KillTimer(GetHandle(), kHotTimer);
     timer_running_ = false;
   }
-  UpdateNonClientArea();
+  FrameChanged(TFrameChange::Look);
 }
 
 void TTeDefaultForm::NCMouseDown(bool left, bool, int x, int y) {
@@ -274,7 +298,7 @@ void TTeDefaultForm::NCMouseDown(bool left, bool, int x, int y) {
   pressed_ = GetHitTest(x, y);
   left_press_ = true;
   SetHot(pressed_);
-  UpdateNonClientArea();
+  FrameChanged(TFrameChange::Look);
   // The caption, the edges and the corners move and size the window with
   // our own capture, never in the system's modal loop.
   window_manager_->PressStarted(pressed_, {x, y});
@@ -295,77 +319,22 @@ void TTeDefaultForm::NCMouseUp(bool left, bool doubleClick, int x, int y) {
     pressed_ = kwhtClient;
     if (GetCapture() == GetHandle()) ReleaseCapture();
   }
-  UpdateNonClientArea();
+  FrameChanged(TFrameChange::Look);
   // Where the window stands once a drag has ended.
   window_manager_->Released(left, doubleClick, pressed, GetHitTest(x, y), {x, y});
 }
 
 // --- the look without a theme ---------------------------------------------------
 
-RECT TTeDefaultForm::FallbackClientBounds() const {
-  RECT r = WindowRect();
-  if (border_style_ == kbsNone || border_style_ == kbsBorder) return r;
-  InflateRect(&r, -frame_width_, -frame_width_);
-  r.top += border_style_ == kbsToolWindow ? small_caption_height_ : caption_height_;
-  return r;
-}
-
-RECT TTeDefaultForm::FallbackButtonRect(TTeBorderIcon icon) const {
-  const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(icon, window_state_);
-  if (!cls || !CaptionButtons().Contains(*cls)) return {};
-  const RECT client = FallbackClientBounds();
-  const int size = std::max(static_cast<int>(client.top) - frame_width_ - 2, 0);
-  const int top = frame_width_ + 1;
-  if (icon == kbiSystemMenu) return {client.left + 1, top, client.left + 1 + size, top + size};
-  // From the right edge leftwards: close, maximize, minimize, roll-up, tray, help.
-  static constexpr TTeBorderIcon kFromRight[] = {kbiClose, kbiMaximize, kbiMinimize, kbiRollup, kbiTray, kbiHelp};
-  int right = client.right - 2;
-  for (const TTeBorderIcon each : kFromRight) {
-    const std::optional<TteWindowButtonClass> c = CaptionButtonClass(each, window_state_);
-    if (!c || !CaptionButtons().Contains(*c) || !border_icons_.Contains(each)) continue;
-    if (each == icon) return {right - size, top, right, top + size};
-    right -= size + 2;
-  }
-  return {};
-}
-
 RECT TTeDefaultForm::GetCaptionButtonRect(TTeBorderIcon icon) {
-  return border_icons_.Contains(icon) ? FallbackButtonRect(icon) : RECT{};
+  return ToRECT(TFrameModel(FrameFacts(), fallback_).CaptionButtonRect(icon));
 }
 
-RECT TTeDefaultForm::GetClientBounds() {
-  if (disabled_nc_area_) return WindowRect();
-  return FallbackClientBounds();
-}
+RECT TTeDefaultForm::GetClientBounds() { return ToRECT(TFrameModel(FrameFacts(), fallback_).ClientBounds()); }
 
-TteWindowHitTest TTeDefaultForm::FallbackHitTest(int x, int y) {
-  const POINT p{x, y};
-  for (const TTeBorderIcon icon : kCaptionButtonOrder) {
-    const RECT r = GetCaptionButtonRect(icon);
-    const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(icon, window_state_);
-    if (cls && PtInRect(&r, p)) return WindowButtonToHitTest(*cls);
-  }
-  const RECT client = ClientBounds();
-  if (window_state_ == kwsNormal && !PtInRect(&client, p) && border_style_ != kbsNone) {
-    constexpr int kCorner = 20;
-    const bool left = x < client.left, right = x >= client.right;
-    const bool top = y < frame_width_, bottom = y >= client.bottom;
-    const bool nearLeft = x < kCorner, nearRight = x >= width_ - kCorner;
-    const bool nearTop = y < kCorner, nearBottom = y >= height_ - kCorner;
-    if ((top && nearLeft) || (left && nearTop)) return kwhtTopLeft;
-    if ((top && nearRight) || (right && nearTop)) return kwhtTopRight;
-    if ((bottom && nearLeft) || (left && nearBottom)) return kwhtBottomLeft;
-    if ((bottom && nearRight) || (right && nearBottom)) return kwhtBottomRight;
-    if (left) return kwhtLeft;
-    if (right) return kwhtRight;
-    if (top) return kwhtTop;
-    if (bottom) return kwhtBottom;
-  }
-  if (y < client.top && !PtInRect(&client, p)) return kwhtCaption;
-  return kwhtClient;
+TteWindowHitTest TTeDefaultForm::GetHitTest(int x, int y) {
+  return TFrameModel(FrameFacts(), fallback_).HitTest({x, y});
 }
-
-TteWindowHitTest TTeDefaultForm::GetHitTest(int x, int y) { return FallbackHitTest(x, y); }
 
 void TTeDefaultForm::ChangeSize() {
   if (!HasWindow()) return;

@@ -11,6 +11,7 @@
 // theme) whenever that theme defines a window for the form.
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@
 #include "controls/control_messages.h"
 #include "controls/form_frame.h"
 #include "controls/form_options.h"
+#include "controls/frame_model.h"
+#include "controls/frame_picture.h"
 #include "controls/hook.h"
 #include "controls/window_areas.h"
 #include "controls/window_moving.h"
@@ -50,7 +53,8 @@ class TTeDefaultForm : public TTeHook {
   void SetBorderStyle(TTeBorderStyle value);
   TTeFormPerformance Performance() const { return performance_; }
   void SetPerformance(TTeFormPerformance value) { performance_ = value; }
-  TTeWindowState WindowState() const { return window_state_; }
+  // The window actions' state machine keeps it; the form only asks.
+  TTeWindowState WindowState() const;
   // Outside loading, setting a state carries out the action that leads to it.
   void SetWindowState(TTeWindowState value);
   bool DisabledNCArea() const { return disabled_nc_area_; }
@@ -109,21 +113,44 @@ class TTeDefaultForm : public TTeHook {
   // A move or size with the mouse is going on.
   bool IsDragging() const;
   TFormWindowManager& WindowManager() { return *window_manager_; }
+  // The monitors and the frame's size, as the window actions and the size
+  // limits are computed from them.
+  TWindowSurroundings Surroundings() const;
+  // Keeps what Surroundings() finds for the length of a scope: one message
+  // asks for both size limits and the machine's facts, and each asking
+  // would look at every monitor again.
+  class THeldSurroundings {
+   public:
+    explicit THeldSurroundings(const TTeDefaultForm& form);
+    ~THeldSurroundings();
+    THeldSurroundings(const THeldSurroundings&) = delete;
+    THeldSurroundings& operator=(const THeldSurroundings&) = delete;
+
+   private:
+    const TTeDefaultForm& form_;
+    bool outer_;  // an enclosing scope holds them already
+  };
+  // The caption button under the mouse (none: kwhtClient); the frame
+  // repaints when it changes.
+  void SetHot(TteWindowHitTest hot);
 
   // --- life cycle ---
   void Loaded() override;
   void SetActive(bool value) override;
   void DoBeforeDestruction() override;
-  void DoAfterMessage(TMessage& message, bool& handled) override;
   void Rehooked() override;
 
-  // Re-lays out the frame keeping the client size, then repaints it all.
-  void Update();
-  // The same, keeping the given client size when there is one.
-  void Relayout(std::optional<SIZE> keep);
-  // Repaints the frame now.
-  void UpdateNonClientArea();
-  void InvalidateNonClientArea() { UpdateNonClientArea(); }
+  // Something of the frame changed: what it must do about it.
+  enum class TFrameChange : std::uint8_t {
+    Look,     // what it shows (a button's look, activity, caption, icon, state): painted again now
+    Picture,  // what the theme draws: the kept pictures drawn again, frame and client at once
+    Layout,   // its geometry: laid out again keeping the client size, then all repainted
+  };
+  void FrameChanged(TFrameChange change);
+  // The same, by the names the form's users know: Layout, Look, Look.
+  void Update() { FrameChanged(TFrameChange::Layout); }
+  void UpdateNonClientArea() { FrameChanged(TFrameChange::Look); }
+  void InvalidateNonClientArea() { FrameChanged(TFrameChange::Look); }
   // Invalidates the form and paints what is pending at once.
   void InvalidateNow();
   void DisableDrawing() { drawing_enabled_ = false; }
@@ -149,7 +176,6 @@ class TTeDefaultForm : public TTeHook {
   void PaintWindowInto(HDC dc, POINT offset);
   // The record every theme call of the frame gets.
   TteWindowInfo WindowInfoRecord() const;
-  TteWindowButtons CaptionButtons() const;
   TteWindowSubclass Subclass() const { return WindowSubclass(border_style_); }
   // The draw state of the caption button with hit code button.
   TteWindowButtonDrawState ButtonDrawState(TteWindowHitTest button) const;
@@ -184,28 +210,12 @@ class TTeDefaultForm : public TTeHook {
   bool HasWindow() const { return GetHandle() != nullptr; }
   // The window's size, as the frame code uses it.
   RECT WindowRect() const { return {0, 0, width_, height_}; }
+  // What the frame is laid out for, now.
+  TFrameFacts FrameFacts() const;
   // The frame's look without a theme.
   void PaintFallbackFrame(TCanvas& canvas);
-  RECT FallbackClientBounds() const;
-  RECT FallbackButtonRect(TTeBorderIcon icon) const;
-  TteWindowHitTest FallbackHitTest(int x, int y);
   // What lies under the client area: for tests and the background painter.
   void PaintBackground(HDC dc, const RECT* requested);
-  TWindowSurroundings Surroundings() const;
-  // Keeps what Surroundings() finds for the length of a scope: one message
-  // asks for both size limits and the machine's facts, and each asking
-  // would look at every monitor again.
-  class THeldSurroundings {
-   public:
-    explicit THeldSurroundings(const TTeDefaultForm& form);
-    ~THeldSurroundings();
-    THeldSurroundings(const THeldSurroundings&) = delete;
-    THeldSurroundings& operator=(const THeldSurroundings&) = delete;
-
-   private:
-    const TTeDefaultForm& form_;
-    bool outer_;  // an enclosing scope holds them already
-  };
   // The bitmap the shared and double buffers paint into, at least width x
   // height; a double buffer goes into temporary.
   TteBitmap* FrameBuffer(std::unique_ptr<TteBitmap>& temporary, int width, int height);
@@ -226,53 +236,52 @@ class TTeDefaultForm : public TTeHook {
   static constexpr UINT_PTR kHotTimer = 0x7EF0;
   static constexpr UINT kHotTimerInterval = 400;  // ms
 
-  void WMNCCalcSize(TWMNCCalcSize& m);
-  void WMNCPaint(TWMNCPaint& m);
-  void WMNCActivate(TWMNCActivate& m);
-  void WMNCHitTest(TWMNCHitTest& m);
-  void WMNCButtonDown(TWMNCMouse& m);
-  void WMNCButtonUp(TWMNCMouse& m);
-  void WMNCButtonDblClk(TWMNCMouse& m);
-  void WMNCMouseMove(TWMNCMouse& m);
+  bool WMNCCalcSize(TWMNCCalcSize& m);
+  bool WMNCPaint(TWMNCPaint& m);
+  bool WMNCActivate(TWMNCActivate& m);
+  bool WMNCHitTest(TWMNCHitTest& m);
+  bool WMNCButtonDown(TWMNCMouse& m);
+  bool WMNCButtonUp(TWMNCMouse& m);
+  bool WMNCButtonDblClk(TWMNCMouse& m);
+  bool WMNCMouseMove(TWMNCMouse& m);
   void WMMouseMove(TWMMouse& m);
-  void WMLButtonUp(TWMMouse& m);
+  bool WMLButtonUp(TWMMouse& m);
   void WMCaptureChanged(TWMCaptureChanged& m);
   void WMSetText(TWMSetText& m);
   void WMActivate(TWMActivate& m);
-  void WMEnterMenuLoop(TWMMenuLoop& m);
+  bool WMEnterMenuLoop(TWMMenuLoop& m);
   void WMPaint(TWMPaint& m);
-  void WMEraseBkgnd(TWMEraseBkgnd& m);
+  bool WMEraseBkgnd(TWMEraseBkgnd& m);
   void WMWindowPosChanging(TWMWindowPos& m);
-  void WMThemeChanged(TWMNoParams& m);
-  void WMUpdateNonClientArea(TWMUpdateNonClientArea& m);
-  void WMTimer(TWMTimer& m);
-  void CMPaintToBitmap(TCMPaintToBitmap& m);
-  void WMSysCommand(TWMSysCommand& m);
-  void WMStartAction(TWMWindowAction& m);
-  void WMGetMinMaxInfo(TWMGetMinMaxInfo& m);
+  bool WMThemeChanged(TWMNoParams& m);
+  bool WMUpdateNonClientArea(TWMUpdateNonClientArea& m);
+  bool WMTimer(TWMTimer& m);
+  bool CMPaintToBitmap(TCMPaintToBitmap& m);
+  bool WMSysCommand(TWMSysCommand& m);
+  bool WMStartAction(TWMStartAction& m);
+  bool WMMaximizeWindow(TWMMaximizeWindow& m);
+  bool WMGetMinMaxInfo(TWMGetMinMaxInfo& m);
 
-  struct AfterEntry {
-    UINT Msg;
-    void (TTeDefaultForm::*Handler)(TMessage& message);
-  };
-  using AfterTable = std::vector<AfterEntry>;
-  static const AfterTable& AfterMessages();
-  void AfterTextOrIcon(TMessage& message);
-  void AfterSysCommand(TMessage& message);
+  // Once the form's own window procedure has seen the message.
+  void TextSet(TWMSetText& m);
+  void IconSet(TWMSetIcon& m);
+  void SysCommandDone(TWMSysCommand& m);
 
   // Window coordinates of a screen point, and of a client point.
   POINT ToWindow(POINT screen) const;
   POINT ClientToWindow(POINT client) const;
   // Whether a windowless control of the form lies at a window point.
   bool WindowlessControlAt(POINT window) const;
-  // The hot code follows the mouse; the frame repaints when it changes.
-  void SetHot(TteWindowHitTest hot);
   void ReadFallbackMetrics();
+  // Lays the frame out again, keeping the given client size or else the
+  // one it has, and repaints it all.
+  void Relayout(std::optional<SIZE> keep);
+  // Paints the frame from its picture, or straight, now.
+  void PaintFrameNow();
 
   TTeBorderIcons border_icons_ = kDefaultBorderIcons;
   TTeBorderStyle border_style_ = kbsStandard;
   TTeFormPerformance performance_ = ksfpNoBuffer;
-  TTeWindowState window_state_ = kwsNormal;
   bool disabled_nc_area_ = false;
   bool minimize_application_ = true;
   bool system_menu_link_merge_ = false;
@@ -281,7 +290,6 @@ class TTeDefaultForm : public TTeHook {
   TTeGravitation gravitation_;
   TTeFormOptions options_;
   bool stay_on_top_ = false;
-  friend class TFormWindowManager;
   std::unique_ptr<TFormWindowManager> window_manager_;
 
   TCanvas window_canvas_;
@@ -300,31 +308,8 @@ class TTeDefaultForm : public TTeHook {
   // The window size ChangeSize last made the region for.
   std::optional<std::pair<int, int>> region_size_;
   tk::Icon small_icon_;
-  // Everything the frame's picture depends on, besides the theme.
-  struct TFrameLook {
-    int Width, Height;
-    bool Active;
-    TteWindowHitTest Pressed, Hot;
-    bool LeftPress;
-    TTeWindowState State;
-    TTeBorderIcons Icons;
-    TTeBorderStyle Style;
-    bool DisabledNCArea;
-    std::wstring Caption;
-    HICON Icon;
-    friend bool operator==(const TFrameLook&, const TFrameLook&) = default;
-  };
   TFrameLook CurrentLook(bool active);
-  TteBitmap frame_image_;
-  std::optional<TFrameLook> frame_look_;
-  // And the client background's, besides the theme.
-  struct TClientLook {
-    LONG Width, Height;
-    TColor Color;
-    friend bool operator==(const TClientLook&, const TClientLook&) = default;
-  };
-  TteBitmap client_image_;
-  std::optional<TClientLook> client_look_;
+  TFramePicture picture_;
   struct TMeasuredBounds {
     int Width, Height;
     RECT Bounds;
@@ -334,7 +319,7 @@ class TTeDefaultForm : public TTeHook {
   bool background_clip_ = false;
   RECT background_rect_{};
   // The frame of the look without a theme.
-  int frame_width_ = 4, caption_height_ = 19, small_caption_height_ = 15;
+  TFallbackGeometry fallback_;
 };
 
 class TTeForm : public TTeDefaultForm {

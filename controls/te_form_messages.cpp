@@ -1,12 +1,12 @@
 // The skinned form's handlers of its window's messages. Those of the
-// before-pass that call MessageHandled keep the message from the form's
-// own window procedure; the after-pass runs once the form has seen one.
+// before phase that return true keep the message from the form's own
+// window procedure; the after phase runs once the form has seen one.
 #include <algorithm>
 
-#include "controls/dc_scopes.h"
 #include "controls/form_window_manager.h"
 #include "controls/te_form.h"
 #include "controls/window_messages.h"
+#include "toolkit/win/canvas.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/win_rect.h"
 
@@ -28,45 +28,39 @@ const MessageTable& TTeDefaultForm::Messages() {
       On<WM_UPDATENONCLIENTAREA, &TTeDefaultForm::WMUpdateNonClientArea>(),
       On<WM_TIMER, &TTeDefaultForm::WMTimer>(), On<CM_PAINTTOBITMAP, &TTeDefaultForm::CMPaintToBitmap>(),
       On<WM_SYSCOMMAND, &TTeDefaultForm::WMSysCommand>(), On<WM_STARTACTION, &TTeDefaultForm::WMStartAction>(),
-      On<WM_MAXIMIZEWINDOW, &TTeDefaultForm::WMStartAction>(),
-      On<WM_GETMINMAXINFO, &TTeDefaultForm::WMGetMinMaxInfo>());
+      On<WM_MAXIMIZEWINDOW, &TTeDefaultForm::WMMaximizeWindow>(),
+      On<WM_GETMINMAXINFO, &TTeDefaultForm::WMGetMinMaxInfo>(),
+      // Once the form's own window procedure has seen the message:
+      After<WM_SETTEXT, &TTeDefaultForm::TextSet>(), After<WM_SETICON, &TTeDefaultForm::IconSet>(),
+      After<WM_SYSCOMMAND, &TTeDefaultForm::SysCommandDone>());
   return table;
 }
 
-// What the form does once its own window procedure has seen a message.
-const TTeDefaultForm::AfterTable& TTeDefaultForm::AfterMessages() {
-  static const AfterTable table{{WM_SETTEXT, &TTeDefaultForm::AfterTextOrIcon},
-                                {WM_SETICON, &TTeDefaultForm::AfterTextOrIcon},
-                                {WM_SYSCOMMAND, &TTeDefaultForm::AfterSysCommand}};
-  return table;
-}
-
-void TTeDefaultForm::DoAfterMessage(TMessage& message, bool& handled) {
-  TTeHook::DoAfterMessage(message, handled);
-  for (const AfterEntry& entry : AfterMessages())
-    if (entry.Msg == message.Msg) (this->*entry.Handler)(message);
-}
-
-void TTeDefaultForm::AfterTextOrIcon(TMessage& message) {
-  if (message.Msg == WM_SETICON) GetIcon();
-  if (message.Msg == WM_SETTEXT && caption_removed_) {
+// The caption text or the icon changed: the skinned frame shows the new
+// one. A text change had the caption style taken away (WMSetText).
+void TTeDefaultForm::TextSet(TWMSetText&) {
+  if (caption_removed_) {
     caption_removed_ = false;
     SetWindowLongPtrW(GetHandle(), GWL_STYLE, GetWindowLongPtrW(GetHandle(), GWL_STYLE) | WS_CAPTION);
   }
-  UpdateNonClientArea();
+  FrameChanged(TFrameChange::Look);
 }
 
-void TTeDefaultForm::AfterSysCommand(TMessage& message) {
-  if ((message.WParam & 0xFFF0u) == SC_CONTEXTHELP) UpdateNonClientArea();
+void TTeDefaultForm::IconSet(TWMSetIcon&) {
+  GetIcon();
+  FrameChanged(TFrameChange::Look);
+}
+
+void TTeDefaultForm::SysCommandDone(TWMSysCommand& m) {
+  if (m.CmdType == SC_CONTEXTHELP) FrameChanged(TFrameChange::Look);
   // The system has shown the window again; the form puts it where its
   // state says.
-  if ((message.WParam & 0xFFF0u) == SC_RESTORE) window_manager_->SystemRestored();
+  if (m.CmdType == SC_RESTORE) window_manager_->SystemRestored();
 }
 
-void TTeDefaultForm::WMNCCalcSize(TWMNCCalcSize& m) {
-  MessageHandled();
+bool TTeDefaultForm::WMNCCalcSize(TWMNCCalcSize& m) {
   m.SetResult(0);
-  if (!m.CalcValidRects) return;
+  if (!m.CalcValidRects) return true;
   RECT& r = *m.Rect;
   // Before any size was accepted the frame is measured at the proposed one.
   if (width_ <= 0 || height_ <= 0) {
@@ -81,32 +75,33 @@ void TTeDefaultForm::WMNCCalcSize(TWMNCCalcSize& m) {
   if (r.right < r.left) r.right = r.left;
   if (r.bottom < r.top) r.bottom = r.top;
   m.Params->rgrc[1] = r;
+  return true;
 }
 
-void TTeDefaultForm::WMNCPaint(TWMNCPaint& m) {
-  MessageHandled();
-  UpdateNonClientArea();
+bool TTeDefaultForm::WMNCPaint(TWMNCPaint& m) {
+  FrameChanged(TFrameChange::Look);
   m.SetResult(0);
+  return true;
 }
 
-void TTeDefaultForm::WMNCActivate(TWMNCActivate& m) {
-  MessageHandled();
+bool TTeDefaultForm::WMNCActivate(TWMNCActivate& m) {
   active_look_ = m.Active;
   window_manager_->FirstActivation();
-  UpdateNonClientArea();
+  FrameChanged(TFrameChange::Look);
   const bool owned = GetWindowLongPtrW(GetHandle(), GWLP_HWNDPARENT) != 0;
   m.SetAllowed(!m.Active || !owned);
+  return true;
 }
 
-void TTeDefaultForm::WMNCHitTest(TWMNCHitTest& m) {
-  MessageHandled();
+bool TTeDefaultForm::WMNCHitTest(TWMNCHitTest& m) {
   const POINT p = ToWindow(m.Pos);
   int code = SystemHitTest(GetHitTest(p.x, p.y),
                            {.Moveable = dragging_.Moveable,
                             .Sizeable = dragging_.Sizeable,
-                            .Maximized = window_state_ == kwsMaximized});
+                            .Maximized = WindowState() == kwsMaximized});
   if (disabled_nc_area_ && code == HTCLIENT && !WindowlessControlAt(p)) code = HTCAPTION;
   m.SetHitTest(code);
+  return true;
 }
 
 bool TTeDefaultForm::WindowlessControlAt(POINT window) const {
@@ -122,35 +117,35 @@ bool TTeDefaultForm::WindowlessControlAt(POINT window) const {
   return false;
 }
 
-void TTeDefaultForm::WMNCButtonDown(TWMNCMouse& m) {
+bool TTeDefaultForm::WMNCButtonDown(TWMNCMouse& m) {
   const POINT p = ToWindow(m.Pos);
   const bool left = m.Msg() == WM_NCLBUTTONDOWN;
-  MessageHandled();
   if (!active_look_) SetFocus(GetHandle());
   NCMouseDown(left, false, p.x, p.y);
   m.SetResult(0);
+  return true;
 }
 
-void TTeDefaultForm::WMNCButtonUp(TWMNCMouse& m) {
-  MessageHandled();
+bool TTeDefaultForm::WMNCButtonUp(TWMNCMouse& m) {
   const POINT p = ToWindow(m.Pos);
   NCMouseUp(m.Msg() == WM_NCLBUTTONUP, false, p.x, p.y);
   m.SetResult(0);
+  return true;
 }
 
-void TTeDefaultForm::WMNCButtonDblClk(TWMNCMouse& m) {
-  MessageHandled();
+bool TTeDefaultForm::WMNCButtonDblClk(TWMNCMouse& m) {
   const POINT p = ToWindow(m.Pos);
   NCMouseDown(true, true, p.x, p.y);
   NCMouseUp(true, true, p.x, p.y);
   m.SetResult(1);
+  return true;
 }
 
-void TTeDefaultForm::WMNCMouseMove(TWMNCMouse& m) {
-  MessageHandled();
+bool TTeDefaultForm::WMNCMouseMove(TWMNCMouse& m) {
   const POINT p = ToWindow(m.Pos);
   NCMouseMove(p.x, p.y);
   m.SetResult(0);
+  return true;
 }
 
 POINT TTeDefaultForm::ClientToWindow(POINT client) const {
@@ -168,11 +163,11 @@ void TTeDefaultForm::WMMouseMove(TWMMouse& m) {
   }
 }
 
-void TTeDefaultForm::WMLButtonUp(TWMMouse& m) {
-  if (!left_press_) return;
-  MessageHandled();
+bool TTeDefaultForm::WMLButtonUp(TWMMouse& m) {
+  if (!left_press_) return false;
   const POINT p = ClientToWindow(m.Pos);
   NCMouseUp(true, false, p.x, p.y);
+  return true;
 }
 
 // Capture taken away in the middle of a press (another window, a menu):
@@ -182,17 +177,17 @@ void TTeDefaultForm::WMCaptureChanged(TWMCaptureChanged& m) {
   window_manager_->DragCancelled();
   left_press_ = false;
   pressed_ = kwhtClient;
-  UpdateNonClientArea();
+  FrameChanged(TFrameChange::Look);
 }
 
 void TTeDefaultForm::WMActivate(TWMActivate& m) {
   if (m.Active == WA_INACTIVE && m.Minimized) window_manager_->SystemMinimized();
-  UpdateNonClientArea();
+  FrameChanged(TFrameChange::Look);
 }
 
-void TTeDefaultForm::WMEnterMenuLoop(TWMMenuLoop&) {
-  MessageHandled();
-  UpdateNonClientArea();
+bool TTeDefaultForm::WMEnterMenuLoop(TWMMenuLoop&) {
+  FrameChanged(TFrameChange::Look);
+  return true;
 }
 
 void TTeDefaultForm::WMPaint(TWMPaint&) {
@@ -203,21 +198,21 @@ void TTeDefaultForm::WMPaint(TWMPaint&) {
   }
 }
 
-void TTeDefaultForm::WMEraseBkgnd(TWMEraseBkgnd& m) {
-  MessageHandled();
+bool TTeDefaultForm::WMEraseBkgnd(TWMEraseBkgnd& m) {
   m.SetErased(true);
-  if (!drawing_enabled_) return;
+  if (!drawing_enabled_) return true;
   HDC dc = m.DC;
   const bool ownDC = dc == nullptr;
   if (ownDC) dc = GetDC(GetHandle());
-  if (dc == nullptr) return;
+  if (dc == nullptr) return true;
   if (disabled_nc_area_ && !background_clip_) {
-    const TBorrowedCanvas borrowed(window_canvas_, dc);
+    const tk::BorrowedCanvas borrowed(window_canvas_, dc);
     PaintNonClientArea(window_canvas_);
   } else {
     PaintBackground(dc, background_clip_ ? &background_rect_ : nullptr);
   }
   if (ownDC) ReleaseDC(GetHandle(), dc);
+  return true;
 }
 
 // The system paints its own caption when the text changes: without the
@@ -240,7 +235,7 @@ void TTeDefaultForm::WMWindowPosChanging(TWMWindowPos& m) {
     const TWindowSize most = GetMaxTrackSize();
     if (most.Width > 0) wp.cx = std::min(wp.cx, most.Width);
     if (most.Height > 0) wp.cy = std::min(wp.cy, most.Height);
-    if (window_state_ != kwsRollup && window_state_ != kwsMinimized) {
+    if (WindowState() != kwsRollup && WindowState() != kwsMinimized) {
       const TWindowSize least = GetMinTrackSize();
       wp.cx = std::max(wp.cx, least.Width);
       wp.cy = std::max(wp.cy, least.Height);
@@ -252,38 +247,38 @@ void TTeDefaultForm::WMWindowPosChanging(TWMWindowPos& m) {
       accepted = true;
     }
   }
-  if (wp.flags & SWP_FRAMECHANGED) UpdateNonClientArea();
+  if (wp.flags & SWP_FRAMECHANGED) FrameChanged(TFrameChange::Look);
   if (accepted) ChangeSize();
 }
 
-void TTeDefaultForm::WMThemeChanged(TWMNoParams& m) {
-  MessageHandled();
+bool TTeDefaultForm::WMThemeChanged(TWMNoParams& m) {
   ReadFallbackMetrics();
   ForgetImages();
   m.SetResult(0);
+  return true;
 }
 
-void TTeDefaultForm::WMUpdateNonClientArea(TWMUpdateNonClientArea& m) {
-  MessageHandled();
-  if (m.Code == 13)
+bool TTeDefaultForm::WMUpdateNonClientArea(TWMUpdateNonClientArea& m) {
+  if (m.RestoreCaptionStyle)
     SetWindowLongPtrW(GetHandle(), GWL_STYLE, GetWindowLongPtrW(GetHandle(), GWL_STYLE) | WS_CAPTION);
-  UpdateNonClientArea();
+  FrameChanged(TFrameChange::Look);
+  return true;
 }
 
-void TTeDefaultForm::WMTimer(TWMTimer& m) {
-  if (m.TimerID != kHotTimer) return;
-  MessageHandled();
-  if (!IsCaptionButtonHit(hot_) || Loading()) return;
+bool TTeDefaultForm::WMTimer(TWMTimer& m) {
+  if (m.TimerID != kHotTimer) return false;
+  if (!IsCaptionButtonHit(hot_) || Loading()) return true;
   POINT cursor{};
   GetCursorPos(&cursor);
   const POINT p = ToWindow(cursor);
   SetHot(GetHitTest(p.x, p.y));
+  return true;
 }
 
-void TTeDefaultForm::CMPaintToBitmap(TCMPaintToBitmap& m) {
-  MessageHandled();
+bool TTeDefaultForm::CMPaintToBitmap(TCMPaintToBitmap& m) {
   m.SetResult(0);
-  if (m.DC == nullptr) return;
+  if (m.DC == nullptr) return true;
   PaintWindowInto(m.DC, m.Offset);
   m.SetResult(1);
+  return true;
 }

@@ -3,10 +3,11 @@
 // theme, and the whole window into a DC of the caller's.
 #include <algorithm>
 
-#include "controls/dc_scopes.h"
 #include "controls/shared_buffer.h"
 #include "controls/te_form.h"
+#include "toolkit/win/canvas.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/handles.h"
 
 namespace {
 
@@ -22,22 +23,6 @@ void CopyFrameStrips(HDC to, HDC from, const RECT& client, int width, int height
   }
 }
 
-// A window DC for the length of a scope.
-class FrameDC {
- public:
-  FrameDC(HWND wnd, bool clientOnly) : wnd_(wnd), dc_(clientOnly ? GetDC(wnd) : GetWindowDC(wnd)) {}
-  ~FrameDC() {
-    if (dc_ != nullptr) ReleaseDC(wnd_, dc_);
-  }
-  FrameDC(const FrameDC&) = delete;
-  FrameDC& operator=(const FrameDC&) = delete;
-  HDC get() const { return dc_; }
-
- private:
-  HWND wnd_;
-  HDC dc_;
-};
-
 }  // namespace
 
 TteBitmap* TTeDefaultForm::FrameBuffer(std::unique_ptr<TteBitmap>& temporary, int width, int height) {
@@ -49,43 +34,41 @@ TteBitmap* TTeDefaultForm::FrameBuffer(std::unique_ptr<TteBitmap>& temporary, in
 
 // --- the images kept between paints ---------------------------------------------
 
-TTeDefaultForm::TFrameLook TTeDefaultForm::CurrentLook(bool active) {
-  return {width_,        height_,      active,       pressed_,           hot_,
-          left_press_,   window_state_, border_icons_, border_style_,     disabled_nc_area_,
-          GetCaption(),  GetIconFast()};
+TFrameLook TTeDefaultForm::CurrentLook(bool active) {
+  return {.Width = width_,
+          .Height = height_,
+          .Active = active,
+          .Pressed = pressed_,
+          .Hot = hot_,
+          .LeftPress = left_press_,
+          .Dragging = IsDragging(),
+          .State = WindowState(),
+          .Icons = border_icons_,
+          .Style = border_style_,
+          .DisabledNCArea = disabled_nc_area_,
+          .Caption = GetCaption(),
+          .Icon = GetIconFast()};
 }
 
 const TteBitmap& TTeDefaultForm::FrameImage(bool active) {
-  TFrameLook look = CurrentLook(active);
-  if (!frame_look_ || !(*frame_look_ == look)) {
-    if (frame_image_.Width() != width_ || frame_image_.Height() != height_) frame_image_.SetSize(width_, height_);
-    frame_image_.Clear(0);
+  return picture_.Frame(CurrentLook(active), [&](TCanvas& canvas) {
     const bool wasActive = std::exchange(active_look_, active);
-    PaintNonClientArea(frame_image_.GetCanvas());
+    PaintNonClientArea(canvas);
     active_look_ = wasActive;
-    frame_look_ = std::move(look);
-  }
-  return frame_image_;
+  });
 }
 
 const TteBitmap& TTeDefaultForm::ClientImage() {
   const RECT client = ClientBounds();
   const auto* form = dynamic_cast<const TCustomForm*>(Owner());
-  const TClientLook look{client.right - client.left, client.bottom - client.top,
-                         form != nullptr ? form->Color() : clBtnFace};
-  if (!client_look_ || !(*client_look_ == look)) {
-    if (client_image_.Width() != look.Width || client_image_.Height() != look.Height)
-      client_image_.SetSize(look.Width, look.Height);
-    client_image_.Clear(0);
-    PaintClientArea(client_image_.GetCanvas());
-    client_look_ = look;
-  }
-  return client_image_;
+  const TClientLook look{.Width = static_cast<int>(client.right - client.left),
+                         .Height = static_cast<int>(client.bottom - client.top),
+                         .Color = form != nullptr ? form->Color() : clBtnFace};
+  return picture_.Client(look, [&](TCanvas& canvas) { PaintClientArea(canvas); });
 }
 
 void TTeDefaultForm::ForgetImages() {
-  frame_look_.reset();
-  client_look_.reset();
+  picture_.Forget();
   client_bounds_.reset();
 }
 
@@ -95,7 +78,7 @@ RECT TTeDefaultForm::ClientBounds() {
   return client_bounds_->Bounds;
 }
 
-void TTeDefaultForm::UpdateNonClientArea() {
+void TTeDefaultForm::PaintFrameNow() {
   if (!HasWindow() || width_ <= 0 || height_ <= 0) return;
   const RECT client = ClientBounds();
   // No frame to paint.
@@ -107,20 +90,20 @@ void TTeDefaultForm::UpdateNonClientArea() {
   if (!drawing_enabled_) return;
   if (KeepsImages()) {
     const TteBitmap& image = FrameImage(active_look_);
-    const FrameDC dc(GetHandle(), disabled_nc_area_);
+    const tk::WindowDC dc(GetHandle(), disabled_nc_area_ ? tk::WindowDC::Client : tk::WindowDC::Whole);
     if (dc.get() != nullptr) CopyFrameStrips(dc.get(), image.DC(), client, width_, height_);
     return;
   }
   std::unique_ptr<TteBitmap> temporary;
   TteBitmap* buffer = FrameBuffer(temporary, width_, height_);
   {
-    const TSavedDC saved(buffer->DC());
+    const tk::SavedDC saved(buffer->DC());
     ExcludeClipRect(buffer->DC(), client.left, client.top, client.right, client.bottom);
-    TCanvas canvas(buffer->DC());
+    TCanvas canvas;
+    const tk::BorrowedCanvas borrowed(canvas, buffer->DC());
     PaintNonClientArea(canvas);
-    canvas.SetHandle(nullptr);
   }
-  const FrameDC dc(GetHandle(), disabled_nc_area_);
+  const tk::WindowDC dc(GetHandle(), disabled_nc_area_ ? tk::WindowDC::Client : tk::WindowDC::Whole);
   if (dc.get() != nullptr) CopyFrameStrips(dc.get(), buffer->DC(), client, width_, height_);
 }
 
@@ -136,8 +119,9 @@ void TTeDefaultForm::PaintFallbackFrame(TCanvas& canvas) {
   RECT frame = window;
   FillRect(dc, &frame, face);
   DrawEdge(dc, &frame, EDGE_RAISED, BF_RECT);
-  if (client.top > frame_width_) {
-    RECT caption{client.left, frame_width_, client.right, client.top - 1};
+  const int frameWidth = fallback_.Metrics().FrameWidth;
+  if (client.top > frameWidth) {
+    RECT caption{client.left, frameWidth, client.right, client.top - 1};
     UINT flags = DC_TEXT | DC_GRADIENT | (active_look_ ? DC_ACTIVE : 0u);
     if (border_style_ == kbsToolWindow) flags |= DC_SMALLCAP;
     if (border_icons_.Contains(kbiSystemMenu)) flags |= DC_ICON;
@@ -153,8 +137,8 @@ void TTeDefaultForm::PaintFallbackFrame(TCanvas& canvas) {
   };
   const Glyph glyphs[] = {
       {kbiClose, DFCS_CAPTIONCLOSE},
-      {kbiMaximize, window_state_ == kwsMaximized ? UINT{DFCS_CAPTIONRESTORE} : UINT{DFCS_CAPTIONMAX}},
-      {kbiMinimize, window_state_ == kwsMinimized ? UINT{DFCS_CAPTIONRESTORE} : UINT{DFCS_CAPTIONMIN}},
+      {kbiMaximize, WindowState() == kwsMaximized ? UINT{DFCS_CAPTIONRESTORE} : UINT{DFCS_CAPTIONMAX}},
+      {kbiMinimize, WindowState() == kwsMinimized ? UINT{DFCS_CAPTIONRESTORE} : UINT{DFCS_CAPTIONMIN}},
       {kbiHelp, DFCS_CAPTIONHELP},
       {kbiRollup, DFCS_BUTTONPUSH},
       {kbiTray, DFCS_BUTTONPUSH},
@@ -162,7 +146,7 @@ void TTeDefaultForm::PaintFallbackFrame(TCanvas& canvas) {
   for (const Glyph& g : glyphs) {
     RECT r = GetCaptionButtonRect(g.icon);
     if (IsRectEmpty(&r)) continue;
-    const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(g.icon, window_state_);
+    const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(g.icon, WindowState());
     const TteWindowButtonDrawState state = cls ? ButtonDrawState(WindowButtonToHitTest(*cls)) : kwbdsNormal;
     UINT flags = g.state;
     if (state == kwbdsPressed) flags |= DFCS_PUSHED;
@@ -190,7 +174,7 @@ void TTeDefaultForm::PaintBackground(HDC dc, const RECT* requested) {
   if (OnPaint && !Loading()) {
     std::unique_ptr<TteBitmap> temporary;
     TteBitmap* buffer = KeepsImages() ? nullptr : FrameBuffer(temporary, w, h);
-    const TBorrowedCanvas borrowed(window_canvas_, buffer != nullptr ? buffer->DC() : dc);
+    const tk::BorrowedCanvas borrowed(window_canvas_, buffer != nullptr ? buffer->DC() : dc);
     OnPaint(this);
     if (buffer != nullptr)
       BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, buffer->DC(), r.left, r.top, SRCCOPY);
@@ -204,10 +188,10 @@ void TTeDefaultForm::PaintWindowInto(HDC dc, POINT offset) {
   if (width_ <= 0 || height_ <= 0) return;
   const RECT client = ClientBounds();
   const TteBitmap& frame = FrameImage(true);
-  const TSavedDC saved(dc);
+  const tk::SavedDC saved(dc);
   OffsetWindowOrgEx(dc, -offset.x, -offset.y, nullptr);
   {
-    const TSavedDC clipped(dc);
+    const tk::SavedDC clipped(dc);
     ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
     BitBlt(dc, 0, 0, width_, height_, frame.DC(), 0, 0, SRCCOPY);
   }

@@ -4,11 +4,12 @@
 
 #include "bitmap/rect_ops.h"
 #include "bitmap/te_bitmap.h"
-#include "controls/dc_scopes.h"
+#include "controls/theme_frame_geometry.h"
 #include "theme/theme.h"
 #include "theme/theme_link.h"
 #include "theme/theme_manager.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/handles.h"
 #include "toolkit/win/win_rect.h"
 
 namespace {
@@ -28,20 +29,20 @@ void TTeForm::SetThemeLink(TteCustomThemeLink* link) {
   if (theme_link_ != nullptr) RemoveFreeNotification(theme_link_);
   theme_link_ = link;
   if (theme_link_ != nullptr) FreeNotification(theme_link_);
-  Update();
+  FrameChanged(TFrameChange::Layout);
 }
 
 void TTeForm::SetThemeObject(const std::string& name) {
   if (name == theme_object_) return;
   theme_object_ = name;
-  Update();
+  FrameChanged(TFrameChange::Layout);
 }
 
 void TTeForm::Notification(TComponent* component, TOperation operation) {
   TTeDefaultForm::Notification(component, operation);
   if (operation == opRemove && component == theme_link_) {
     theme_link_ = nullptr;
-    Update();
+    FrameChanged(TFrameChange::Layout);
   }
 }
 
@@ -60,33 +61,27 @@ void TTeForm::SNMThemeMessage(TSNMThemeMessage& m) {
   switch (m.Code) {
     case SMP_CHANGETHEME:
     case SMP_APPLYTHEME:
-    case SMP_REMOVETHEME: Update(); break;
-    case SMP_REPAINT:
-      ForgetImages();
-      UpdateNonClientArea();
-      InvalidateNow();
-      break;
+    case SMP_REMOVETHEME: FrameChanged(TFrameChange::Layout); break;
+    case SMP_REPAINT: FrameChanged(TFrameChange::Picture); break;
     default: break;
   }
 }
 
 void TTeForm::SNMLinkChanged(TSNMLinkChanged& m) {
-  if (m.Link != nullptr && m.Link == theme_link_) Update();
+  if (m.Link != nullptr && m.Link == theme_link_) FrameChanged(TFrameChange::Layout);
 }
 
 RECT TTeForm::GetClientBounds() {
   if (DisabledNCArea()) return TTeDefaultForm::GetClientBounds();
   TteTheme* theme = FrameTheme();
   if (theme == nullptr) return TTeDefaultForm::GetClientBounds();
-  return ToRECT(theme->WindowGetClientRect(Subclass(), ToTRect(WindowRect()), theme_object_));
+  return ToRECT(TFrameModel(FrameFacts(), TThemeFrameGeometry(*theme, theme_object_)).ClientBounds());
 }
 
 RECT TTeForm::GetCaptionButtonRect(TTeBorderIcon icon) {
   TteTheme* theme = FrameTheme();
   if (theme == nullptr) return TTeDefaultForm::GetCaptionButtonRect(icon);
-  const std::optional<TteWindowButtonClass> cls = CaptionButtonClass(icon, WindowState());
-  if (!cls || !BorderIcons().Contains(icon)) return {};
-  return ToRECT(theme->WindowGetButtonRect(Subclass(), WindowInfoRecord(), *cls, theme_object_));
+  return ToRECT(TFrameModel(FrameFacts(), TThemeFrameGeometry(*theme, theme_object_)).CaptionButtonRect(icon));
 }
 
 tk::Region TTeForm::GetRegion() {
@@ -98,9 +93,7 @@ tk::Region TTeForm::GetRegion() {
 TteWindowHitTest TTeForm::GetHitTest(int x, int y) {
   TteTheme* theme = FrameTheme();
   if (theme == nullptr) return TTeDefaultForm::GetHitTest(x, y);
-  // The form shows no gripper and no status bar of the library, which would
-  // turn a client answer into a size grip.
-  return theme->WindowGetHitTest(Subclass(), WindowInfoRecord(), x, y, theme_object_);
+  return TFrameModel(FrameFacts(), TThemeFrameGeometry(*theme, theme_object_)).HitTest({x, y});
 }
 
 void TTeForm::PaintClientArea(TCanvas& canvas) {
@@ -155,7 +148,7 @@ void TTeForm::PaintNonClientArea(TCanvas& canvas) {
   PaintCaptionButtons(target, *theme, info);
   if (!straight) return;
   {
-    const TSavedDC saved(canvas.Handle());
+    const tk::SavedDC saved(canvas.Handle());
     ExcludeClipRect(canvas.Handle(), 0, 0, window.right, stripHeight);
     theme->WindowDraw(Subclass(), canvas, info, theme_object_);
   }

@@ -15,6 +15,8 @@ void TTeDefaultForm::MinToTray() { window_manager_->Perform(TWindowAction::MinTo
 void TTeDefaultForm::Help() { window_manager_->Perform(TWindowAction::Help); }
 void TTeDefaultForm::SysMenu() { window_manager_->Perform(TWindowAction::SysMenu); }
 
+TTeWindowState TTeDefaultForm::WindowState() const { return window_manager_->Machine().State(); }
+
 void TTeDefaultForm::SetWindowState(TTeWindowState value) { window_manager_->SetWindowState(value, Loading()); }
 
 TTeWindowState TTeDefaultForm::PreviousState() const { return window_manager_->Machine().Previous(); }
@@ -52,44 +54,41 @@ RECT TTeDefaultForm::ApplyGravitation(const RECT& rect) {
 // the skinned system menu stands in for the first, and the commands that
 // would start the others do nothing (the form moves and sizes itself with
 // the mouse).
-void TTeDefaultForm::WMSysCommand(TWMSysCommand& m) {
+bool TTeDefaultForm::WMSysCommand(TWMSysCommand& m) {
   switch (m.CmdType) {
     case SC_KEYMENU:
     case SC_MOUSEMENU:
-      MessageHandled();
       SysMenu();
       m.SetResult(0);
-      break;
+      return true;
     case SC_MOVE:
-    case SC_SIZE:
-      MessageHandled();
-      m.SetResult(0);
-      break;
+    case SC_SIZE: m.SetResult(0); return true;
     case SC_MAXIMIZE:
-      MessageHandled();
       Maximize();
       m.SetResult(0);
-      break;
+      return true;
     case SC_MINIMIZE:
       // The form takes the state; the system then minimizes the window.
       window_manager_->SystemMinimized();
-      break;
-    default: break;
+      return false;
+    default: return false;
   }
 }
 
-void TTeDefaultForm::WMStartAction(TWMWindowAction& m) {
-  MessageHandled();
-  if (m.Msg() == WM_MAXIMIZEWINDOW) {
-    Maximize();
-  } else {
-    window_manager_->StartAction(m.Action);
-  }
+bool TTeDefaultForm::WMStartAction(TWMStartAction& m) {
+  if (m.State) window_manager_->StartAction(*m.State);
   m.SetResult(0);
+  return true;
 }
 
-void TTeDefaultForm::WMGetMinMaxInfo(TWMGetMinMaxInfo& m) {
-  MessageHandled();
+bool TTeDefaultForm::WMMaximizeWindow(TWMMaximizeWindow& m) {
+  Maximize();
+  m.SetResult(0);
+  return true;
+}
+
+bool TTeDefaultForm::WMGetMinMaxInfo(TWMGetMinMaxInfo& m) {
   if (m.Info != nullptr) window_manager_->FillMinMaxInfo(*m.Info);
   m.SetResult(0);
+  return true;
 }

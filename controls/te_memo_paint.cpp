@@ -16,22 +16,6 @@ constexpr int kFrame = 2;
 constexpr int kCorner = 25;
 constexpr int kEditPart = 1;
 
-// The DC of a whole window, frame included, for the length of a scope.
-class TWindowFrameDC {
- public:
-  explicit TWindowFrameDC(HWND wnd) : wnd_(wnd), dc_(GetWindowDC(wnd)) {}
-  ~TWindowFrameDC() {
-    if (dc_ != nullptr) ReleaseDC(wnd_, dc_);
-  }
-  TWindowFrameDC(const TWindowFrameDC&) = delete;
-  TWindowFrameDC& operator=(const TWindowFrameDC&) = delete;
-  HDC get() const { return dc_; }
-
- private:
-  HWND wnd_;
-  HDC dc_;
-};
-
 // One-pixel edge: left and top in topLeft, right and bottom in bottomRight.
 void Edge(TCanvas& canvas, const RECT& r, TColor topLeft, TColor bottomRight) {
   canvas.Brush().SetStyle(bsSolid);
@@ -127,16 +111,19 @@ bool TTeMemo::ThemeCoversFrame() {
 // memo, drawn with the visual styles.)
 void TTeMemo::WMNCPaint(TWMNCPaint& m) {
   if (!ThemeCoversFrame()) DefaultHandler(m.Message);
-  const TWindowFrameDC dc(WindowHandle());
+  const tk::WindowDC dc(WindowHandle(), tk::WindowDC::Whole);
   if (dc.get() == nullptr) return;
   RECT window{};
   GetWindowRect(WindowHandle(), &window);
-  const RECT rect{0, 0, window.right - window.left, window.bottom - window.top};
+  RECT rect{0, 0, window.right - window.left, window.bottom - window.top};
+  // Without a frame the image's frame lies outside the window: only the
+  // scroll bars' strip shows it.
+  if (BorderStyle() == bsNone) InflateRect(&rect, kFrame, kFrame);
   ExcludeClipRect(dc.get(), rect.left + kFrame, rect.top + kFrame, rect.left + kFrame + ClientWidth(),
                   rect.top + kFrame + ClientHeight());
-  TCanvas canvas(dc.get());
+  TCanvas canvas;
+  const tk::BorrowedCanvas borrowed(canvas, dc.get());
   PaintBorder(canvas, rect);
-  canvas.SetHandle(nullptr);
   m.SetResult(0);
 }
 
@@ -149,9 +136,9 @@ void TTeMemo::WMEraseBkgnd(TWMEraseBkgnd& m) {
   if (m.DC == nullptr) return;
   const HWND wnd = WindowHandle();
   if (!painting_ && WindowFromDC(m.DC) == wnd && (validating_ || GetUpdateRect(wnd, nullptr, FALSE))) return;
-  TCanvas canvas(m.DC);
+  TCanvas canvas;
+  const tk::BorrowedCanvas borrowed(canvas, m.DC);
   PaintBuffer(canvas, {-kFrame, -kFrame, Width() + kFrame, Height() + kFrame});
-  canvas.SetHandle(nullptr);
 }
 
 // The system paints the text into the DC of a picture being composed. A

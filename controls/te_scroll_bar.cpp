@@ -1,6 +1,6 @@
 #include "controls/te_scroll_bar.h"
 
-#include "controls/dialog_messages.h"
+#include "toolkit/win/dialog_messages.h"
 #include "theme/theme_link.h"
 #include "theme/theme_manager.h"
 
@@ -116,8 +116,18 @@ void TTeScrollBar::MouseLeave() {
 const MessageTable& TTeScrollBar::Messages() {
   static const MessageTable table = MessageTable::Of<TTeScrollBar, TTeGraphicControl>(
       On<CM_ENABLEDCHANGED, &TTeScrollBar::CMEnabledChanged>(), On<WM_GETDLGCODE, &TTeScrollBar::WMGetDlgCode>(),
-      On<WM_CANCELMODE, &TTeScrollBar::WMCancelMode>());
+      On<WM_CANCELMODE, &TTeScrollBar::WMCancelMode>(), On<SNM_THEMEMESSAGE, &TTeScrollBar::SNMThemeMessage>(),
+      On<SNM_LINKCHANGED, &TTeScrollBar::SNMLinkChanged>());
   return table;
+}
+
+void TTeScrollBar::SNMThemeMessage(TSNMThemeMessage& m) {
+  if (m.Code == SMP_CHANGETHEME || m.Code == SMP_APPLYTHEME || m.Code == SMP_REMOVETHEME || m.Code == SMP_REPAINT)
+    Invalidate();
+}
+
+void TTeScrollBar::SNMLinkChanged(TSNMLinkChanged& m) {
+  if (m.Link != nullptr && m.Link == theme_link_) Invalidate();
 }
 
 void TTeScrollBar::CMEnabledChanged(TWMNoParams& m) {

@@ -99,6 +99,11 @@ class TTeScrollBar : public TTeGraphicControl {
   void CMEnabledChanged(TWMNoParams& m);
   void WMGetDlgCode(TWMGetDlgCode& m);
   void WMCancelMode(TWMNoParams& m);
+  // A new, applied, removed or repainted theme, or a new theme in its own
+  // link: the bar draws again (an in-place bar's too, whose range did not
+  // change).
+  void SNMThemeMessage(TSNMThemeMessage& m);
+  void SNMLinkChanged(TSNMLinkChanged& m);
 
   // TScrollBarHost, under names of their own: Change and Scroll are the
   // bar's overridable operations.

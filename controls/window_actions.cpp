@@ -77,16 +77,21 @@ std::vector<TWindowOp> TWindowStateMachine::Loaded(const TRect& bounds) {
   });
 }
 
-std::vector<TWindowOp> TWindowStateMachine::StartAction(int action, const TRect& bounds) {
+std::optional<TTeWindowState> StartActionState(std::uintmax_t number) {
+  if (number > kwsTray) return std::nullopt;
+  return static_cast<TTeWindowState>(number);
+}
+
+std::vector<TWindowOp> TWindowStateMachine::StartAction(TTeWindowState state, const TRect& bounds) {
   return Run(bounds, [&] {
     if (startingAction_) return;
     startingAction_ = true;
-    switch (action) {
-      case 1: Act(TWindowAction::Maximize); break;
-      case 2: Act(TWindowAction::Minimize); break;
-      case 3: Act(TWindowAction::Rollup); break;
-      case 4: Act(TWindowAction::MinToTray); break;
-      default: break;
+    switch (state) {
+      case kwsMaximized: Act(TWindowAction::Maximize); break;
+      case kwsMinimized: Act(TWindowAction::Minimize); break;
+      case kwsRollup: Act(TWindowAction::Rollup); break;
+      case kwsTray: Act(TWindowAction::MinToTray); break;
+      case kwsNormal: break;
     }
     startingAction_ = false;
   });
@@ -138,7 +143,7 @@ std::vector<TWindowOp> TWindowStateMachine::Closed(TCloseAction action, bool mai
       return;
     }
     switch (action) {
-      case caHide: Emit(TWindowOpKind::HideForm); break;
+      case caHide: Emit(TWindowOpKind::HideClosedForm); break;
       case caMinimize: Act(TWindowAction::Minimize); break;
       case caFree: Emit(TWindowOpKind::FreeForm); break;
       case caNone: break;

@@ -7,6 +7,7 @@
 // its own, so an action taken during an update holds the update up no
 // longer than the operations themselves take.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,14 @@ enum class TWindowOpKind : std::uint8_t {
   HideApplicationWindow,  // ShowWindow(SW_HIDE) on the application's window
   ShowApplicationWindow,  // ShowWindow(SW_RESTORE) and SetForegroundWindow on it
   HideForm,               // ShowWindow(SW_HIDE) on the form's window
+  HideClosedForm,         // the form's own Hide: closed, it is no longer shown to the program either
   ShowForm,               // ShowWindow(SW_RESTORE) and SetForegroundWindow on it
   AddTrayIcon,            // Shell_NotifyIcon(NIM_ADD) with the tip in Text
   RemoveTrayIcon,         // Shell_NotifyIcon(NIM_DELETE)
   ShowSystemMenu,
   ContextHelp,            // send the window WM_SYSCOMMAND SC_CONTEXTHELP
   DesignClose,            // at design time: the form's own Close
-  CancelModal,            // a modal form: ModalResult := mrCancel
+  CancelModal,            // a modal form: ModalResult := mrCancel (its loop then asks the form)
   QueryClose,             // CloseQuery, then the close handler; its action goes to Closed
   TerminateApplication,
   FreeForm,
@@ -94,6 +96,10 @@ TWindowAction FrameReleaseAction(bool left, bool doubleClick, TteWindowHitTest p
                                  TteWindowHitTest released, TTeBorderIcons icons,
                                  TTeWindowState state);
 
+// WM_STARTACTION carries the state to apply as its number: the state a
+// number stands for, none for a number that is no state's.
+std::optional<TTeWindowState> StartActionState(std::uintmax_t number);
+
 class TWindowStateMachine {
  public:
   explicit TWindowStateMachine(TWindowActionHost& host) : host_(host) {}
@@ -124,9 +130,9 @@ class TWindowStateMachine {
   // The form has been read: a pending state is prepared and its action
   // posted.
   std::vector<TWindowOp> Loaded(const TRect& bounds);
-  // WM_STARTACTION: 1 maximize, 2 minimize, 3 roll up, 4 tray; ignored while
-  // another is under way.
-  std::vector<TWindowOp> StartAction(int action, const TRect& bounds);
+  // WM_STARTACTION: the action that leads to state (nothing for the normal
+  // state); ignored while another is under way.
+  std::vector<TWindowOp> StartAction(TTeWindowState state, const TRect& bounds);
   // The system minimizes the window (SC_MINIMIZE, or WM_ACTIVATE saying
   // minimized) or restores it (SC_RESTORE).
   std::vector<TWindowOp> SystemMinimize(const TRect& bounds);

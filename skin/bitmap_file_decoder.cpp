@@ -1,8 +1,10 @@
 #include "skin/bitmap_file_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -10,7 +12,11 @@ constexpr std::size_t FileHeaderSize = 14;
 constexpr std::uint32_t CoreHeaderSize = 12;
 constexpr std::uint32_t InfoHeaderSize = 40;
 constexpr std::uint32_t BiRgb = 0;
+constexpr std::uint32_t BiRle8 = 1;
+constexpr std::uint32_t BiRle4 = 2;
 constexpr std::uint32_t BiBitfields = 3;
+constexpr std::uint32_t BiJpeg = 4;
+constexpr std::uint32_t BiPng = 5;
 
 std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
   return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8);
@@ -63,14 +69,28 @@ std::variant<Header, std::string> ReadHeader(std::span<const std::uint8_t> file)
   h.topDown = h.height < 0;
   h.height = std::abs(h.height);
   h.paletteAt = info + infoSize;
-  if (h.compression == BiBitfields && (h.bitCount == 16 || h.bitCount == 32)) {
+  if (h.compression == BiJpeg || h.compression == BiPng) {
+    // A JPEG or PNG file wrapped in bitmap headers, meant for printers.
+    return std::string("bitmap file with ") + (h.compression == BiJpeg ? "JPEG" : "PNG") +
+           " compression is not supported";
+  } else if (h.compression == BiRle8 || h.compression == BiRle4) {
+    const std::uint32_t depth = h.compression == BiRle8 ? 8 : 4;
+    const std::string name = h.compression == BiRle8 ? "RLE8" : "RLE4";
+    if (h.bitCount != depth)
+      return "bitmap file with " + name + " compression and " + std::to_string(h.bitCount) + " bits per pixel";
+    // Runs go from the bottom row up; a compressed image cannot be stored
+    // the other way.
+    if (h.topDown) return "top-down bitmap file with " + name + " compression";
+  } else if (h.compression == BiBitfields) {
+    if (h.bitCount != 16 && h.bitCount != 32)
+      return "bitmap file with colour masks and " + std::to_string(h.bitCount) + " bits per pixel";
     // The masks follow a 40-byte header; larger headers hold them inside.
     const std::size_t at = info + InfoHeaderSize;
     if (file.size() < at + 12) return std::string("bitmap file too short for its colour masks");
     h.masks = {U32(file, at), U32(file, at + 4), U32(file, at + 8)};
     if (infoSize == InfoHeaderSize) h.paletteAt += 12;
   } else if (h.compression != BiRgb) {
-    return std::string("compressed bitmap files are not supported");
+    return "bitmap file with unknown compression " + std::to_string(h.compression);
   } else if (h.bitCount == 16) {
     h.masks = {0x7C00, 0x03E0, 0x001F};
   } else if (h.bitCount == 32) {
@@ -87,6 +107,54 @@ std::variant<Header, std::string> ReadHeader(std::span<const std::uint8_t> file)
   return h;
 }
 
+// Run-length encoded rows (RLE8, or RLE4 with two pixels a byte), bottom
+// row first. A run of n pixels repeats one byte (for RLE4 its two nibbles in
+// turn); a 0 byte escapes: 0 ends the row, 1 the image, 2 moves right and up
+// by the next two bytes, and n >= 3 gives n pixels as they are, padded to an
+// even number of bytes. Pixels the runs skip stay opaque black, and runs
+// past the right edge are cut there. The stream may not end before the image
+// says so.
+template <typename PaletteColor>
+std::optional<std::string> DecodeRuns(std::span<const std::uint8_t> data, bool fourBits, const PaletteColor& color,
+                                      TteDibImage& image) {
+  const auto width = static_cast<std::size_t>(image.width);
+  const auto height = static_cast<std::size_t>(image.height);
+  const std::string early = "bitmap file too short for its pixels";
+  std::size_t at = 0, x = 0, row = 0;  // row counts from the bottom
+  const auto put = [&](std::uint32_t index) {
+    if (x < width && row < height) image.pixels[(height - 1 - row) * width + x] = color(index);
+    ++x;
+  };
+  const auto nibble = [](std::uint8_t byte, std::size_t i) -> std::uint32_t { return i % 2 == 0 ? byte >> 4 : byte & 0xFu; };
+  while (row < height) {
+    if (data.size() - at < 2) return early;
+    const std::uint8_t count = data[at], value = data[at + 1];
+    at += 2;
+    if (count > 0) {
+      for (std::size_t i = 0; i < count && x < width; ++i) put(fourBits ? nibble(value, i) : value);
+      continue;
+    }
+    switch (value) {
+      case 0: x = 0, ++row; break;
+      case 1: return std::nullopt;
+      case 2:
+        if (data.size() - at < 2) return early;
+        x += data[at];
+        row += data[at + 1];
+        at += 2;
+        break;
+      default: {
+        const std::size_t bytes = fourBits ? (value + 1u) / 2u : value;
+        if (data.size() - at < bytes) return early;
+        for (std::size_t i = 0; i < value; ++i) put(fourBits ? nibble(data[at + i / 2], i) : data[at + i]);
+        at += bytes + bytes % 2;  // absolute runs keep the stream on even bytes
+        at = std::min(at, data.size());
+      }
+    }
+  }
+  return std::nullopt;  // rows moved past the top: nothing more can show
+}
+
 }  // namespace
 
 std::variant<TteDibImage, std::string> DecodeBitmapFile(std::span<const std::uint8_t> file, std::size_t maxPixels) {
@@ -99,7 +167,8 @@ std::variant<TteDibImage, std::string> DecodeBitmapFile(std::span<const std::uin
     return std::string("bitmap file too short for its palette");
   const std::uint64_t stride = (static_cast<std::uint64_t>(h.width) * h.bitCount + 31u) / 32u * 4u;
   const std::uint64_t offBits = U32(file, 10);
-  if (offBits > file.size() || stride * static_cast<std::uint64_t>(h.height) > file.size() - offBits)
+  const bool runs = h.compression == BiRle8 || h.compression == BiRle4;
+  if (offBits > file.size() || (!runs && stride * static_cast<std::uint64_t>(h.height) > file.size() - offBits))
     return std::string("bitmap file too short for its pixels");
 
   const auto width = static_cast<std::size_t>(h.width);
@@ -107,12 +176,19 @@ std::variant<TteDibImage, std::string> DecodeBitmapFile(std::span<const std::uin
   TteDibImage image;
   image.width = static_cast<int>(h.width);
   image.height = static_cast<int>(h.height);
-  image.pixels.resize(width * height);
-  auto paletteColor = [&](std::size_t index) -> TteColor {
+  // An index past the stored palette comes out black rather than read past
+  // the palette.
+  const auto paletteColor = [&](std::size_t index) -> TteColor {
     if (index >= h.paletteCount) return 0xFF000000;
     const std::size_t at = h.paletteAt + index * h.paletteEntrySize;
     return 0xFF000000u | (std::uint32_t{file[at + 2]} << 16) | (std::uint32_t{file[at + 1]} << 8) | file[at];
   };
+  if (runs) {
+    image.pixels.assign(width * height, 0xFF000000);
+    if (auto error = DecodeRuns(file.subspan(offBits), h.compression == BiRle4, paletteColor, image)) return *error;
+    return image;
+  }
+  image.pixels.resize(width * height);
   for (std::size_t row = 0; row < height; ++row) {
     const std::size_t y = h.topDown ? row : height - 1 - row;
     const std::uint8_t* src = file.data() + offBits + row * stride;

@@ -1,7 +1,5 @@
 // Drawing of TSeBitmapObject (a nine-part box, or one picture when it has no
 // margins) and of the buttons built on it, whose picture follows the state.
-#include <optional>
-
 #include "skin/skin_draw_util.h"
 #include "skin/skin_link_draw.h"
 #include "skin/skin_object_classes.h"
@@ -23,26 +21,29 @@ TRect Frame(TscTileStyle style, int w, int h, int lw, int lh) {
 
 }  // namespace
 
-void TSeBitmapObject::Draw(TteBitmap& canvas, const TRect& clip) {
-  if (!Visible || !Assigned(Bitmap) || Width() <= 0 || Height() <= 0) return;
+void TSeBitmapObject::DrawLook(TteBitmap& canvas, const TRect& clip, const TSeLook& look,
+                               const TSeDrawState& imposed) {
+  if (!Visible || !Assigned(look.Picture) || Width() <= 0 || Height() <= 0) return;
   if (MarginLeft == 0 && MarginTop == 0 && MarginRight == 0 && MarginBottom == 0) {
-    DrawPlain(canvas, clip);
+    DrawPlain(canvas, clip, look, imposed);
   } else {
-    DrawNinePart(canvas, clip);
+    DrawNinePart(canvas, clip, look, imposed);
   }
 }
 
-void TSeBitmapObject::DrawRect(TteBitmap& canvas, const TRect& s, bool flag, TscTileStyle style, const TRect& d) {
-  DrawLinkPiece(canvas, *Bitmap->Image, s, flag, style, Offset(d, Left(), Top()), GetBoundsRect());
+void TSeBitmapObject::DrawRect(TteBitmap& canvas, const TteBitmapLink& picture, const TRect& s, bool keyed,
+                               TscTileStyle style, const TRect& d) {
+  DrawLinkPiece(canvas, *picture.Image, s, keyed, style, Offset(d, Left(), Top()), GetBoundsRect());
 }
 
-void TSeBitmapObject::DrawNinePart(TteBitmap& canvas, const TRect& clip) {
-  const TteBitmapLink& link = *Bitmap;
+void TSeBitmapObject::DrawNinePart(TteBitmap& canvas, const TRect& clip, const TSeLook& look,
+                                   const TSeDrawState& imposed) {
+  const TteBitmapLink& link = *look.Picture;
   const TRect l = ClampRect(link.Rect());
   const TRect f = Frame(TileStyle, Width(), Height(), RectWidth(l), RectHeight(l));
   const int ml = ClampCoordinate(MarginLeft), mt = ClampCoordinate(MarginTop);
   const int mr = ClampCoordinate(MarginRight), mb = ClampCoordinate(MarginBottom);
-  DrawRect(canvas, {l.Left + ml, l.Top + mt, l.Right - mr, l.Bottom - mb}, link.Masked, TileStyle,
+  DrawRect(canvas, link, {l.Left + ml, l.Top + mt, l.Right - mr, l.Bottom - mb}, link.Masked, TileStyle,
            {f.Left + ml, f.Top + mt, f.Right - mr, f.Bottom - mb});
   const struct {
     TRect s, d;
@@ -52,7 +53,7 @@ void TSeBitmapObject::DrawNinePart(TteBitmap& canvas, const TRect& clip) {
       {{l.Left, l.Top + mt, l.Left + ml, l.Bottom - mb}, {f.Left, f.Top + mt, f.Left + ml, f.Bottom - mb}},
       {{l.Right - mr, l.Top + mt, l.Right, l.Bottom - mb}, {f.Right - mr, f.Top + mt, f.Right, f.Bottom - mb}},
   };
-  for (const auto& e : edges) DrawRect(canvas, e.s, link.MaskedBorder, BorderTileStyle, e.d);
+  for (const auto& e : edges) DrawRect(canvas, link, e.s, link.MaskedBorder, BorderTileStyle, e.d);
   const struct {
     TRect s;
     int x, y;
@@ -64,110 +65,87 @@ void TSeBitmapObject::DrawNinePart(TteBitmap& canvas, const TRect& clip) {
   };
   for (const auto& c : corners)
     DrawLinkCorner(canvas, *link.Image, c.s, link.MaskedAngles, Left() + c.x, Top() + c.y);
-  DrawObjectText(canvas);
+  DrawObjectText(canvas, look);
   Aligning();
-  DrawChild(canvas, clip);
+  DrawChild(canvas, clip, imposed);
 }
 
-void TSeBitmapObject::DrawPlain(TteBitmap& canvas, const TRect& clip) {
-  if (Color == clNone) {
+void TSeBitmapObject::DrawPlain(TteBitmap& canvas, const TRect& clip, const TSeLook& look,
+                                const TSeDrawState& imposed) {
+  if (look.Color == clNone) {
     // No picture: the object draws as a plain skin object (fill, text and
     // children once).
-    TSeSkinObject::Draw(canvas, clip);
+    TSeSkinObject::DrawLook(canvas, clip, look, imposed);
     return;
   }
-  const TteBitmapLink& link = *Bitmap;
-  TteBitmap& image = *link.Image;
+  const TteBitmapLink& link = *look.Picture;
+  const TteBitmap& image = *link.Image;
+  const bool keyed = link.Masked;
   const TRect l = ClampRect(link.Rect());
   const TRect b = GetBoundsRect();
   const int lw = RectWidth(l), lh = RectHeight(l);
-  {
-    TSeSwap<bool> flag(image.Transparent, link.Masked);
-    switch (TileStyle) {
-      case tsTile: TileOnto(canvas, image, b, l, clip); break;
-      case tsStretch: image.Draw(canvas, b, l); break;
-      case tsCenter: image.Draw(canvas, b.Left + (Width() - lw) / 2, b.Top + (Height() - lh) / 2, l); break;
-      case tsVertCenterStretch:
-      case tsVertCenterTile: {
-        const int x = b.Left + (Width() - lw) / 2;
-        const TRect column{x, b.Top, x + lw, b.Bottom};
-        if (TileStyle == tsVertCenterTile) TileOnto(canvas, image, column, l, TRect{}); else image.Draw(canvas, column, l);
-        break;
-      }
-      case tsHorzCenterStretch:
-      case tsHorzCenterTile: {
-        const int y = b.Top + (Height() - lh) / 2;
-        const TRect row{b.Left, y, b.Right, y + lh};
-        if (TileStyle == tsHorzCenterTile) TileOnto(canvas, image, row, l, TRect{}); else image.Draw(canvas, row, l);
-        break;
-      }
+  switch (TileStyle) {
+    case tsTile: TileOnto(canvas, image, b, l, clip, keyed); break;
+    case tsStretch: image.DrawKeyed(canvas, b, l, keyed); break;
+    case tsCenter: {
+      const int x = b.Left + (Width() - lw) / 2, y = b.Top + (Height() - lh) / 2;
+      image.DrawKeyed(canvas, {x, y, x + lw, y + lh}, l, keyed);
+      break;
+    }
+    case tsVertCenterStretch:
+    case tsVertCenterTile: {
+      const int x = b.Left + (Width() - lw) / 2;
+      const TRect column{x, b.Top, x + lw, b.Bottom};
+      if (TileStyle == tsVertCenterTile) TileOnto(canvas, image, column, l, TRect{}, keyed);
+      else image.DrawKeyed(canvas, column, l, keyed);
+      break;
+    }
+    case tsHorzCenterStretch:
+    case tsHorzCenterTile: {
+      const int y = b.Top + (Height() - lh) / 2;
+      const TRect row{b.Left, y, b.Right, y + lh};
+      if (TileStyle == tsHorzCenterTile) TileOnto(canvas, image, row, l, TRect{}, keyed);
+      else image.DrawKeyed(canvas, row, l, keyed);
+      break;
     }
   }
-  DrawObjectText(canvas);
+  DrawObjectText(canvas, look);
   Aligning();
-  DrawChild(canvas, clip);
+  DrawChild(canvas, clip, imposed);
 }
 
 // --- state-dependent pictures -------------------------------------------------------
 
-void TSeActiveBitmap::Draw(TteBitmap& canvas, const TRect& clip) {
-  const bool lit = Active() || State == ssHot || State == ssPressed || State == ssFocused;
-  std::optional<TSeExchange<TSeLink>> swap;
-  if (lit && Assigned(ActiveBitmap)) swap.emplace(Bitmap, ActiveBitmap);
-  TSeBitmapObject::Draw(canvas, clip);
-}
-
-namespace {
-
-void SetChildrenState(TSeSkinObject& object, TSeState state) {
-  for (int i = 0; i < object.Count(); ++i) {
-    if (TSeSkinObject* child = object.Child(i)) child->SetState(state);
-  }
-}
-
-}  // namespace
-
-void TSeSystemButton::Draw(TteBitmap& canvas, const TRect& clip) {
+void TSeSystemButton::DrawIn(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed) {
+  const TSeState state = StateIn(imposed);
+  const bool active = ActiveIn(imposed);
   if (Action == sbaSysMenu) {
-    TSeActiveBitmap::Draw(canvas, clip);
+    DrawLook(canvas, clip, LookFor(state, active), imposed);
     if (Visible && Width() > 0 && Height() > 0) DrawSkinSystemIcon(canvas, ParentControl, Left(), Top());
     return;
   }
-  if (Active() && ButtonState == 0) {
-    TSeActiveBitmap::Draw(canvas, clip);
+  if (!active) {
+    DrawLook(canvas, clip, LookFor(state, false), {ssDisabled, imposed.Active});
     return;
   }
-  if (!Active()) {
-    SetChildrenState(*this, ssDisabled);
-    TSeFinally restore([this] { SetChildrenState(*this, ssNormal); });
-    TSeActiveBitmap::Draw(canvas, clip);
+  if (ButtonState == 0) {
+    DrawLook(canvas, clip, LookFor(state, true), imposed);
     return;
   }
-  TSeLink& picture = ButtonState == 1 ? BitmapHot : BitmapPressed;
-  const TSeState childState = ButtonState == 1 ? ssHot : ssPressed;
-  std::optional<TSeExchange<TSeLink>> swap;
-  if (Assigned(picture)) swap.emplace(Bitmap, picture);
-  SetActive(false);
-  SetChildrenState(*this, childState);
-  TSeFinally restore([this] {
-    SetActive(true);
-    SetChildrenState(*this, ssNormal);
-  });
-  TSeActiveBitmap::Draw(canvas, clip);
+  // Hot or pressed: drawn as in an inactive window, with that picture in
+  // place of the plain one, the children hot or pressed.
+  const bool hot = ButtonState == 1;
+  const TSeLink& picture = hot ? BitmapHot : BitmapPressed;
+  TSeLook look = LookFor(state, false);
+  if (look.Picture == Bitmap.get() && Assigned(picture)) look.Picture = picture.get();
+  DrawLook(canvas, clip, look, {hot ? ssHot : ssPressed, false});
 }
 
-TSeLink* ButtonPicture(TSeState state, TSeLink& focused, TSeLink& hot, TSeLink& disabled, TSeLink& pressed) {
-  if (state == ssFocused && Assigned(focused)) return &focused;
-  if (state == ssHot && Assigned(hot)) return &hot;
-  if (state == ssDisabled && Assigned(disabled)) return &disabled;
-  if (state == ssPressed && Assigned(pressed)) return &pressed;
+const TteBitmapLink* ButtonPicture(TSeState state, const TSeLink& focused, const TSeLink& hot,
+                                   const TSeLink& disabled, const TSeLink& pressed) {
+  if (state == ssFocused && Assigned(focused)) return focused.get();
+  if (state == ssHot && Assigned(hot)) return hot.get();
+  if (state == ssDisabled && Assigned(disabled)) return disabled.get();
+  if (state == ssPressed && Assigned(pressed)) return pressed.get();
   return nullptr;
-}
-
-void TSeButtonObject::Draw(TteBitmap& canvas, const TRect& clip) {
-  if (!Assigned(Bitmap)) return;
-  TSeLink* picture = ButtonPicture(State, BitmapFocused, BitmapHot, BitmapDisabled, BitmapPressed);
-  std::optional<TSeExchange<TSeLink>> swap;
-  if (picture != nullptr) swap.emplace(Bitmap, *picture);
-  TSeBitmapObject::Draw(canvas, clip);
 }

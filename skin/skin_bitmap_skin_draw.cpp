@@ -1,36 +1,36 @@
 // Drawing of TSeBitmapSkinObject (one picture, no children), of the box that
 // draws it in nine parts, and of their state-dependent descendants.
-#include <optional>
-
 #include "skin/skin_draw_util.h"
 #include "skin/skin_link_draw.h"
 #include "skin/skin_object_classes.h"
 #include "skin/skin_platform.h"
 
-void TSeBitmapSkinObject::DrawPiece(TteBitmap& canvas, const TRect& s, bool flag, TscTileStyle style,
-                                    const TRect& d) {
+void TSeBitmapSkinObject::DrawPiece(TteBitmap& canvas, const TteBitmapLink& picture, const TRect& s, bool keyed,
+                                    TscTileStyle style, const TRect& d) {
   if (style != tsTile && style != tsStretch && style != tsCenter) return;
-  DrawLinkPiece(canvas, *Bitmap->Image, s, flag, style, Offset(d, Left(), Top()), GetBoundsRect());
+  DrawLinkPiece(canvas, *picture.Image, s, keyed, style, Offset(d, Left(), Top()), GetBoundsRect());
 }
 
-void TSeBitmapSkinObject::Draw(TteBitmap& canvas, const TRect&) {
-  if (!Visible || !Assigned(Bitmap) || Width() <= 0 || Height() <= 0) return;
-  DrawPiece(canvas, ClampRect(Bitmap->Rect()), Bitmap->Masked, TileStyle, {0, 0, Width(), Height()});
-  DrawObjectText(canvas);
+void TSeBitmapSkinObject::DrawLook(TteBitmap& canvas, const TRect&, const TSeLook& look, const TSeDrawState&) {
+  if (!Visible || !Assigned(look.Picture) || Width() <= 0 || Height() <= 0) return;
+  const TteBitmapLink& picture = *look.Picture;
+  DrawPiece(canvas, picture, ClampRect(picture.Rect()), picture.Masked, TileStyle, {0, 0, Width(), Height()});
+  DrawObjectText(canvas, look);
 }
 
-void TSeBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
-  if (!Visible || !Assigned(Bitmap) || Width() <= 0 || Height() <= 0) return;
+void TSeBitmapBoxObject::DrawLook(TteBitmap& canvas, const TRect& clip, const TSeLook& look,
+                                  const TSeDrawState& imposed) {
+  if (!Visible || !Assigned(look.Picture) || Width() <= 0 || Height() <= 0) return;
   const int ml = ClampCoordinate(MarginLeft), mt = ClampCoordinate(MarginTop);
   const int mr = ClampCoordinate(MarginRight), mb = ClampCoordinate(MarginBottom);
   if (ml == 0 && mt == 0 && mr == 0 && mb == 0) {
-    TSeBitmapSkinObject::Draw(canvas, clip);
+    TSeBitmapSkinObject::DrawLook(canvas, clip, look, imposed);
     return;
   }
-  const TteBitmapLink& link = *Bitmap;
+  const TteBitmapLink& link = *look.Picture;
   const TRect l = ClampRect(link.Rect());
   const int w = Width(), h = Height();
-  DrawPiece(canvas, {l.Left + ml, l.Top + mt, l.Right - mr, l.Bottom - mb}, link.Masked, TileStyle,
+  DrawPiece(canvas, link, {l.Left + ml, l.Top + mt, l.Right - mr, l.Bottom - mb}, link.Masked, TileStyle,
             {ml, mt, w - mr, h - mb});
   const struct {
     TRect s, d;
@@ -40,7 +40,7 @@ void TSeBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
       {{l.Left, l.Top + mt, l.Left + ml, l.Bottom - mb}, {0, mt, ml, h - mb}},
       {{l.Right - mr, l.Top + mt, l.Right, l.Bottom - mb}, {w - mr, mt, w, h - mb}},
   };
-  for (const auto& e : edges) DrawPiece(canvas, e.s, link.Masked, BorderTileStyle, e.d);
+  for (const auto& e : edges) DrawPiece(canvas, link, e.s, link.Masked, BorderTileStyle, e.d);
   // The top-left corner goes by the object's own Masked, the others by the link's.
   const struct {
     TRect s;
@@ -53,35 +53,16 @@ void TSeBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
       {{l.Right - mr, l.Bottom - mb, l.Right, l.Bottom}, w - mr, h - mb, link.Masked},
   };
   for (const auto& c : corners) DrawLinkCorner(canvas, *link.Image, c.s, c.flag, Left() + c.x, Top() + c.y);
-  DrawObjectText(canvas);
+  DrawObjectText(canvas, look);
 }
 
-void TSeFormBitmapSkinObject::Draw(TteBitmap& canvas, const TRect& clip) {
-  std::optional<TSeExchange<TSeLink>> swap;
-  if (!Active() && Assigned(InactiveBitmap)) swap.emplace(Bitmap, InactiveBitmap);
-  TSeBitmapSkinObject::Draw(canvas, clip);
-}
-
-void TSeSysButtonSkinObject::Draw(TteBitmap& canvas, const TRect& clip) {
-  std::optional<TSeExchange<TSeLink>> swap;
+void TSeSysButtonSkinObject::DrawIn(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed) {
+  TSeLook look = LookFor(StateIn(imposed), ActiveIn(imposed));
   if (Action != sbaSysMenu) {
-    if (ButtonState == 1 && Assigned(BitmapHover)) swap.emplace(Bitmap, BitmapHover);
-    else if (ButtonState == 2 && Assigned(BitmapDown)) swap.emplace(Bitmap, BitmapDown);
+    if (ButtonState == 1 && Assigned(BitmapHover)) look.Picture = BitmapHover.get();
+    else if (ButtonState == 2 && Assigned(BitmapDown)) look.Picture = BitmapDown.get();
   }
-  TSeBitmapSkinObject::Draw(canvas, clip);
+  DrawLook(canvas, clip, look, imposed);
   if (Action == sbaSysMenu && Visible && Width() > 0 && Height() > 0)
     DrawSkinSystemIcon(canvas, ParentControl, Left(), Top());
-}
-
-void TSeActiveBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
-  std::optional<TSeExchange<TSeLink>> swap;
-  if ((State == ssFocused || State == ssHot) && Assigned(FocusedBitmap)) swap.emplace(Bitmap, FocusedBitmap);
-  TSeBitmapBoxObject::Draw(canvas, clip);
-}
-
-void TSeButtonBitmapBoxObject::Draw(TteBitmap& canvas, const TRect& clip) {
-  TSeLink* picture = ButtonPicture(State, FocusedBitmap, HotBitmap, DisabledBitmap, PressedBitmap);
-  std::optional<TSeExchange<TSeLink>> swap;
-  if (picture != nullptr) swap.emplace(Bitmap, *picture);
-  TSeBitmapBoxObject::Draw(canvas, clip);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Small rectangle helpers of skin drawing, and the guard that sets a field
-// for one draw and puts it back however the draw ends.
+// Small rectangle helpers of skin drawing, and the guard that undoes a
+// change of the theme's working tree however the step that needed it ends.
 #include <functional>
 #include <utility>
 
@@ -18,35 +18,6 @@ inline TRect Offset(const TRect& r, int dx, int dy) {
 
 inline int RectWidth(const TRect& r) { return r.Right - r.Left; }
 inline int RectHeight(const TRect& r) { return r.Bottom - r.Top; }
-
-// Holds value in field until the guard goes, then restores what was there.
-template <typename T>
-class TSeSwap {
- public:
-  TSeSwap(T& field, T value) : field_(field), saved_(std::move(field)) { field_ = std::move(value); }
-  ~TSeSwap() { field_ = std::move(saved_); }
-  TSeSwap(const TSeSwap&) = delete;
-  TSeSwap& operator=(const TSeSwap&) = delete;
-
- private:
-  T& field_;
-  T saved_;
-};
-
-// Swaps two fields of the same type for one draw (links, fonts held by
-// pointer), swapping them back however the draw ends.
-template <typename T>
-class TSeExchange {
- public:
-  TSeExchange(T& a, T& b) : a_(a), b_(b) { std::swap(a_, b_); }
-  ~TSeExchange() { std::swap(a_, b_); }
-  TSeExchange(const TSeExchange&) = delete;
-  TSeExchange& operator=(const TSeExchange&) = delete;
-
- private:
-  T& a_;
-  T& b_;
-};
 
 // Runs undo when it goes, for changes that are more than one field.
 class TSeFinally {

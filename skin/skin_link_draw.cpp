@@ -21,7 +21,8 @@ std::pair<int, int> CellSpan(int origin, int end, int step, int from, int to) {
 
 }  // namespace
 
-void TileOnto(TteBitmap& canvas, const TteBitmap& image, const TRect& d, const TRect& s, const TRect& clip) {
+void TileOnto(TteBitmap& canvas, const TteBitmap& image, const TRect& d, const TRect& s, const TRect& clip,
+              bool keyed) {
   const int w = RectWidth(s), h = RectHeight(s);
   if (w <= 0 || h <= 0) return;
   TRect window{0, 0, canvas.Width(), canvas.Height()};
@@ -30,33 +31,33 @@ void TileOnto(TteBitmap& canvas, const TteBitmap& image, const TRect& d, const T
   if (IsEmptyRect(visible)) return;
   const auto [left, right] = CellSpan(d.Left, d.Right, w, visible.Left, visible.Right);
   const auto [top, bottom] = CellSpan(d.Top, d.Bottom, h, visible.Top, visible.Bottom);
-  image.Tile(canvas, {left, top, right, bottom}, s);
+  image.TileKeyed(canvas, {left, top, right, bottom}, s, keyed);
 }
 
-void DrawLinkPiece(TteBitmap& canvas, TteBitmap& image, const TRect& s, bool transparent, TscTileStyle style,
+void DrawLinkPiece(TteBitmap& canvas, const TteBitmap& image, const TRect& s, bool keyed, TscTileStyle style,
                    const TRect& d, const TRect& bounds) {
   if (IsEmptyRect(s)) return;
-  TSeSwap<bool> flag(image.Transparent, transparent);
   switch (style) {
     case tsTile:
     case tsVertCenterTile:
     case tsHorzCenterTile:
-      TileOnto(canvas, image, d, s, TRect{});
+      TileOnto(canvas, image, d, s, TRect{}, keyed);
       break;
     case tsStretch:
     case tsVertCenterStretch:
     case tsHorzCenterStretch:
-      if (!IsEmptyRect(d)) image.Draw(canvas, d, s);
+      if (!IsEmptyRect(d)) image.DrawKeyed(canvas, d, s, keyed);
       break;
-    case tsCenter:
-      image.Draw(canvas, bounds.Left + (RectWidth(bounds) - RectWidth(s)) / 2,
-                 bounds.Top + (RectHeight(bounds) - RectHeight(s)) / 2, s);
+    case tsCenter: {
+      const int x = bounds.Left + (RectWidth(bounds) - RectWidth(s)) / 2;
+      const int y = bounds.Top + (RectHeight(bounds) - RectHeight(s)) / 2;
+      image.DrawKeyed(canvas, {x, y, x + RectWidth(s), y + RectHeight(s)}, s, keyed);
       break;
+    }
   }
 }
 
-void DrawLinkCorner(TteBitmap& canvas, TteBitmap& image, const TRect& s, bool transparent, int x, int y) {
+void DrawLinkCorner(TteBitmap& canvas, const TteBitmap& image, const TRect& s, bool keyed, int x, int y) {
   if (IsEmptyRect(s)) return;
-  TSeSwap<bool> flag(image.Transparent, transparent);
-  image.Draw(canvas, x, y, s);
+  image.DrawKeyed(canvas, {x, y, x + RectWidth(s), y + RectHeight(s)}, s, keyed);
 }

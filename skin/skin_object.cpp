@@ -160,8 +160,6 @@ void TSeSkinObject::AfterLoad() {
   ForEachChild(*this, [](TSeSkinObject& c) { c.AfterLoad(); });
 }
 
-TFont& TSeSkinObject::GetFont() { return *Font; }
-
 // --- look-ups -------------------------------------------------------------------
 
 TSeSkinObject* TSeSkinObject::FindObjectByName(std::string_view name) {
@@ -340,20 +338,6 @@ void TSeSkinObject::ChangeBrightness(int delta) {
 
 // --- fonts by state ----------------------------------------------------------------
 
-void FillFont(TFont& font, TSeSkinObject& object, TSeState state) {
-  font.Assign(object.GetFont());
-  if (auto* a = dynamic_cast<TSeActiveObject*>(&object)) {
-    if (state == ssHot || state == ssFocused) font.Assign(*a->ActiveFont);
-    if (state == ssDisabled) font.Assign(*a->DisabledFont);
-  } else if (auto* b = dynamic_cast<TSeActiveBitmap*>(&object)) {
-    if (state == ssHot || state == ssFocused) font.Assign(*b->ActiveFont);
-  } else if (auto* t = dynamic_cast<TSeTextObject*>(&object)) {
-    switch (state) {
-      case ssHot: font.Assign(*t->FontHot); break;
-      case ssPressed: font.Assign(*t->FontPressed); break;
-      case ssFocused: font.Assign(*t->FontFocused); break;
-      case ssDisabled: font.Assign(*t->FontDisabled); break;
-      default: break;
-    }
-  }
+void FillFont(TFont& font, const TSeSkinObject& object, TSeState state) {
+  font.Assign(*object.LookFor(state, false).Font);
 }

@@ -10,6 +10,7 @@
 // application (regions, invalidating the control, rolling a panel) is
 // declared for the Windows build only.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,26 @@
 #endif
 
 class TWinControl;
+class TteBitmapLink;
+
+// How an object looks in one state: the colour it fills with, the font of
+// its text and, for the objects with a picture, the link it shows. Chosen
+// once for a draw and handed to every step of it, so that showing a state
+// never changes the tree (a theme's working tree is drawn by every control
+// that follows the theme).
+struct TSeLook {
+  TColor Color = clWhite;
+  const TFont* Font = nullptr;
+  const TteBitmapLink* Picture = nullptr;
+};
+
+// What an object imposes on its subtree for one draw (a caption button draws
+// its children hot, pressed or disabled): the state and the activity they
+// draw in instead of their own. Empty, each object draws as it is.
+struct TSeDrawState {
+  std::optional<TSeState> State;
+  std::optional<bool> Active;
+};
 
 // Coordinates and sizes are kept within this range, whatever a skin stores,
 // so that no sum of a few of them overflows.
@@ -114,15 +135,22 @@ class TSeSkinObject : public TComponent {
   TSeSkinObject* FindObjectByPointAll(TPoint p);
 
   // --- virtual operations ---
-  virtual TFont& GetFont();
+  // The object's look in a state, with its window active or not: the one
+  // rule for what a state shows, for drawing, text measuring and the theme's
+  // font table alike.
+  virtual TSeLook LookFor(TSeState state, bool active) const;
+  // The font of the object's current state.
+  const TFont& GetFont() const { return *LookFor(State, active_).Font; }
   virtual void SetSysButtons(TteWindowButtons buttons);
   virtual void SetState(TSeState state);
   virtual void SetCharset(int charset);
   // Resolves the bitmap links against Bitmaps, the children first.
   virtual void AfterLoad();
-  // Draws onto canvas; an empty clip draws everything. Any field a variant
-  // swaps for the draw is back when this returns or throws.
-  virtual void Draw(TteBitmap& canvas, const TRect& clip);
+  // Draws onto canvas in the object's own state; an empty clip draws
+  // everything. Drawing reads the tree and writes only the canvas.
+  void Draw(TteBitmap& canvas, const TRect& clip) { DrawIn(canvas, clip, TSeDrawState{}); }
+  // The same in what the ancestors impose: chooses the look, then draws it.
+  virtual void DrawIn(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed);
   virtual void ChangeHue(int delta);
   virtual void ChangeBrightness(int delta);
   virtual void MouseHover() {}
@@ -132,8 +160,9 @@ class TSeSkinObject : public TComponent {
   virtual void MouseUp(int /*x*/, int /*y*/) {}
   virtual void MouseDouble(int /*x*/, int /*y*/) {}
 
-  void DrawChild(TteBitmap& canvas, const TRect& clip);
-  void DrawObjectText(TteBitmap& canvas);
+  void DrawChild(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed = {});
+  void DrawObjectText(TteBitmap& canvas, const TSeLook& look) const;
+  void DrawObjectText(TteBitmap& canvas) const { DrawObjectText(canvas, LookFor(State, active_)); }
 
   // A new object of the same registered class, owned by owner, with this
   // one's name, properties, bitmap list and copies of its children; null
@@ -155,13 +184,18 @@ class TSeSkinObject : public TComponent {
 #endif
 
  protected:
-  // The text colour: the font's, grey when disabled.
-  TColor TextColor();
+  TSeState StateIn(const TSeDrawState& imposed) const { return imposed.State.value_or(State); }
+  bool ActiveIn(const TSeDrawState& imposed) const { return imposed.Active.value_or(active_); }
+  // Draws the chosen look: the base class fills, writes its text and draws
+  // its children in imposed; the classes with pictures draw look.Picture.
+  virtual void DrawLook(TteBitmap& canvas, const TRect& clip, const TSeLook& look, const TSeDrawState& imposed);
+  // The text colour: the look's font's, grey when disabled.
+  TColor TextColor(const TSeLook& look) const;
   // Shifts one colour (clNone stays) and a font's colour.
   static TColor ShiftColor(TColor color, int delta, bool hue);
   static void ShiftFont(TFont& font, int delta, bool hue);
   // The base drawing steps 2 and 3 (fill, text, children).
-  void DrawBase(TteBitmap& canvas, const TRect& clip);
+  void DrawBase(TteBitmap& canvas, const TRect& clip, const TSeLook& look, const TSeDrawState& imposed);
 
  private:
   void AssignProperties(const TSeSkinObject& source);
@@ -173,6 +207,7 @@ class TSeSkinObject : public TComponent {
 // The default font of a new skin object.
 void SetSkinDefaultFont(TFont& font);
 
-// FillFont of the theme loader: the object's font for a state, taking the
-// active, text and disabled fonts of the classes that have them.
-void FillFont(TFont& font, TSeSkinObject& object, TSeState state);
+// FillFont of the theme loader: the object's font for a state (its window
+// taken as not active), by the same rule its drawing follows.
+void FillFont(TFont& font, const TSeSkinObject& object, TSeState state);
+

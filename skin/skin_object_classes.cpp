@@ -34,9 +34,31 @@ const TClassInfo& TSeActiveObject::StaticClass() {
   return info;
 }
 
-TFont& TSeActiveObject::GetFont() {
-  if (State == ssHot || State == ssPressed || State == ssFocused) return *ActiveFont;
-  return *Font;
+namespace {
+
+bool Lit(TSeState state, bool active) {
+  return active || state == ssHot || state == ssPressed || state == ssFocused;
+}
+
+// Of a field's five forms, the state's: hot, pressed, focused, disabled,
+// else the normal one.
+template <typename T>
+const T& ForState(TSeState state, const T& normal, const T& hot, const T& pressed, const T& focused,
+                  const T& disabled) {
+  switch (state) {
+    case ssHot: return hot;
+    case ssPressed: return pressed;
+    case ssFocused: return focused;
+    case ssDisabled: return disabled;
+    default: return normal;
+  }
+}
+
+}  // namespace
+
+TSeLook TSeActiveObject::LookFor(TSeState state, bool active) const {
+  if (Lit(state, active)) return {ActiveColor, ActiveFont.get(), nullptr};
+  return {Color, state == ssDisabled ? DisabledFont.get() : Font.get(), nullptr};
 }
 
 void TSeActiveObject::SetCharset(int charset) {
@@ -110,6 +132,8 @@ void TSeBitmapObject::AfterLoad() {
   ResolveLink(Bitmap);
 }
 
+TSeLook TSeBitmapObject::LookFor(TSeState, bool) const { return {Color, Font.get(), Bitmap.get()}; }
+
 TSeActiveBitmap::TSeActiveBitmap(TComponent* owner)
     : TSeBitmapObject(owner), ActiveBitmap(NewLink()), ActiveFont(NewFont()) {}
 
@@ -125,6 +149,11 @@ const TClassInfo& TSeActiveBitmap::StaticClass() {
 void TSeActiveBitmap::AfterLoad() {
   TSeBitmapObject::AfterLoad();
   ResolveLink(ActiveBitmap);
+}
+
+TSeLook TSeActiveBitmap::LookFor(TSeState state, bool active) const {
+  if (!Lit(state, active)) return TSeBitmapObject::LookFor(state, active);
+  return {Color, ActiveFont.get(), Assigned(ActiveBitmap) ? ActiveBitmap.get() : Bitmap.get()};
 }
 
 void TSeActiveBitmap::SetCharset(int charset) {
@@ -176,6 +205,14 @@ void TSeButtonObject::AfterLoad() {
   for (TSeLink* link : {&BitmapHot, &BitmapFocused, &BitmapPressed, &BitmapDisabled}) ResolveLink(*link);
 }
 
+TSeLook TSeButtonObject::LookFor(TSeState state, bool active) const {
+  TSeLook look = TSeBitmapObject::LookFor(state, active);
+  if (!Assigned(Bitmap)) return look;
+  if (const TteBitmapLink* picture = ButtonPicture(state, BitmapFocused, BitmapHot, BitmapDisabled, BitmapPressed))
+    look.Picture = picture;
+  return look;
+}
+
 // --- text, link, active and colour-button objects -------------------------------------
 
 TSeTextObject::TSeTextObject(TComponent* owner)
@@ -196,19 +233,8 @@ const TClassInfo& TSeTextObject::StaticClass() {
   return info;
 }
 
-std::unique_ptr<TFont>* TSeTextObject::StateFont() {
-  switch (State) {
-    case ssHot: return &FontHot;
-    case ssPressed: return &FontPressed;
-    case ssFocused: return &FontFocused;
-    case ssDisabled: return &FontDisabled;
-    default: return nullptr;
-  }
-}
-
-TFont& TSeTextObject::GetFont() {
-  std::unique_ptr<TFont>* font = StateFont();
-  return font != nullptr ? **font : *Font;
+TSeLook TSeTextObject::LookFor(TSeState state, bool) const {
+  return {Color, ForState(state, Font, FontHot, FontPressed, FontFocused, FontDisabled).get(), nullptr};
 }
 
 void TSeTextObject::SetCharset(int charset) {
@@ -246,6 +272,11 @@ const TClassInfo& TSeActiveSkinObject::StaticClass() {
     c.Object("ActiveFont", &C::ActiveFont);
   });
   return info;
+}
+
+TSeLook TSeActiveSkinObject::LookFor(TSeState state, bool) const {
+  if (state == ssFocused || state == ssHot) return {ActiveColor, ActiveFont.get(), nullptr};
+  return {Color, Font.get(), nullptr};
 }
 
 void TSeActiveSkinObject::SetCharset(int charset) {
@@ -287,6 +318,11 @@ const TClassInfo& TSeColorButtonObject::StaticClass() {
   return info;
 }
 
+TSeLook TSeColorButtonObject::LookFor(TSeState state, bool) const {
+  return {ForState(state, Color, HotColor, PressedColor, FocusedColor, DisabledColor),
+          ForState(state, Font, HotFont, PressedFont, FocusedFont, DisabledFont).get(), nullptr};
+}
+
 void TSeColorButtonObject::SetCharset(int charset) {
   TSeSkinObject::SetCharset(charset);
   for (auto* f : {&HotFont, &PressedFont, &FocusedFont, &DisabledFont}) SetFontCharset(**f, charset);
@@ -315,6 +351,8 @@ void TSeBitmapSkinObject::AfterLoad() {
   ResolveLink(Bitmap);
 }
 
+TSeLook TSeBitmapSkinObject::LookFor(TSeState, bool) const { return {Color, Font.get(), Bitmap.get()}; }
+
 TSeFormBitmapSkinObject::TSeFormBitmapSkinObject(TComponent* owner)
     : TSeBitmapSkinObject(owner), InactiveBitmap(NewLink()) {}
 
@@ -330,6 +368,12 @@ const TClassInfo& TSeFormBitmapSkinObject::StaticClass() {
 void TSeFormBitmapSkinObject::AfterLoad() {
   TSeBitmapSkinObject::AfterLoad();
   ResolveLink(InactiveBitmap);
+}
+
+TSeLook TSeFormBitmapSkinObject::LookFor(TSeState state, bool active) const {
+  TSeLook look = TSeBitmapSkinObject::LookFor(state, active);
+  if (!active && Assigned(InactiveBitmap)) look.Picture = InactiveBitmap.get();
+  return look;
 }
 
 TSeSysButtonSkinObject::TSeSysButtonSkinObject(TComponent* owner)
@@ -383,6 +427,12 @@ void TSeActiveBitmapBoxObject::AfterLoad() {
   ResolveLink(FocusedBitmap);
 }
 
+TSeLook TSeActiveBitmapBoxObject::LookFor(TSeState state, bool active) const {
+  TSeLook look = TSeBitmapBoxObject::LookFor(state, active);
+  if ((state == ssFocused || state == ssHot) && Assigned(FocusedBitmap)) look.Picture = FocusedBitmap.get();
+  return look;
+}
+
 TSeButtonBitmapBoxObject::TSeButtonBitmapBoxObject(TComponent* owner)
     : TSeBitmapBoxObject(owner),
       HotBitmap(NewLink()),
@@ -405,6 +455,13 @@ const TClassInfo& TSeButtonBitmapBoxObject::StaticClass() {
 void TSeButtonBitmapBoxObject::AfterLoad() {
   TSeBitmapBoxObject::AfterLoad();
   for (TSeLink* link : {&HotBitmap, &FocusedBitmap, &PressedBitmap, &DisabledBitmap}) ResolveLink(*link);
+}
+
+TSeLook TSeButtonBitmapBoxObject::LookFor(TSeState state, bool active) const {
+  TSeLook look = TSeBitmapBoxObject::LookFor(state, active);
+  if (const TteBitmapLink* picture = ButtonPicture(state, FocusedBitmap, HotBitmap, DisabledBitmap, PressedBitmap))
+    look.Picture = picture;
+  return look;
 }
 
 // --- TSeRollPanelObject -------------------------------------------------------------------

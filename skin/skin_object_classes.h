@@ -24,8 +24,9 @@ class TSeActiveObject : public TSeSkinObject {
   std::unique_ptr<TFont> ActiveFont;
   std::unique_ptr<TFont> DisabledFont;
 
-  TFont& GetFont() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // Active, hot, pressed and focused: the active colour and font; disabled:
+  // the disabled font.
+  TSeLook LookFor(TSeState state, bool active) const override;
   void ChangeHue(int delta) override;
   void ChangeBrightness(int delta) override;
   void SetCharset(int charset) override;
@@ -40,7 +41,7 @@ class TSeBitmapObject : public TSeSkinObject {
   TscTileStyle TileStyle = tsTile;
 
   void AfterLoad() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  TSeLook LookFor(TSeState state, bool active) const override;
 #ifdef _WIN32
   tk::Region CreateRegion() override;
 #endif
@@ -49,13 +50,16 @@ class TSeBitmapObject : public TSeSkinObject {
   // Resolves one link against Bitmaps and computes its flags with this
   // object's margins.
   void ResolveLink(TSeLink& link);
+  // Nothing without a picture; else the picture in one piece or nine.
+  void DrawLook(TteBitmap& canvas, const TRect& clip, const TSeLook& look, const TSeDrawState& imposed) override;
 
  private:
-  void DrawPlain(TteBitmap& canvas, const TRect& clip);
-  void DrawNinePart(TteBitmap& canvas, const TRect& clip);
-  // One piece: source s of the link's image to destination d relative to the
-  // object, with the image's Transparent flag set to flag for the draw.
-  void DrawRect(TteBitmap& canvas, const TRect& s, bool flag, TscTileStyle style, const TRect& d);
+  void DrawPlain(TteBitmap& canvas, const TRect& clip, const TSeLook& look, const TSeDrawState& imposed);
+  void DrawNinePart(TteBitmap& canvas, const TRect& clip, const TSeLook& look, const TSeDrawState& imposed);
+  // One piece: source s of the picture to destination d relative to the
+  // object, skipping the key colour when keyed.
+  void DrawRect(TteBitmap& canvas, const TteBitmapLink& picture, const TRect& s, bool keyed, TscTileStyle style,
+                const TRect& d);
 };
 
 class TSeActiveBitmap : public TSeBitmapObject {
@@ -64,7 +68,9 @@ class TSeActiveBitmap : public TSeBitmapObject {
   std::unique_ptr<TFont> ActiveFont;
 
   void AfterLoad() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // Active, hot, pressed and focused: the active font, and the active
+  // picture when there is one.
+  TSeLook LookFor(TSeState state, bool active) const override;
   void SetCharset(int charset) override;
 };
 
@@ -76,7 +82,10 @@ class TSeSystemButton : public TSeActiveBitmap {
   std::uint8_t ButtonState = 0;  // 0 normal, 1 hot, 2 pressed
 
   void AfterLoad() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // Hot or pressed in an active window: that picture, drawn as not active,
+  // with the children hot or pressed; in an inactive window the children
+  // draw disabled.
+  void DrawIn(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed) override;
   void SetState(TSeState state) override;
   void SetSysButtons(TteWindowButtons buttons) override;
 };
@@ -89,7 +98,9 @@ class TSeButtonObject : public TSeBitmapObject {
   TSeLink BitmapDisabled;
 
   void AfterLoad() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // The state's picture (ButtonPicture) when there is one and a picture of
+  // its own to fall back on.
+  TSeLook LookFor(TSeState state, bool active) const override;
 };
 
 class TSeTextObject : public TSeSkinObject {
@@ -99,21 +110,19 @@ class TSeTextObject : public TSeSkinObject {
   std::unique_ptr<TFont> FontPressed;
   std::unique_ptr<TFont> FontDisabled;
 
-  TFont& GetFont() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // Hot, pressed, focused and disabled: that state's font.
+  TSeLook LookFor(TSeState state, bool active) const override;
   void ChangeHue(int delta) override;
   void ChangeBrightness(int delta) override;
   void SetCharset(int charset) override;
-
- private:
-  std::unique_ptr<TFont>* StateFont();
 };
 
 class TSeLinkSkinObject : public TSeSkinObject {
   SE_SKIN_CLASS(TSeLinkSkinObject, TSeSkinObject)
   std::string LinkControl;
 
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // Only at design time: a placeholder naming the linked control.
+  void DrawIn(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed) override;
 };
 
 class TSeActiveSkinObject : public TSeSkinObject {
@@ -121,7 +130,8 @@ class TSeActiveSkinObject : public TSeSkinObject {
   TColor ActiveColor = 0;
   std::unique_ptr<TFont> ActiveFont;
 
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // Hot and focused: the active colour and font.
+  TSeLook LookFor(TSeState state, bool active) const override;
   void ChangeHue(int delta) override;
   void ChangeBrightness(int delta) override;
   void SetCharset(int charset) override;
@@ -133,7 +143,7 @@ class TSeBitmapSkinObject : public TSeSkinObject {
   TscTileStyle TileStyle = tsTile;
 
   void AfterLoad() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  TSeLook LookFor(TSeState state, bool active) const override;
 #ifdef _WIN32
   tk::Region CreateRegion() override;
 #endif
@@ -141,9 +151,12 @@ class TSeBitmapSkinObject : public TSeSkinObject {
  protected:
   // Resolves one link against Bitmaps and computes its flags (no margins).
   void ResolveLink(TSeLink& link);
-  // One piece of the link's image, source s to destination d relative to the
+  // The picture and the text; never the children.
+  void DrawLook(TteBitmap& canvas, const TRect& clip, const TSeLook& look, const TSeDrawState& imposed) override;
+  // One piece of the picture, source s to destination d relative to the
   // object, knowing tsTile, tsStretch and tsCenter only.
-  void DrawPiece(TteBitmap& canvas, const TRect& s, bool flag, TscTileStyle style, const TRect& d);
+  void DrawPiece(TteBitmap& canvas, const TteBitmapLink& picture, const TRect& s, bool keyed, TscTileStyle style,
+                 const TRect& d);
 };
 
 class TSeFormBitmapSkinObject : public TSeBitmapSkinObject {
@@ -151,7 +164,8 @@ class TSeFormBitmapSkinObject : public TSeBitmapSkinObject {
   TSeLink InactiveBitmap;
 
   void AfterLoad() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // Not active: the inactive picture when there is one.
+  TSeLook LookFor(TSeState state, bool active) const override;
 };
 
 class TSeSysButtonSkinObject : public TSeBitmapSkinObject {
@@ -163,7 +177,9 @@ class TSeSysButtonSkinObject : public TSeBitmapSkinObject {
   std::uint8_t ButtonState = 0;  // 0 normal, 1 hot, 2 pressed
 
   void AfterLoad() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // Hot or pressed: the hover or down picture when there is one (not for
+  // the system menu's button, which shows the window's icon).
+  void DrawIn(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed) override;
   void SetState(TSeState state) override;
   void SetSysButtons(TteWindowButtons buttons) override;
 };
@@ -179,7 +195,8 @@ class TSeColorButtonObject : public TSeSkinObject {
   TColor DisabledColor = 0;
   std::unique_ptr<TFont> DisabledFont;
 
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // Hot, pressed, focused and disabled: that state's colour and font.
+  TSeLook LookFor(TSeState state, bool active) const override;
   void SetCharset(int charset) override;
 };
 
@@ -187,7 +204,8 @@ class TSeBitmapBoxObject : public TSeBitmapSkinObject {
   SE_SKIN_CLASS(TSeBitmapBoxObject, TSeBitmapSkinObject)
   TscTileStyle BorderTileStyle = tsTile;
 
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+ protected:
+  void DrawLook(TteBitmap& canvas, const TRect& clip, const TSeLook& look, const TSeDrawState& imposed) override;
 };
 
 class TSeActiveBitmapBoxObject : public TSeBitmapBoxObject {
@@ -195,7 +213,8 @@ class TSeActiveBitmapBoxObject : public TSeBitmapBoxObject {
   TSeLink FocusedBitmap;
 
   void AfterLoad() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // Focused and hot: the focused picture when there is one.
+  TSeLook LookFor(TSeState state, bool active) const override;
 };
 
 class TSeButtonBitmapBoxObject : public TSeBitmapBoxObject {
@@ -206,7 +225,8 @@ class TSeButtonBitmapBoxObject : public TSeBitmapBoxObject {
   TSeLink DisabledBitmap;
 
   void AfterLoad() override;
-  void Draw(TteBitmap& canvas, const TRect& clip) override;
+  // The state's picture (ButtonPicture) when there is one.
+  TSeLook LookFor(TSeState state, bool active) const override;
 };
 
 class TSeRollPanelObject : public TSeSkinObject {
@@ -223,9 +243,11 @@ class TSeRollPanelObject : public TSeSkinObject {
 #undef SE_SKIN_CLASS
 
 // Whether a link is there to draw: it has an image and a rectangle.
-inline bool Assigned(const TSeLink& link) { return link && link->GetAssigned(); }
+inline bool Assigned(const TteBitmapLink* link) { return link != nullptr && link->GetAssigned(); }
+inline bool Assigned(const TSeLink& link) { return Assigned(link.get()); }
 
 // The picture a button shows instead of its own in state: tested in the
 // order focused, hot, disabled, pressed, each only when assigned; null when
 // the state has none.
-TSeLink* ButtonPicture(TSeState state, TSeLink& focused, TSeLink& hot, TSeLink& disabled, TSeLink& pressed);
+const TteBitmapLink* ButtonPicture(TSeState state, const TSeLink& focused, const TSeLink& hot,
+                                   const TSeLink& disabled, const TSeLink& pressed);

@@ -5,31 +5,41 @@
 #include "skin/skin_object.h"
 #include "skin/skin_platform.h"
 
-void TSeSkinObject::Draw(TteBitmap& canvas, const TRect& clip) {
+TSeLook TSeSkinObject::LookFor(TSeState, bool) const { return {Color, Font.get(), nullptr}; }
+
+void TSeSkinObject::DrawIn(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed) {
+  DrawLook(canvas, clip, LookFor(StateIn(imposed), ActiveIn(imposed)), imposed);
+}
+
+void TSeSkinObject::DrawLook(TteBitmap& canvas, const TRect& clip, const TSeLook& look,
+                             const TSeDrawState& imposed) {
   if (!Visible || Width() <= 0 || Height() <= 0 || Kind == skRoundMask) return;
   if (!IsEmptyRect(clip) && !Intersects(clip, bounds_)) return;
-  DrawBase(canvas, clip);
+  DrawBase(canvas, clip, look, imposed);
 }
 
-void TSeSkinObject::DrawBase(TteBitmap& canvas, const TRect& clip) {
+void TSeSkinObject::DrawBase(TteBitmap& canvas, const TRect& clip, const TSeLook& look,
+                             const TSeDrawState& imposed) {
   if (Count() == 0 || DrawIfOwner) {
-    if (Color != clNone) {
-      if (const auto fill = ResolveSkinColor(Color)) canvas.FillRect(bounds_, *fill | 0xFF000000u);
+    if (look.Color != clNone) {
+      if (const auto fill = ResolveSkinColor(look.Color)) canvas.FillRect(bounds_, *fill | 0xFF000000u);
     }
-    DrawObjectText(canvas);
+    DrawObjectText(canvas, look);
   }
-  DrawChild(canvas, clip);
+  DrawChild(canvas, clip, imposed);
 }
 
-void TSeSkinObject::DrawChild(TteBitmap& canvas, const TRect& clip) {
+void TSeSkinObject::DrawChild(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed) {
   for (int i = 0; i < Count(); ++i) {
     TSeSkinObject* child = Child(i);
     if (child == nullptr || !child->Visible || child->Width() <= 0 || child->Height() <= 0) continue;
-    if (IsEmptyRect(clip) || Intersects(clip, child->GetBoundsRect())) child->Draw(canvas, clip);
+    if (IsEmptyRect(clip) || Intersects(clip, child->GetBoundsRect())) child->DrawIn(canvas, clip, imposed);
   }
 }
 
-TColor TSeSkinObject::TextColor() { return Enabled ? Font->Color() : TColor{0x808080}; }
+TColor TSeSkinObject::TextColor(const TSeLook& look) const {
+  return Enabled ? look.Font->Color() : TColor{0x808080};
+}
 
 namespace {
 
@@ -61,24 +71,29 @@ TSeTextAlign Mirrored(TSeTextAlign a) {
 
 }  // namespace
 
-void TSeSkinObject::DrawObjectText(TteBitmap& canvas) {
+TSeTextPlacement TextPlacementFor(TSeTextAlign align, TSeBiDiMode mode, bool systemRightToLeft) {
+  TSeTextPlacement placement{align, mode == bdRightToLeft};
+  if (systemRightToLeft && mode != bdLeftToRight) placement.Align = Mirrored(align);
+  return placement;
+}
+
+void TSeSkinObject::DrawObjectText(TteBitmap& canvas, const TSeLook& look) const {
+  const TFont& font = *look.Font;
   if (Text == L"-") {
     // A separator: a one-pixel line across the middle, 3 pixels in.
     TRect line{bounds_.Left + 3, bounds_.Top + Height() / 2 - 1, bounds_.Right - 3, 0};
     line.Bottom = line.Top + 1;
-    if (const auto c = ResolveSkinColor(GetFont().Color())) canvas.FillRect(line, *c | 0xFF000000u);
+    if (const auto c = ResolveSkinColor(font.Color())) canvas.FillRect(line, *c | 0xFF000000u);
     return;
   }
   if (Text.empty()) return;
   const int ml = ClampCoordinate(TextMarginLeft), mr = ClampCoordinate(TextMarginRight);
   const TRect r{bounds_.Left + ml, bounds_.Top + ClampCoordinate(TextMarginTop), bounds_.Right - mr, bounds_.Bottom};
-  const std::wstring text = Kind == skTitle ? Shorten(canvas, *Font, Text, Width() - ml - mr) : Text;
-  TSeTextPlacement placement{TextAlign, false};
-  if (SkinSystemIsRightToLeft() && BiDiMode != bdLeftToRight) placement.Align = Mirrored(TextAlign);
-  placement.RightToLeftReading = BiDiMode == bdRightToLeft;
+  const std::wstring text = Kind == skTitle ? Shorten(canvas, font, Text, Width() - ml - mr) : Text;
+  const TSeTextPlacement placement = TextPlacementFor(TextAlign, BiDiMode, SkinSystemIsRightToLeft());
   if (TextEffect == TSeTextEffect::teShadow) {
     const TRect shadow{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1};
-    SkinDrawText(canvas, *Font, TColor{0x808080}, text, shadow, placement);
+    SkinDrawText(canvas, font, TColor{0x808080}, text, shadow, placement);
   }
-  SkinDrawText(canvas, *Font, TextColor(), text, r, placement);
+  SkinDrawText(canvas, font, TextColor(look), text, r, placement);
 }

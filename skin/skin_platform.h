@@ -22,6 +22,10 @@ struct TSeTextPlacement {
   TSeTextAlign Align = taLeft;
   bool RightToLeftReading = false;
 };
+// Where a line of an object's text goes: its alignment mirrored left to right
+// when the system reads right to left and the object does not insist on left
+// to right; read right to left when the object reads so.
+TSeTextPlacement TextPlacementFor(TSeTextAlign align, TSeBiDiMode mode, bool systemRightToLeft);
 // Draws one line, no prefix processing, placed in r, in color.
 void SkinDrawText(TteBitmap& canvas, const TFont& font, TColor color, const std::wstring& text,
                   const TRect& r, TSeTextPlacement placement);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bitmap/te_utils.h"
+#include "theme/face_name_codec.h"
 #include "toolkit/core/exception.h"
 #include "toolkit/core/text_utils.h"
 
@@ -37,12 +38,15 @@ FontTokens Split(std::string_view text) {
   return t;
 }
 
-// Stored font texts are byte strings; a face name beyond ASCII is kept in
+// Stored font texts are byte strings; we keep a face name beyond ASCII in
 // them as UTF-8, so it reads back the same whatever the system's code page.
-std::wstring FaceFromText(std::string_view name) {
-  const auto utf16 = tk::Utf8ToUtf16(name);
-  if (!utf16) throw EConvertError("'" + std::string(name) + "' is not a valid font name");
-  return tk::ToWString(*utf16);
+// Skins made elsewhere keep it in the code page of the font's character set:
+// bytes that are not UTF-8 are read through that, else the system's. A face
+// that no code page reads is left as the font had it rather than failing the
+// whole skin over a name.
+std::optional<std::wstring> FaceFromText(std::string_view name, int charset) {
+  if (const auto utf16 = tk::Utf8ToUtf16(name)) return tk::ToWString(*utf16);
+  return FaceNameFromCodePage(name, charset);
 }
 
 std::string FaceToText(const std::wstring& face) {
@@ -98,11 +102,12 @@ std::string FontToString(const TFont& font) {
 
 void StringToFont(const std::string& text, TFont& font) {
   // Parse everything before changing anything: a bad number leaves the font.
-  const std::wstring name = FaceFromText(StringToFontName(text));
   const int size = StringToFontSize(text);
   const TColor color = StringToFontColor(text);
   const TFontStyles style = StringToFontStyle(text);
-  font.SetName(name);
+  // The character set only tells how the face is written; it is not taken.
+  const int charset = TextToInt(Split(text).fields[2]).value_or(1);
+  if (const std::optional<std::wstring> name = FaceFromText(StringToFontName(text), charset)) font.SetName(*name);
   font.SetSize(size);
   font.SetColor(color);
   font.SetStyle(style);

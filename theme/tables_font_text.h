@@ -17,5 +17,6 @@ TFontStyles StringToFontStyle(const std::string& text);
 // Red, green and blue come from the low three bytes of the colour as it
 // stands, so a system colour such as clWindowText is written as 8,0,0.
 std::string FontToString(const TFont& font);
-// Name, size, colour and style from the text; the character set is kept.
+// Name, size, colour and style from the text; the character set is kept. A
+// face stored in a code page is read through it (see FaceFromText).
 void StringToFont(const std::string& text, TFont& font);

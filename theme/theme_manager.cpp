@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/core/class_builder.h"
+#include "toolkit/core/exception.h"
 #include "toolkit/core/text_utils.h"
 #include "toolkit/win/control.h"
 #include "toolkit/win/visual_styles.h"
@@ -97,6 +98,9 @@ void TteThemeManager::ReleaseTheme() {
 
 void TteThemeManager::AddThemeNotification(TObject* client) {
   if (client == nullptr || std::find(clients_.begin(), clients_.end(), client) != clients_.end()) return;
+  // A client no message reaches would never hear of a theme change.
+  if (dynamic_cast<TControl*>(client) == nullptr && dynamic_cast<TteMessageTarget*>(client) == nullptr)
+    throw EComponentError("A theme client must be a control or a message target");
   clients_.push_back(client);
   if (current_ != nullptr) SendTo(client, SNM_THEMEMESSAGE, SMP_APPLYTHEME, 0);
 }

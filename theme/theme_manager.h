@@ -40,6 +40,8 @@ class TteThemeManager : public TComponent {
   void ReleaseTheme();
 
   // --- clients ---
+  // A client is a control (told through Perform) or a TteMessageTarget (told
+  // through Dispatch); any other object is refused with EComponentError.
   void AddThemeNotification(TObject* client);
   void RemoveThemeNotification(TObject* client);
   void Broadcast(UINT msg, WPARAM wparam, LPARAM lparam);

@@ -8,6 +8,9 @@
 class TObject;
 class TPersistent;
 
+// Keeps a private copy of a font, pen, brush, string list, bitmap (ours or
+// the toolkit's) or component; any other object is refused with the
+// toolkit's EConvertError, as its copy could not be made.
 void AddObjectToStore(TPersistent* object);
 void RemoveObjectFromStore(TPersistent* object);
 void AssignFromStoredObject(TPersistent* object);

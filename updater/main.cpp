@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "toolkit/win/application.h"
-#include "updater/library_modules.h"
+#include "controls/library_modules.h"
 #include "updater/unit1.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

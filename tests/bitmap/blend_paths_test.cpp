@@ -105,7 +105,7 @@ TEST_P(BlendPath, AnyLengthAndOffsetBlendsOnlyTheRow) {
   }
 }
 
-TEST(BlendPathChoice, StartUpTakesTheFastestPathTheProcessorRuns) {
+TEST(BlendPathChoice, FirstBlendTakesTheFastestPathTheProcessorRuns) {
   for (TteBlendPath path : teBlendPaths) {
     EXPECT_EQ(LineAlphaBlendOnPath(path, true) != nullptr, BlendPathAvailable(path)) << BlendPathName(path);
   }
@@ -119,6 +119,9 @@ TEST(BlendPathChoice, StartUpTakesTheFastestPathTheProcessorRuns) {
                                 : BlendPathAvailable(bpSse2) ? bpSse2
                                                              : bpScalar;
   EXPECT_EQ(FastestBlendPath(), expected);
+  const TteColor source = 0x80FF0000;
+  TteColor destination = 0xFF0000FF;
+  LineAlphaBlendFunc(&source, &destination, 1);  // the first blend chooses
   EXPECT_EQ(LineAlphaBlendFunc, LineAlphaBlendOnPath(expected, HasMMX()));
   std::printf("row blends run on the %s path\n", BlendPathName(FastestBlendPath()));
 }

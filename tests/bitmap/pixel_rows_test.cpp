@@ -63,7 +63,8 @@ TEST(PixelBlend, RowsMatchThePixelFormulaOnEveryPath) {
   }
 }
 
-TEST(PixelBlend, StartUpPicksTheMmxVariantOnX86) {
+TEST(PixelBlend, FirstBlendPicksTheMmxVariantOnX86) {
+  PixelAlphaBlendFunc(0x80FF0000, 0xFF0000FF);
 #if defined(__x86_64__)
   EXPECT_EQ(PixelAlphaBlendFunc, PixelAlphaBlendMmx);
   EXPECT_EQ(LineAlphaBlendFunc, LineAlphaBlendOnPath(FastestBlendPath(), true));

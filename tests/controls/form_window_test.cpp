@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/window_messages.h"
+#include "theme/theme_manager.h"
 #include "form_window_fixture.h"
 
 namespace {
@@ -107,6 +108,29 @@ TEST_F(FormWindowTest, CaptionButtonsAndDoubleClicksLeadFromStateToState) {
     EXPECT_EQ(Frame().WindowState(), step.state) << step.what;
     EXPECT_EQ(Text(Bounds()), Text(step.bounds)) << step.what;
   }
+}
+
+// A theme change gives a maximized window the maximized bounds of its new
+// frame: without a theme the classic frame lies outside the work area by
+// its border; with the theme again, the work area.
+TEST_F(FormWindowTest, AMaximizedWindowTakesTheMaximizedBoundsOfTheFrameAThemeChangeGivesIt) {
+  const RECT work = WorkArea(Wnd());
+  RECT classic = work;
+  const int border = GetSystemMetrics(SM_CXFRAME);
+  InflateRect(&classic, border, border);
+  Click(kbiMaximize);
+  ASSERT_EQ(Text(Bounds()), Text(work));
+  ASSERT_EQ(CurrentTheme(), nullptr) << "no theme but the link's";
+  Frame().SetThemeLink(nullptr);
+  Pump();
+  ASSERT_EQ(Frame().FrameTheme(), nullptr);
+  EXPECT_EQ(Frame().WindowState(), kwsMaximized);
+  EXPECT_EQ(Text(Bounds()), Text(classic)) << "the classic frame";
+  Frame().SetThemeLink(&F().Link());
+  Pump();
+  EXPECT_EQ(Text(Bounds()), Text(work)) << "the theme's frame again";
+  Click(kbiMaximize);
+  EXPECT_EQ(Text(Bounds()), Text(start_)) << "restored where it was";
 }
 
 TEST_F(FormWindowTest, ARolledUpWindowIsRolledDownWhereItWasDragged) {

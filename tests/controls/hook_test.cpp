@@ -75,27 +75,23 @@ class TLoggingHook : public TTeHook {
 
   static const MessageTable& Messages() {
     static const MessageTable table = MessageTable::Of<TLoggingHook, TTeHook>(
-        On<kProbe, &TLoggingHook::Before>(), On<WM_DESTROY, &TLoggingHook::Before>());
+        On<kProbe, &TLoggingHook::Before>(), On<WM_DESTROY, &TLoggingHook::Before>(),
+        After<kProbe, &TLoggingHook::AfterProbe>());
     return table;
   }
   const MessageTable& MessageHandlers() const override { return Messages(); }
 
-  void DoAfterMessage(TMessage& m, bool& handled) override {
-    TTeHook::DoAfterMessage(m, handled);
-    if (m.Msg == kProbe) log_.push_back(name_ + " after " + std::to_string(m.Result));
-  }
   void DoBeforeDestruction() override { log_.push_back(name_ + " before destruction"); }
 
  private:
-  void Before(TProbeMessage& m) {
+  bool Before(TProbeMessage& m) {
     log_.push_back(name_ + (m.Msg() == kProbe ? " before" : " before destroy"));
     if (Throws) throw std::runtime_error("a hook's fault");
-    if (Handles) {
-      MessageHandled();
-      m.SetResult(42);
-    }
+    if (Handles) m.SetResult(42);
     if (SendsInside && m.Msg() == kProbe) SendMessageW(GetHandle(), WM_NULL, 0, 0);
+    return Handles;
   }
+  void AfterProbe(TProbeMessage& m) { log_.push_back(name_ + " after " + std::to_string(m.Result())); }
   Log& log_;
   std::string name_;
 };

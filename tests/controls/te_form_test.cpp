@@ -248,6 +248,34 @@ TEST(SkinnedFormTest, ReleasingOnTheClientAreaAfterAPressDoesNothing) {
   EXPECT_EQ(f.Frame().PressedCode(), kwhtClient);
 }
 
+// The window moved by its caption: a caption button that the mouse passes
+// over meanwhile does not look hot until the move is over.
+TEST(SkinnedFormTest, NoCaptionButtonLooksHotWhileTheWindowIsDragged) {
+  TSkinnedForm f;
+  SendMessageW(f.Handle(), WM_NCACTIVATE, TRUE, 0);
+  TTeForm& frame = f.Frame();
+  const RECT closeRect = frame.GetCaptionButtonRect(kbiClose);
+  const POINT close = Centre(closeRect);
+  const POINT caption{kWindowWidth / 2 - 40, kCaption / 2};
+  const auto keptPicture = [&f] {
+    auto bitmap = std::make_unique<TteBitmap>();
+    bitmap->SetSize(f.Frame().FrameWidth(), f.Frame().FrameHeight());
+    bitmap->Clear(TteColor{0});
+    SendMessageW(f.Handle(), CM_PAINTTOBITMAP, 0, reinterpret_cast<LPARAM>(bitmap->DC()));
+    return bitmap;
+  };
+  f.FrameMouse(WM_NCLBUTTONDOWN, caption.x, caption.y);
+  f.FrameMouse(WM_NCMOUSEMOVE, close.x, close.y);
+  ASSERT_TRUE(frame.IsDragging());
+  ASSERT_EQ(frame.HotCode(), kwhtCloseButton);
+  EXPECT_EQ(frame.ButtonDrawState(kwhtCloseButton), kwbdsNormal);
+  const auto dragged = keptPicture();
+  SendMessageW(f.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  ASSERT_FALSE(frame.IsDragging());
+  EXPECT_EQ(frame.ButtonDrawState(kwhtCloseButton), kwbdsHot) << "the move is over";
+  EXPECT_GT(DifferingPixels(*dragged, *keptPicture(), closeRect), 0);
+}
+
 TEST(SkinnedFormTest, LosingTheCaptureEndsThePress) {
   TSkinnedForm f;
   SendMessageW(f.Handle(), WM_NCACTIVATE, TRUE, 0);

@@ -54,7 +54,7 @@ class MemoTest : public TSharedFormTest<300, 200> {
     Pump();
   }
 
-  void Build(bool withAqua) {
+  void Build(bool withAqua, TBorderStyle border = bsSingle) {
     delete memo_;
     delete link_;
     link_ = nullptr;
@@ -66,6 +66,7 @@ class MemoTest : public TSharedFormTest<300, 200> {
     memo_ = new TCountingMemo(shared_form_);
     memo_->SetScrollBars(ssVertical);
     memo_->SetReadOnly(true);
+    memo_->SetBorderStyle(border);
     // A colour the theme's image does not have: where it shows, the system
     // filled the background itself.
     memo_->SetColor(clRed);
@@ -117,6 +118,26 @@ TEST_F(MemoTest, TheFrameIsTheThemesImageOnTheWholeWindow) {
   ReleaseDC(Memo(), dc);
 }
 
+// Without a frame the client area starts at the window's corner and the
+// image is still drawn from two pixels outside the window; the frame's
+// paint leaves the client area alone, where it would otherwise put the
+// image's own corner.
+TEST_F(MemoTest, WithoutABorderTheImagesFrameLiesOutsideTheWindow) {
+  Build(true, bsNone);
+  EXPECT_EQ(GetWindowLongPtrW(Memo(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+  const RECT client = Client();
+  EXPECT_EQ(client.right, kWidth - GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_EQ(client.bottom, kHeight);
+  TTestPicture expected(client.right, client.bottom);
+  DrawTheme(expected.Canvas(), {-2, -2, kWidth + 2, kHeight + 2});
+  SendMessageW(Memo(), WM_NCPAINT, 1, 0);
+  const tk::WindowDC dc(Memo());
+  EXPECT_EQ(TTestPicture::PixelsOf(dc.get(), client), TTestPicture::PixelsOf(expected.DC(), client));
+  memo_->SetBorderStyle(bsSingle);
+  EXPECT_NE(GetWindowLongPtrW(Memo(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+  EXPECT_EQ(Client().bottom, kHeight - 4);
+}
+
 // A repaint of the window composes the picture once, the background under
 // the text with it, and copies it over the whole client area: the screen
 // shows the same picture as a change of the text composes, and nothing is
@@ -160,7 +181,13 @@ TEST_F(MemoTest, EveryChangeOfTheTextShowsAtOnce) {
 TEST_F(MemoTest, AHiddenMemoComposesNothingAndShowsItsTextWhenShown) {
   const std::wstring text = L"WWWWWWWW\r\nWWWWWWWW";
   memo_->SetText(text);
-  Settle();
+  // Showing a form gives its first control the focus, and a focused memo
+  // shows a caret: the pictures compared are of a memo without the focus.
+  const auto settle_unfocused = [this] {
+    SetFocus(nullptr);
+    Settle();
+  };
+  settle_unfocused();
   const RECT client = Client();
   const tk::WindowDC dc(Memo());
   const std::vector<COLORREF> shown = TTestPicture::PixelsOf(dc.get(), client);
@@ -180,7 +207,7 @@ TEST_F(MemoTest, AHiddenMemoComposesNothingAndShowsItsTextWhenShown) {
     EXPECT_EQ(memo_->backgrounds, 0);
     EXPECT_EQ(changes_, 1);
     c.hidden->SetVisible(true);
-    Settle();
+    settle_unfocused();
     EXPECT_EQ(TTestPicture::PixelsOf(dc.get(), client), shown);
     memo_->SetText(L"");
     Settle();

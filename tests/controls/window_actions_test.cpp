@@ -23,6 +23,7 @@ std::string Text(const TWindowOp& op) {
     case TWindowOpKind::HideApplicationWindow: return "hide-app";
     case TWindowOpKind::ShowApplicationWindow: return "show-app";
     case TWindowOpKind::HideForm: return "hide-form";
+    case TWindowOpKind::HideClosedForm: return "hide-closed";
     case TWindowOpKind::ShowForm: return "show-form";
     case TWindowOpKind::AddTrayIcon: return "tray-add";
     case TWindowOpKind::RemoveTrayIcon: return "tray-remove";
@@ -523,12 +524,21 @@ TEST(WindowActions, OneStartActionAtATime) {
   World w;
   std::string nested = "not asked";
   w.host.onAllow = [&](TWindowAction action) {
-    if (action == TWindowAction::Maximize) nested = Text(w.machine.StartAction(3, w.bounds));
+    if (action == TWindowAction::Maximize) nested = Text(w.machine.StartAction(kwsRollup, w.bounds));
   };
-  w.Execute(w.machine.StartAction(1, w.bounds));
+  w.Execute(w.machine.StartAction(kwsMaximized, w.bounds));
   EXPECT_EQ(nested, "") << "a start action during another is ignored";
   EXPECT_EQ(int{w.machine.State()}, int{kwsMaximized});
-  EXPECT_EQ(Text(w.machine.StartAction(9, w.bounds)), "") << "an unknown action";
+  EXPECT_EQ(Text(w.machine.StartAction(kwsNormal, w.bounds)), "") << "the normal state has no start action";
+}
+
+TEST(WindowActions, StartActionNumbersAreTheStates) {
+  const struct {
+    std::uintmax_t number;
+    std::optional<TTeWindowState> state;
+  } cases[] = {{0, kwsNormal}, {1, kwsMaximized}, {2, kwsMinimized}, {3, kwsRollup}, {4, kwsTray},
+               {5, std::nullopt}, {9, std::nullopt}, {UINTMAX_MAX, std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(StartActionState(c.number), c.state) << c.number;
 }
 
 TEST(WindowActions, SettingTheWindowStateTakesItsAction) {
@@ -553,7 +563,7 @@ TEST(WindowActions, TheCloseHandlersActionDecidesWhatHappensToTheForm) {
   };
   const std::vector<Case> cases = {
       {caNone, true, ""},         {caHide, true, "terminate"}, {caFree, true, "terminate"},
-      {caNone, false, ""},        {caHide, false, "hide-form"}, {caFree, false, "free"},
+      {caNone, false, ""},        {caHide, false, "hide-closed"}, {caFree, false, "free"},
       {caMinimize, false, "hot minimize-app"},
   };
   for (const Case& c : cases) {

@@ -77,15 +77,19 @@ def wait_for(condition, timeout, what, interval=0.2):
 class UpdaterSession:
     """One run of the updater in a fresh folder."""
 
-    def __init__(self, image=None, folder=None, locale=DEFAULT_LOCALE, exe=EXE):
+    # The program under test; a session of another program names its own.
+    exe = EXE
+
+    def __init__(self, image=None, folder=None, locale=DEFAULT_LOCALE, exe=None):
         """`exe`: the program to run, copied into the folder unless it is
         there already (as in an unpacked release)."""
         self.locale = locale
         self.folder = folder or tempfile.mkdtemp(prefix="orva-e2e-")
         os.makedirs(self.folder, exist_ok=True)
-        self.exe = os.path.join(self.folder, os.path.basename(exe))
+        source = exe or self.exe
+        self.exe = os.path.join(self.folder, os.path.basename(source))
         if not os.path.exists(self.exe):
-            shutil.copy(exe, self.folder)
+            shutil.copy(source, self.folder)
         self.image_path = os.path.join(self.folder, IMAGE_NAME)
         if image == "sample":
             make_image(self.image_path)
@@ -151,6 +155,11 @@ class UpdaterSession:
             if (cls is None or c["class"] == cls) and (text is None or c["text"] == text):
                 return c
         raise AssertionError("no control %s %r" % (cls, text))
+
+    def focus(self, window):
+        """The focused control's handle (0 for none) and, for an edit
+        control, its selection as [start, end]."""
+        return self.probe("focus", str(window["hwnd"]))[0]
 
     def memo_text(self, window):
         return self.control(window, cls="TkEDIT")["text"]

@@ -85,6 +85,18 @@ TEST(SkinBitmapRecords, BareCountInMaxLayoutReadsBitmapFiles) {
   ExpectBitmap(list, 0, "old.bmp", {0xFFFF00FF, Key}, {true, false});
 }
 
+TEST(SkinBitmapRecords, RunLengthEncodedFilesRead) {
+  // 2 x 1 in RLE8: a run of two of the palette's key colour, then the end.
+  const auto file = BuildBitmapFile({2, 1, 8, 1, {}, {0x7F007F}, {2, 0, 0, 1}});
+  MemoryStream s;
+  s.Int32(1).Text("runs.bmp").Int32(static_cast<std::int32_t>(file.size()));
+  for (std::uint8_t b : file) s.Raw({b});
+  TteBitmapList list;
+  ReadSkinBitmaps(s, list, TSkinContentLayout::Max);
+  ASSERT_EQ(list.Count(), 1);
+  ExpectBitmap(list, 0, "runs.bmp", {Key, Key}, {true, false});
+}
+
 TEST(SkinBitmapRecords, NegativeHeightIsReadMirrored) {
   MemoryStream s;
   s.Int32(0x00FFF001).Text("flip").Int32(1).Int32(-2).Pixels({Opaque, HalfAlpha}).Raw({0, 0});
@@ -113,7 +125,8 @@ TEST(SkinBitmapRecords, WritersMarkTheCountAndReadBackTheSame) {
 }
 
 TEST(SkinBitmapRecords, DamagedSectionsFailWithReadErrors) {
-  const auto badFile = BuildBitmapFile({1, 1, 8, 1, {}, {0}, {0, 0, 0, 0}});
+  // A JPEG wrapped in bitmap headers.
+  const auto badFile = BuildBitmapFile({1, 1, 0, 4, {}, {}, {0xFF, 0xD8, 0xFF, 0xE0}});
   struct Case {
     const char* what;
     MemoryStream bytes;
@@ -147,7 +160,7 @@ TEST(SkinBitmapRecords, DamagedSectionsFailWithReadErrors) {
   rle.Int32(1).Text("r.bmp").Int32(static_cast<std::int32_t>(badFile.size()));
   for (std::uint8_t b : badFile) rle.Raw({b});
   cases.push_back({"unreadable file", std::move(rle), TSkinContentLayout::Max,
-                   "Bitmap \"r.bmp\": compressed bitmap files are not supported"});
+                   "Bitmap \"r.bmp\": bitmap file with JPEG compression is not supported"});
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
     TteBitmapList list;

@@ -265,3 +265,33 @@ TEST_F(SkinContent, DamagedContentFailsNamingWhatWasWrong) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkinObjectRecords, EveryFontOfALoadedObjectTakesTheDefaultCharacterSet) {
+  // Stored with Big5 fonts, read back in either record form: every font of
+  // the tree, the state fonts too, says DEFAULT_CHARSET (1).
+  TSeTextObject parent(nullptr);
+  parent.SetName("Label");
+  auto* child = new TSeActiveObject(&parent);
+  child->SetName("Caption");
+  for (TFont* f : {parent.Font.get(), parent.FontHot.get(), parent.FontPressed.get(), parent.FontFocused.get(),
+                   parent.FontDisabled.get(), child->Font.get(), child->ActiveFont.get(), child->DisabledFont.get()})
+    f->SetCharset(136);
+  for (bool binary : {false, true}) {
+    MemoryStream s;
+    if (binary) SaveSkinObjectBinary(s, &parent); else SaveSkinObject(s, &parent);
+    s.SetPosition(0);
+    std::unique_ptr<TSeSkinObject> loaded = binary ? LoadSkinObjectBinary(s) : LoadSkinObject(s);
+    auto* text = dynamic_cast<TSeTextObject*>(loaded.get());
+    ASSERT_NE(text, nullptr);
+    auto* active = dynamic_cast<TSeActiveObject*>(text->Child(0));
+    ASSERT_NE(active, nullptr);
+    for (const TFont* f : {text->Font.get(), text->FontHot.get(), text->FontPressed.get(), text->FontFocused.get(),
+                           text->FontDisabled.get(), active->Font.get(), active->ActiveFont.get(),
+                           active->DisabledFont.get()})
+      EXPECT_EQ(f->Charset(), 1) << binary;
+  }
+}
+
+}  // namespace

@@ -304,7 +304,7 @@ TEST(SkinDraw, BoxObjectsTopLeftCornerFollowsTheObjectsMasked) {
 class TThrowingObject : public TSeSkinObject {
  public:
   using TSeSkinObject::TSeSkinObject;
-  void Draw(TteBitmap&, const TRect&) override { throw std::runtime_error("draw failed"); }
+  void DrawIn(TteBitmap&, const TRect&, const TSeDrawState&) override { throw std::runtime_error("draw failed"); }
 };
 
 TEST(SkinDraw, ButtonPicksItsPictureByStateAndPutsItBack) {
@@ -365,7 +365,7 @@ TEST(SkinDraw, SystemButtonDrawsByActivityAndButtonState) {
   class TProbe : public TSeSkinObject {
    public:
     using TSeSkinObject::TSeSkinObject;
-    void Draw(TteBitmap&, const TRect&) override { seen = State; }
+    void DrawIn(TteBitmap&, const TRect&, const TSeDrawState& imposed) override { seen = StateIn(imposed); }
     TSeState seen = ssDesign;
   };
   for (const Case& k : cases) {

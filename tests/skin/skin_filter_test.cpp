@@ -259,9 +259,13 @@ TEST_F(SkinFiles, LoadingReadsAKnownExtensionAndIgnoresTheRest) {
   ASSERT_TRUE(LoadSkinSourceFromFile(loaded, File("tiny.mskn")));
   EXPECT_EQ(DescribeSkin(loaded), expected);
 
-  // Nothing happens for an unknown extension, a missing file or no name.
+  // Nothing happens for an unknown extension, a missing file or no name:
+  // a source that holds a skin keeps it whole.
   TSeSkinSource untouched;
+  ASSERT_TRUE(LoadSkinSourceFromFile(untouched, File("tiny.mskn")));
+  untouched.SkinName = "kept";
   const std::string before = DescribeSkin(untouched);
+  ASSERT_GT(untouched.GetCount(), 0);
   for (const std::string& name : {File("tiny.skin"), File("absent.mskn"), std::string()}) {
     EXPECT_FALSE(LoadSkinSourceFromFile(untouched, name)) << name;
     EXPECT_EQ(DescribeSkin(untouched), before) << name;

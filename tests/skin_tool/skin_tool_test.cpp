@@ -219,33 +219,34 @@ struct ErrorCase {
     std::string name;
     std::vector<std::uint8_t> (*bytes)(const std::vector<std::uint8_t>& aqua);
     std::vector<std::string> (*args)(const std::string& file, const std::string& dir);
-    std::string expected;  // a part of the message
+    std::string expected;  // the message after the file's name
 };
 
 std::vector<std::string> InfoArgs(const std::string& file, const std::string&) { return {"info", file}; }
 
 const ErrorCase kErrors[] = {
     {"TruncatedItem", [](const std::vector<std::uint8_t>& a) { return std::vector<std::uint8_t>(a.begin(), a.begin() + 30000); },
-     InfoArgs, "truncated"},
+     InfoArgs, "theme item shorter than its envelope says (truncated?)"},
     {"TruncatedSkin",
      [](const std::vector<std::uint8_t>& a) { return std::vector<std::uint8_t>(a.begin() + 17, a.begin() + 30000); },
-     InfoArgs, ": "},
+     InfoArgs, "Stream read error"},
     {"WrongSignature",
      [](const std::vector<std::uint8_t>&) { return std::vector<std::uint8_t>{'_', 'Q', 'C', 'T', 0, 1, 2, 3}; },
-     InfoArgs, "not a skin"},
+     InfoArgs, "not a skin: no filter signature and no skin file extension"},
     {"DamagedStream",
      [](const std::vector<std::uint8_t>& a) {
          auto b = std::vector<std::uint8_t>(a.begin() + 17, a.end());
          for (std::size_t i = 40; i < 200; ++i) b[i] ^= 0x5A;
          return b;
      },
-     InfoArgs, ": "},
+     InfoArgs, "error"},  // the zlib stream's own message
     {"UnknownObjectPath", [](const std::vector<std::uint8_t>& a) { return a; },
      [](const std::string& file, const std::string& dir) -> std::vector<std::string> {
          return {"render", file, "Button\\Nothing", "75x25", dir + "/out.png"};
      },
      "the skin has no object \"Button\\Nothing\""},
-    {"EmptyFile", [](const std::vector<std::uint8_t>&) { return std::vector<std::uint8_t>{}; }, InfoArgs, "not a skin"},
+    {"EmptyFile", [](const std::vector<std::uint8_t>&) { return std::vector<std::uint8_t>{}; }, InfoArgs,
+     "not a skin: no filter signature and no skin file extension"},
 };
 
 class SkinToolErrors : public SkinTool, public ::testing::WithParamInterface<ErrorCase> {};
@@ -260,8 +261,7 @@ TEST_P(SkinToolErrors, GiveOneLineAndResultOne) {
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(run.out, "");
     ASSERT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_EQ(run.err.rfind("skin-tool: " + file + ": ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find(GetParam().expected), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "skin-tool: " + file + ": " + GetParam().expected + "\n");
 }
 
 using SkinToolUsage = SkinTool;

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,11 @@
 #include "theme/theme_link.h"
 #include "theme/theme_manager.h"
 #include "theme/theme_stores.h"
+#include "bitmap/te_bitmap.h"
 #include "toolkit/core/class_builder.h"
+#include "toolkit/core/exception.h"
+#include "toolkit/core/strings.h"
+#include "toolkit/win/graphic.h"
 #include "toolkit/win/control.h"
 
 namespace {
@@ -177,6 +183,16 @@ TEST_F(ThemeManagerTest, ControlsHearThroughPerformAndRepaintOnlyWhenVisible) {
   EXPECT_EQ(log_, (Log{"ctl:before", "ctl:apply", "ctl:after", "ctl:repaint0", "ctl:change"}));
 }
 
+TEST_F(ThemeManagerTest, ClientNoMessageReachesIsRefused) {
+  ChangeTheme(std::make_unique<TteTheme>());
+  TObject deaf;
+  EXPECT_THROW(AddThemeNotification(&deaf), EComponentError);
+  log_.clear();
+  AddThemeNotification(&a_);  // the list is still usable, and holds no deaf client
+  RepaintThemedControls();
+  EXPECT_EQ(log_, (Log{"a:apply", "a:repaint0"}));
+}
+
 TEST_F(ThemeManagerTest, ClientLeavingDuringBroadcastIsNotCalledAgain) {
   class Leaver : public TObject, public TteMessageTarget {
    public:
@@ -334,6 +350,58 @@ TEST(ThemeStores, ObjectsKeepAPrivateCopy) {
   font.SetName(L"Tahoma");
   AssignFromStoredObject(&font);
   EXPECT_EQ(font.Name(), L"Tahoma");
+}
+
+TEST(ThemeStores, EveryKindOfObjectIsRestoredOrRefused) {
+  // Each kind: set a value, store, change it, restore, read it back.
+  struct Case {
+    const char* kind;
+    std::function<std::unique_ptr<TPersistent>()> make;
+    std::function<void(TPersistent&, int)> set;
+    std::function<int(TPersistent&)> get;
+  };
+  const Case cases[] = {
+      {"pen", [] { return std::make_unique<TPen>(); },
+       [](TPersistent& o, int v) { static_cast<TPen&>(o).SetWidth(v); },
+       [](TPersistent& o) { return static_cast<TPen&>(o).Width(); }},
+      {"brush", [] { return std::make_unique<TBrush>(); },
+       [](TPersistent& o, int v) { static_cast<TBrush&>(o).SetColor(static_cast<TColor>(v)); },
+       [](TPersistent& o) { return static_cast<int>(static_cast<TBrush&>(o).Color()); }},
+      {"string list", [] { return std::make_unique<TStringList>(); },
+       [](TPersistent& o, int v) {
+         auto& list = static_cast<TStringList&>(o);
+         list.Clear();
+         for (int i = 0; i < v; ++i) list.Add(L"line");
+       },
+       [](TPersistent& o) { return static_cast<TStringList&>(o).Count(); }},
+      {"skin bitmap", [] { return std::make_unique<TteBitmap>(); },
+       [](TPersistent& o, int v) {
+         auto& b = static_cast<TteBitmap&>(o);
+         b.SetSize(2, 2);
+         b.SetPixel(1, 1, static_cast<TteColor>(v));
+       },
+       [](TPersistent& o) { return static_cast<int>(static_cast<TteBitmap&>(o).GetPixel(1, 1)); }},
+      {"toolkit bitmap", [] { return std::make_unique<TBitmap>(); },
+       [](TPersistent& o, int v) {
+         auto& b = static_cast<TBitmap&>(o);
+         b.SetPixelFormat(pf32bit);
+         b.SetSize(2, 2);
+         static_cast<std::uint32_t*>(b.ScanLine(1))[1] = static_cast<std::uint32_t>(v);
+       },
+       [](TPersistent& o) { return static_cast<int>(static_cast<std::uint32_t*>(static_cast<TBitmap&>(o).ScanLine(1))[1]); }},
+  };
+  for (const Case& k : cases) {
+    std::unique_ptr<TPersistent> object = k.make();
+    k.set(*object, 3);
+    AddObjectToStore(object.get());
+    k.set(*object, 5);
+    AssignFromStoredObject(object.get());
+    EXPECT_EQ(k.get(*object), 3) << k.kind;
+    RemoveObjectFromStore(object.get());
+  }
+  TPersistent unknown;
+  EXPECT_THROW(AddObjectToStore(&unknown), EConvertError);
+  AssignFromStoredObject(&unknown);  // nothing was kept
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ class Surface {
     canvas_.FillRect(all);
     GdiFlush();
   }
+  // How many pixels show exactly this colour (0x00BBGGRR).
+  int CountOf(TColor color) {
+    GdiFlush();
+    const std::uint32_t rgb = ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+    int n = 0;
+    for (int i = 0; i < kW * kH; ++i) n += (pixels_[i] & 0xFFFFFF) == rgb ? 1 : 0;
+    return n;
+  }
   // The bounding box of every non-white pixel, or none.
   std::optional<TRect> Ink() {
     GdiFlush();
@@ -127,6 +135,7 @@ TEST(ThemeText, TextIsDrawnWithoutBackground) {
   const auto ink = s.Ink();
   ASSERT_TRUE(ink.has_value());
   EXPECT_LT(ink->Right - ink->Left, 20);
+  EXPECT_EQ(s.CountOf(0x00FF00), 0);  // not one pixel of the brush's background
 }
 
 TEST(ThemeText, VerticalText) {

@@ -73,7 +73,29 @@ TEST(FontText, WriterAndReaderAgree) {
   EXPECT_EQ(text.substr(0, 15), "\xE8\x8F\xAF\xE5\xBA\xB7\xE7\xB2\x97\xE5\x9C\x93\xE9\xAB\x94");
   StringToFont(text, read);
   EXPECT_EQ(read.Name(), font.Name());
-  EXPECT_THROW(StringToFont("\xFF\xFE,8,1,0,0,0", read), EConvertError);
+}
+
+TEST(FontText, FaceStoredInACodePageIsReadThroughTheFontsCharacterSet) {
+  // Skins made elsewhere store the face in its character set's code page:
+  // here Big5 (136) and Western (0), with bytes that are not UTF-8.
+  struct Case {
+    const char* text;
+    const wchar_t* face;  // as Windows reads it; natively the face stays
+  } cases[] = {
+      {"\xB7\x73\xB2\xD3\xA9\xFA\xC5\xE9,9,136,0,0,0", L"\u65B0\u7D30\u660E\u9AD4"},
+      {"Caf\xE9,9,0,0,0,0", L"Caf\u00E9"},
+  };
+  for (const Case& k : cases) {
+    TFont read;
+    read.SetName(L"Tahoma");
+    ASSERT_NO_THROW(StringToFont(k.text, read)) << k.text;
+#ifdef _WIN32
+    EXPECT_EQ(read.Name(), k.face) << k.text;
+#else
+    EXPECT_EQ(read.Name(), L"Tahoma") << k.text;
+#endif
+    EXPECT_EQ(read.Size(), 9) << k.text;  // the rest of the font is read all the same
+  }
 }
 
 }  // namespace

@@ -28,6 +28,27 @@ TEST(ColorTableRecord, EntriesGoByPositionWhateverTheirKeys) {
   EXPECT_EQ(colors.GetColor(ktcPanelNormal), 77);  // not stored: kept
 }
 
+TEST(ColorTableRecord, NegativeDecimalsAreTheColoursOfTheirTwosComplement) {
+  // Tables written as signed numbers keep system colours negative:
+  // -2147483633 is 0x8000000F, clBtnFace, and no neighbour of it.
+  struct Case {
+    const char* text;
+    TColor color;
+  } cases[] = {
+      {"-2147483633", clBtnFace},           {"-2147483634", static_cast<TColor>(0x8000000E)},
+      {"-2147483648", static_cast<TColor>(0x80000000)}, {"-1", static_cast<TColor>(0xFFFFFFFF)},
+      {"+255", 255},
+  };
+  for (const Case& k : cases) {
+    MemoryStream s;
+    s.Raw({0});
+    Entry(s, "CaptionNormal", k.text);
+    TteThemeColors colors;
+    colors.LoadFromStream(s);
+    EXPECT_EQ(colors.GetColor(ktcCaptionNormal), k.color) << k.text;
+  }
+}
+
 TEST(ColorTableRecord, WritesKeysAndIdentifiersOrHex) {
   TteThemeColors colors;
   colors.SetColor(ktcCaptionNormal, clBtnFace);
@@ -119,6 +140,26 @@ TEST(FontTableRecord, RoundTripKeepsCharsetsOfTheReader) {
   }
   EXPECT_EQ(back.GetFont(ktfMenuItemTextHot).Charset(), 1);  // the reader's own
   EXPECT_EQ(back.GetFont(ktfButtonTextDisabled).Color(), RGBColor(16, 0, 0));  // clBtnShadow as 16,0,0
+}
+
+TEST(FontTableRecord, FacesStoredInACodePageLoad) {
+  // A Chinese face in Big5, as skins made elsewhere store it: the table
+  // loads, and the font is read all the same (its face where the platform
+  // has the code page).
+  MemoryStream s;
+  s.Raw({1});
+  Entry(s, "CaptionTextNormal", "\xB7\x73\xB2\xD3\xA9\xFA\xC5\xE9,9,136,0,0,128,bold");
+  Entry(s, "CaptionTextInactive", "\xFF\xFE\xFD,7,1,0,0,0");
+  TteThemeFonts fonts;
+  fonts.LoadDefaults();
+  ASSERT_NO_THROW(fonts.LoadFromStream(s));
+  const TFont& caption = fonts.GetFont(ktfCaptionTextNormal);
+  EXPECT_EQ(caption.Size(), 9);
+  EXPECT_EQ(caption.Color(), RGBColor(0, 0, 128));
+#ifdef _WIN32
+  EXPECT_EQ(caption.Name(), L"\u65B0\u7D30\u660E\u9AD4");
+#endif
+  EXPECT_EQ(fonts.GetFont(ktfCaptionTextInactive).Size(), 7);
 }
 
 TEST(OptionsRecord, CountByteThenOneBytePerOption) {

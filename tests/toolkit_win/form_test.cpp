@@ -170,4 +170,63 @@ TEST_F(FormTest, MalformedResourceFailsWithAReadError) {
   EXPECT_THROW(form.ReadForm(WriteObjectBinary(unknown)), EReadError);
 }
 
+// The dialog navigation asks the memo which keys it keeps: a log that keeps
+// Tab traps the keyboard, one that asks to have its text selected when Tab
+// enters it loses the reader's place.
+TEST_F(FormTest, MemoKeepsTabAndEnterOnlyAsItsPropertiesSay) {
+  TTestForm form;
+  form.ReadForm(TestFormBytes());
+  auto* memo = dynamic_cast<TMemo*>(form.FindComponent("Memo1"));
+  struct Case {
+    bool want_tabs, want_returns;
+    UINT key;
+    bool keeps_key;
+  };
+  const Case cases[] = {
+      {false, true, VK_TAB, false},    {true, true, VK_TAB, true},       {false, true, VK_RETURN, true},
+      {false, false, VK_RETURN, false}, {false, true, VK_ESCAPE, false}, {true, true, VK_ESCAPE, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tabs " << c.want_tabs << " returns " << c.want_returns << " key " << c.key);
+    memo->SetWantTabs(c.want_tabs);
+    memo->SetWantReturns(c.want_returns);
+    MSG pending{memo->Handle(), WM_KEYDOWN, c.key, 0, 0, {}};
+    const auto code = static_cast<UINT>(SendMessageW(memo->Handle(), WM_GETDLGCODE, c.key, reinterpret_cast<LPARAM>(&pending)));
+    const bool keeps = (code & DLGC_WANTALLKEYS) != 0 || (c.key == VK_TAB && (code & DLGC_WANTTAB) != 0);
+    EXPECT_EQ(keeps, c.keeps_key);
+    EXPECT_EQ(code & DLGC_HASSETSEL, 0u);
+    // Arrows and characters stay the memo's.
+    EXPECT_NE(code & DLGC_WANTARROWS, 0u);
+    EXPECT_NE(code & DLGC_WANTCHARS, 0u);
+  }
+}
+
+// An activated form hands the focus to a control, and when it is activated
+// again, to the one that had it; a control disabled with the focus passes it
+// on, so the keyboard always has somewhere to go.
+TEST_F(FormTest, FocusFollowsActivationAndLeavesADisabledControl) {
+  TTestForm form;
+  form.ReadForm(TestFormBytes());
+  auto* memo = dynamic_cast<TMemo*>(form.FindComponent("Memo1"));
+  auto* button = dynamic_cast<TButton*>(form.FindComponent("Button1"));
+  TTestForm other;
+  other.ReadForm(TestFormBytes());
+  form.Show();
+  other.Show();
+  SetActiveWindow(form.Handle());
+  EXPECT_EQ(GetFocus(), memo->Handle()) << "the first tab stop";
+  button->SetFocus();
+  SetActiveWindow(other.Handle());
+  EXPECT_NE(GetFocus(), button->Handle());
+  SetActiveWindow(form.Handle());
+  EXPECT_EQ(GetFocus(), button->Handle()) << "the control that had it when the form was left";
+  SetFocus(form.Handle());
+  EXPECT_EQ(GetFocus(), button->Handle()) << "the form passes its own focus on";
+  button->SetEnabled(false);
+  EXPECT_EQ(GetFocus(), memo->Handle()) << "the next tab stop";
+  button->SetEnabled(true);
+  memo->SetEnabled(false);
+  EXPECT_EQ(GetFocus(), button->Handle());
+}
+
 }  // namespace

@@ -14,7 +14,7 @@
 #include "theme/theme_list_link.h"
 #include "theme/theme_manager.h"
 #include "toolkit/win/application.h"
-#include "updater/library_modules.h"
+#include "controls/library_modules.h"
 #include "updater/unit1.h"
 
 namespace {

@@ -34,6 +34,16 @@ class TApplication {
   void Run();
   // Handles every pending message, then returns.
   void ProcessMessages();
+  // Handles one message, waiting for one when none is pending.
+  void HandleMessage();
+  // Frees the form after the message loop has finished the message being
+  // handled (or, with no loop running, with the application); a form the
+  // application does not own is deleted.
+  void ReleaseForm(TCustomForm* form);
+  // A modal loop counts as a message being handled: a form released in it
+  // (the modal form itself, say) is freed after the loop has ended.
+  void EnterModalLoop() { ++dispatching_; }
+  void LeaveModalLoop() { --dispatching_; }
   void Terminate();
   bool Terminated() const { return terminated_; }
   // Minimizes the whole program (its main form's window), then tells
@@ -53,9 +63,12 @@ class TApplication {
   void AdoptForm(std::unique_ptr<TCustomForm> form);
   static void ReadForm(TCustomForm& form);
   bool ProcessMessage();
+  void FreeReleasedForms();
 
   std::wstring title_;
   std::vector<std::unique_ptr<TCustomForm>> forms_;
+  std::vector<TCustomForm*> released_;
+  int dispatching_ = 0;  // messages being handled, nested in modal loops
   TCustomForm* main_form_ = nullptr;
   bool terminated_ = false;
 };

@@ -22,6 +22,12 @@ class TCanvas;
 
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 
+// A form's frame; a control's border is bsNone or bsSingle of it.
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;
+// The scroll bars a control shows.
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 // What a control does with the mouse: csCaptureMouse keeps the mouse while a
 // button is down on it, csClickEvents makes a press and release on it a
 // Click, csDoubleClicks lets double clicks through as such (else they come

@@ -1,8 +1,10 @@
 // Published properties of the toolkit's controls: what a form resource can
 // set, by name.
 #include "toolkit/core/class_builder.h"
+#include "toolkit/win/action.h"
 #include "toolkit/win/button.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/image_list.h"
 #include "toolkit/win/label.h"
 #include "toolkit/win/memo.h"
 #include "toolkit/win/progress_bar.h"
@@ -71,10 +73,14 @@ const TClassInfo& TProgressBar::StaticClass() {
 
 const TClassInfo& TMemo::StaticClass() {
   static const TClassInfo info = DeclareClass<TMemo, TWinControl>("TMemo", [](auto& c) {
+    c.Enumeration("BorderStyle", {"bsNone", "bsSingle"}, &TMemo::BorderStyle, &TMemo::SetBorderStyle)
+        .WithDefault(bsSingle);
     c.Object("Lines", &TMemo::Lines);
     c.Boolean("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly);
     c.Enumeration("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"},
                   &TMemo::ScrollBars, &TMemo::SetScrollBars);
+    c.Boolean("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns).WithDefault(true);
+    c.Boolean("WantTabs", &TMemo::WantTabs, &TMemo::SetWantTabs);
   });
   return info;
 }
@@ -99,6 +105,7 @@ const TClassInfo& TCustomForm::StaticClass() {
         c.Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight);
         c.Event("OnCreate", &TCustomForm::OnCreate);
         c.Event("OnClose", &TCustomForm::OnClose);
+        c.Event("OnCloseQuery", &TCustomForm::OnCloseQuery);
       });
   return info;
 }
@@ -113,4 +120,7 @@ void RegisterToolkitClasses() {
   RegisterClass<TProgressBar>();
   RegisterClass<TMemo>();
   RegisterClass<TButton>();
+  RegisterClass<TImageList>();
+  RegisterClass<TActionList>();
+  RegisterClass<TAction>();
 }

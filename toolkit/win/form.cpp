@@ -70,7 +70,9 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     if (has(biHelp) && !(params.Style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) params.ExStyle |= WS_EX_CONTEXTHELP;
   }
   if (alpha_blend_) params.ExStyle |= WS_EX_LAYERED;
-  params.WndParent = nullptr;
+  // Only a modal form has an owner: the window it keeps disabled, above
+  // which it stays.
+  params.WndParent = modal_owner_;
 }
 
 void TCustomForm::WindowCreated() { ApplyAlpha(); }
@@ -166,22 +168,46 @@ void TCustomForm::Show() {
   UpdateWindow(Handle());
 }
 
-void TCustomForm::Close() {
-  TCloseAction action = caHide;
-  if (OnClose) OnClose(this, action);
-  if (action == caNone) return;
-  if (Application && Application->MainForm() == this) {
-    Application->Terminate();
-  } else if (action == caHide) {
-    SetVisible(false);
-  }
-}
-
 const MessageTable& TCustomForm::Messages() {
   static const MessageTable table = MessageTable::Of<TCustomForm, TWinControl>(
       On<WM_CLOSE, &TCustomForm::WMClose>(), On<WM_PAINT, &TCustomForm::WMPaint>(),
-      On<WM_ERASEBKGND, &TCustomForm::WMEraseBkgnd>());
+      On<WM_ERASEBKGND, &TCustomForm::WMEraseBkgnd>(), On<WM_ACTIVATE, &TCustomForm::WMActivate>(),
+      On<WM_SETFOCUS, &TCustomForm::WMSetFocus>());
   return table;
 }
 
 void TCustomForm::WMClose(TWMNoParams&) { Close(); }
+
+HWND TCustomForm::FocusTarget() const {
+  const HWND wnd = WindowHandle();
+  const HWND last = last_focused_;
+  if (last != nullptr && IsChild(wnd, last) && IsWindowVisible(last) && IsWindowEnabled(last)) return last;
+  // The system's own search: the first visible, enabled tab stop.
+  const HWND first = GetNextDlgTabItem(wnd, nullptr, FALSE);
+  return first != wnd ? first : nullptr;
+}
+
+// The system gives an activated window the focus itself, which leaves every
+// control without it and the keyboard with nowhere to go; a form hands it to
+// its control as a dialog does, and keeps the control when it is left.
+void TCustomForm::WMActivate(TWMActivate& m) {
+  const HWND wnd = WindowHandle();
+  if (m.Active == WA_INACTIVE) {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(wnd, focus)) last_focused_ = focus;
+  } else if (!m.Minimized) {
+    if (const HWND target = FocusTarget()) {
+      ::SetFocus(target);
+      return;
+    }
+  }
+  DefaultHandler(m.Message);
+}
+
+void TCustomForm::WMSetFocus(TWMFocus& m) {
+  if (const HWND target = FocusTarget()) {
+    ::SetFocus(target);
+    return;
+  }
+  DefaultHandler(m.Message);
+}

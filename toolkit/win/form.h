@@ -7,7 +7,20 @@
 #include "toolkit/win/control.h"
 
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+
+// What ends a modal form: 0 keeps it open, anything else is handed back by
+// ShowModal. The numbers are the system's dialog command numbers.
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                              mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11;
+
+using TCloseQueryEvent = TEvent<void(TObject* sender, bool& canClose)>;
+
+// Showing a form modally that is already shown, or that is modal already.
+class EInvalidOperation : public Exception {
+ public:
+  using Exception::Exception;
+};
 
 class TCustomForm : public TWinControl {
  public:
@@ -24,7 +37,34 @@ class TCustomForm : public TWinControl {
   void ReadForm(const std::vector<std::uint8_t>& bytes);
 
   void Show();
+  void Hide() { SetVisible(false); }
+  // Asks CloseQuery, then OnClose for what becomes of the form: nothing
+  // (caNone), hidden (caHide), minimized (caMinimize) or freed after the
+  // message being handled (caFree, through Release). Closing the main form
+  // ends the program; closing a modal form only ends its modal loop with
+  // mrCancel, and the loop asks the form.
   void Close();
+  // Whether the form may close: OnCloseQuery's answer, yes without one.
+  virtual bool CloseQuery();
+  // Asks OnClose what becomes of the form, action starting as given;
+  // false when it chose caNone. Does nothing to the form itself: a frame
+  // that manages the window carries the action out its own way.
+  bool DoClose(TCloseAction& action);
+  // Frees the form once the message being handled (and any that called it)
+  // is done; the form's own handlers may call it.
+  void Release();
+
+  // Shows the form with the window that was active disabled and runs a
+  // message loop of its own until ModalResult is set (or the program ends:
+  // mrCancel); hides the form, enables and activates that window again and
+  // returns the result. Throws EInvalidOperation for a form that is shown
+  // or modal already.
+  TModalResult ShowModal();
+  bool Modal() const { return modal_; }
+  TModalResult ModalResult() const { return modal_result_; }
+  void SetModalResult(TModalResult value) { modal_result_ = value; }
+  // Ends the modal loop at once with mrCancel, without asking the form.
+  void CancelModal();
 
   // The frame and caption buttons; changing them changes an existing
   // window's styles and keeps its client size.
@@ -48,6 +88,7 @@ class TCustomForm : public TWinControl {
 
   TNotifyEvent OnCreate;
   TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
 
   static const MessageTable& Messages();
   const MessageTable& MessageHandlers() const override { return Messages(); }
@@ -66,13 +107,22 @@ class TCustomForm : public TWinControl {
   void WindowCreated() override;
   void Loaded() override;
   void WMClose(TWMNoParams& message);
+  void WMActivate(TWMActivate& message);
+  void WMSetFocus(TWMFocus& message);
 
  private:
+  // The modal loop ends: the form is asked whether it may go; if not the
+  // loop goes on (ModalResult back to 0).
+  void CloseModal();
+
   // Window size for the wanted client size, with the frame of our styles.
   void ApplyClientSize();
   void ApplyStyles();
   void Reframe(int client_width, int client_height);
   void ApplyAlpha();
+  // The control that gets the focus when the form does: the one that had it
+  // when the form was last left, else the first in tab order.
+  HWND FocusTarget() const;
 
   TFormBorderStyle border_style_ = bsSizeable;
   unsigned border_icons_ = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
@@ -81,6 +131,11 @@ class TCustomForm : public TWinControl {
   bool auto_scroll_ = true;
   int client_width_ = 0;
   int client_height_ = 0;
+  bool modal_ = false;
+  bool cancel_modal_ = false;
+  TModalResult modal_result_ = mrNone;
+  HWND modal_owner_ = nullptr;  // the window disabled while the form is modal
+  HWND last_focused_ = nullptr;  // a child; checked before use, it may be gone
 };
 
 class TForm : public TCustomForm {

@@ -117,10 +117,12 @@ class Window {
   HWND wnd_ = nullptr;
 };
 
-// A window's DC for the length of a scope.
+// A window's DC for the length of a scope: of its client area, or of the
+// whole window, frame included (GetWindowDC).
 class WindowDC {
  public:
-  explicit WindowDC(HWND wnd) : wnd_(wnd), dc_(GetDC(wnd)) {}
+  enum Area : bool { Client, Whole };
+  explicit WindowDC(HWND wnd, Area area = Client) : wnd_(wnd), dc_(area == Whole ? GetWindowDC(wnd) : GetDC(wnd)) {}
   ~WindowDC() {
     if (dc_) ReleaseDC(wnd_, dc_);
   }

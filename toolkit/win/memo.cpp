@@ -1,6 +1,7 @@
 #include "toolkit/win/memo.h"
 
 #include "toolkit/core/class_builder.h"
+#include "toolkit/win/message_table.h"
 
 namespace {
 
@@ -81,6 +82,18 @@ void TMemo::SetReadOnly(bool v) {
   if (HandleAllocated()) SendMessageW(WindowHandle(), EM_SETREADONLY, v ? TRUE : FALSE, 0);
 }
 
+void TMemo::SetBorderStyle(TBorderStyle v) {
+  v = v == bsNone ? bsNone : bsSingle;
+  if (v == border_style_) return;
+  border_style_ = v;
+  if (!HandleAllocated()) return;
+  const HWND wnd = WindowHandle();
+  auto ex = static_cast<DWORD>(GetWindowLongPtrW(wnd, GWL_EXSTYLE));
+  ex = v == bsSingle ? ex | WS_EX_CLIENTEDGE : ex & ~static_cast<DWORD>(WS_EX_CLIENTEDGE);
+  SetWindowLongPtrW(wnd, GWL_EXSTYLE, static_cast<LONG_PTR>(ex));
+  SetWindowPos(wnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TMemo::CreateParams(TCreateParams& params) {
   TWinControl::CreateParams(params);
   params.BaseClassName = L"EDIT";
@@ -88,11 +101,30 @@ void TMemo::CreateParams(TCreateParams& params) {
   if (read_only_) params.Style |= ES_READONLY;
   if (scroll_bars_ == ssVertical || scroll_bars_ == ssBoth) params.Style |= WS_VSCROLL;
   if (scroll_bars_ == ssHorizontal || scroll_bars_ == ssBoth) params.Style |= WS_HSCROLL | ES_AUTOHSCROLL;
-  params.ExStyle |= WS_EX_CLIENTEDGE;
+  if (border_style_ == bsSingle) params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
 void TMemo::WindowCreated() {
   // The window holds the text from now on.
   SetWindowTextW(WindowHandle(), text_.c_str());
   text_.clear();
+}
+
+const MessageTable& TMemo::Messages() {
+  static const MessageTable table = MessageTable::Of<TMemo, TWinControl>(On<WM_GETDLGCODE, &TMemo::WMGetDlgCode>());
+  return table;
+}
+
+// A multi-line edit asks the dialog navigation for every key, so Tab would
+// never leave it, and for its text to be selected whole when Tab enters it,
+// which no reader of a log wants. The memo takes Tab and Enter as its
+// properties say; every other key it does not use (Escape among them) goes
+// to the navigation. Arrows and characters stay the memo's.
+void TMemo::WMGetDlgCode(TWMGetDlgCode& m) {
+  DefaultHandler(m.Message);
+  constexpr UINT kDropped = DLGC_HASSETSEL | DLGC_WANTALLKEYS | DLGC_WANTTAB;
+  UINT code = static_cast<UINT>(m.Message.Result) & ~kDropped;
+  if (want_tabs_) code |= DLGC_WANTTAB;
+  if (want_returns_ && m.PendingKeyDown() == VK_RETURN) code |= DLGC_WANTALLKEYS;
+  m.SetCode(code);
 }

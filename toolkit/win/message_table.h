@@ -19,6 +19,12 @@
 //     return table;
 //   }
 //
+// A hook (a component that sees another window's messages before and after
+// that window's own procedure) declares both phases in the one table: On
+// entries run before, After entries once the window's procedure is done.
+// A before handler that returns bool keeps the message from the window's
+// procedure (and from the after phase) by returning true.
+//
 // What the compiler refuses: a table of a class that does not return it from
 // its own MessageHandlers() (its handlers would never run), a base that is
 // not a base, a handler of another class, and a handler whose decoded type
@@ -37,6 +43,7 @@ template <typename C, typename R, typename A>
 struct MemberFunction<R (C::*)(A&)> {
   using Class = C;
   using Argument = A;
+  using Result = R;
 };
 template <typename C, typename R>
 struct MemberFunction<R (C::*)() const> {
@@ -57,13 +64,16 @@ constexpr bool DeclaresMessageHandlers() {
 
 class MessageTable {
  public:
-  using Handler = void (*)(TObject& target, TMessage& message);
+  // Runs one handler; true when the handler kept the message.
+  using Handler = bool (*)(TObject& target, TMessage& message);
+  enum class Phase : bool { Before, After };
 
   // One handler, remembering the class it belongs to for the checks of Of.
   template <typename Owner>
   struct Entry {
     UINT msg;
     Handler handler;
+    Phase phase = Phase::Before;
   };
 
   // The table of Class, chained to Base's (none for a root class).
@@ -82,16 +92,17 @@ class MessageTable {
     }
   }
 
-  // The most derived handler for the message, or none.
-  Handler Find(UINT msg) const {
+  // The most derived handler for the message in the phase, or none.
+  Handler Find(UINT msg, Phase phase = Phase::Before) const {
     for (const MessageTable* t = this; t; t = t->base_) {
-      const auto it = t->handlers_.find(msg);
-      if (it != t->handlers_.end()) return it->second;
+      const auto& handlers = t->handlers_[static_cast<bool>(phase)];
+      const auto it = handlers.find(msg);
+      if (it != handlers.end()) return it->second;
     }
     return nullptr;
   }
 
-  // Runs the handler for the message; false when there is none.
+  // Runs the (before) handler for the message; false when there is none.
   bool Dispatch(TObject& target, TMessage& message) const {
     const Handler handler = Find(message.Msg);
     if (!handler) return false;
@@ -99,35 +110,69 @@ class MessageTable {
     return true;
   }
 
+  // Runs the handler of the phase for the message; true when it kept the
+  // message.
+  bool Run(Phase phase, TObject& target, TMessage& message) const {
+    const Handler handler = Find(message.Msg, phase);
+    return handler != nullptr && handler(target, message);
+  }
+
  private:
   struct PlainEntry {
     UINT msg;
     Handler handler;
+    Phase phase;
   };
   template <typename Owner>
   static PlainEntry Plain(const Entry<Owner>& e) {
-    return {e.msg, e.handler};
+    return {e.msg, e.handler, e.phase};
   }
   MessageTable(const MessageTable* base, std::initializer_list<PlainEntry> entries) : base_(base) {
-    for (const PlainEntry& e : entries) handlers_[e.msg] = e.handler;
+    for (const PlainEntry& e : entries) handlers_[static_cast<bool>(e.phase)][e.msg] = e.handler;
   }
 
   const MessageTable* base_;
-  std::unordered_map<UINT, Handler> handlers_;
+  // By phase: before, after.
+  std::unordered_map<UINT, Handler> handlers_[2];
 };
+
+namespace tk {
+
+template <UINT Msg, auto Method, MessageTable::Phase Phase>
+auto Entry() {
+  using Signature = MemberFunction<decltype(Method)>;
+  using Class = typename Signature::Class;
+  using Decoded = typename Signature::Argument;
+  using Result = typename Signature::Result;
+  static_assert(std::is_base_of_v<TDecodedMessage, Decoded>,
+                "a handler takes a decoded message (message_types.h), not the raw record");
+  static_assert(Decoded::Accepts(Msg), "the handler's parameter type does not decode this message");
+  static_assert(std::is_void_v<Result> || (std::is_same_v<Result, bool> && Phase == MessageTable::Phase::Before),
+                "a handler returns nothing, or (before the window's procedure) whether it kept the message");
+  return MessageTable::Entry<Class>{Msg,
+                                    [](TObject& target, TMessage& message) {
+                                      Decoded decoded(message);
+                                      if constexpr (std::is_void_v<Result>) {
+                                        (static_cast<Class&>(target).*Method)(decoded);
+                                        return false;
+                                      } else {
+                                        return (static_cast<Class&>(target).*Method)(decoded);
+                                      }
+                                    },
+                                    Phase};
+}
+
+}  // namespace tk
 
 // A table entry: the member Method handles message Msg, decoded as the type
 // of its parameter: On<WM_PAINT, &TMyControl::WMPaint>().
 template <UINT Msg, auto Method>
 auto On() {
-  using Signature = tk::MemberFunction<decltype(Method)>;
-  using Class = typename Signature::Class;
-  using Decoded = typename Signature::Argument;
-  static_assert(std::is_base_of_v<TDecodedMessage, Decoded>,
-                "a handler takes a decoded message (message_types.h), not the raw record");
-  static_assert(Decoded::Accepts(Msg), "the handler's parameter type does not decode this message");
-  return MessageTable::Entry<Class>{Msg, [](TObject& target, TMessage& message) {
-                                      Decoded decoded(message);
-                                      (static_cast<Class&>(target).*Method)(decoded);
-                                    }};
+  return tk::Entry<Msg, Method, MessageTable::Phase::Before>();
+}
+
+// A hook's entry for the after phase: After<WM_SETTEXT, &THook::TextSet>().
+template <UINT Msg, auto Method>
+auto After() {
+  return tk::Entry<Msg, Method, MessageTable::Phase::After>();
 }

@@ -375,5 +375,15 @@ void TWinControl::TextChanged() {
 }
 
 void TWinControl::EnabledChanged() {
-  if (window_.valid()) EnableWindow(window_.get(), Enabled());
+  if (!window_.valid()) return;
+  const HWND wnd = window_.get();
+  // A disabled window loses the focus to no one, and then no key reaches
+  // the form at all: the focus moves on to the next control that takes it.
+  const HWND focus = GetFocus();
+  const bool had_focus = !Enabled() && focus != nullptr && (focus == wnd || IsChild(wnd, focus));
+  const HWND root = had_focus ? GetAncestor(wnd, GA_ROOT) : nullptr;
+  EnableWindow(wnd, Enabled());
+  if (root == nullptr || root == wnd) return;
+  const HWND next = GetNextDlgTabItem(root, wnd, FALSE);
+  if (next != nullptr && next != wnd && GetFocus() == nullptr) ::SetFocus(next);
 }

@@ -124,7 +124,7 @@ PICTURES = {
 }
 
 
-def bitmap(rows):
+def bitmap(rows, index=INDEX):
     """A bottom-up 4-bit BMP file of the rows."""
     height, width = len(rows), len(rows[0])
     stride = ((width * 4 + 31) // 32) * 4
@@ -132,7 +132,7 @@ def bitmap(rows):
     for row in reversed(rows):
         line = bytearray(stride)
         for x, ch in enumerate(row):
-            value = INDEX[ch]
+            value = index[ch]
             line[x // 2] |= value << 4 if x % 2 == 0 else value
         pixels += bytes(line)
     palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)

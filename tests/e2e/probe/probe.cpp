@@ -13,6 +13,9 @@
 //                            how many there are, their height in pixels
 //                            and where the last one with text lies
 //                            (client y)
+//   probe focus HWND         the control that has the keyboard focus in
+//                            the window's thread, and its selection when it
+//                            is an edit control
 //   probe foreground SECONDS shows a small window of its own at (900, 40),
 //                            makes it the foreground window and keeps it so
 //                            for SECONDS
@@ -166,6 +169,27 @@ int PrintMemo(HWND wnd) {
   return 0;
 }
 
+// The control of the window's thread that has the keyboard focus, and its
+// selection when it is an edit control (EM_GETSEL with null pointers answers
+// in its result, so it crosses processes).
+int PrintFocus(HWND wnd) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(wnd, nullptr), &info)) return 1;
+  const HWND focus = info.hwndFocus;
+  wchar_t cls[64] = L"";
+  if (focus != nullptr) GetClassNameW(focus, cls, 64);
+  long long start = -1, end = -1;
+  if (focus != nullptr && wcsstr(cls, L"EDIT") != nullptr) {
+    const auto sel = static_cast<DWORD>(SendMessageW(focus, EM_GETSEL, 0, 0));
+    start = LOWORD(sel);
+    end = HIWORD(sel);
+  }
+  std::printf("{\"focus\":%llu,\"selection\":[%lld,%lld]}\n",
+              static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(focus)), start, end);
+  return 0;
+}
+
 LRESULT CALLBACK ForegroundProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_TIMER) PostQuitMessage(0);
   return DefWindowProcW(wnd, msg, wparam, lparam);
@@ -255,10 +279,11 @@ int main(int argc, char** argv) {
   }
   if (command == "region" && argc > 2) return PrintRegion(ArgWindow(argv[2]));
   if (command == "memo" && argc > 2) return PrintMemo(ArgWindow(argv[2]));
+  if (command == "focus" && argc > 2) return PrintFocus(ArgWindow(argv[2]));
   if (command == "foreground" && argc > 2) return HoldForeground(std::atoi(argv[2]));
   if (command == "answer" && argc > 4) return MeasureAnswers(ArgWindow(argv[2]), std::atoi(argv[3]), argv[4]);
   std::fprintf(stderr,
                "usage: probe windows | children HWND | close HWND | restore HWND | hittest HWND X Y | region HWND |"
-               " foreground SECONDS | answer HWND MS FILE\n");
+               " memo HWND | focus HWND | foreground SECONDS | answer HWND MS FILE\n");
   return 2;
 }

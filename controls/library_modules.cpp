@@ -1,4 +1,4 @@
-#include "updater/library_modules.h"
+#include "controls/library_modules.h"
 
 #include "bitmap/pixel_loops.h"
 #include "bitmap/te_utils.h"

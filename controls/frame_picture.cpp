@@ -1,0 +1,29 @@
+#include "controls/frame_picture.h"
+
+namespace {
+
+template <typename Look>
+const TteBitmap& Kept(TteBitmap& image, std::optional<Look>& kept, const Look& look,
+                      const TFramePicture::Painter& paint) {
+  if (kept && *kept == look) return image;
+  if (image.Width() != look.Width || image.Height() != look.Height) image.SetSize(look.Width, look.Height);
+  image.Clear(0);
+  paint(image.GetCanvas());
+  kept = look;
+  return image;
+}
+
+}  // namespace
+
+const TteBitmap& TFramePicture::Frame(const TFrameLook& look, const Painter& paint) {
+  return Kept(frame_, frame_look_, look, paint);
+}
+
+const TteBitmap& TFramePicture::Client(const TClientLook& look, const Painter& paint) {
+  return Kept(client_, client_look_, look, paint);
+}
+
+void TFramePicture::Forget() {
+  frame_look_.reset();
+  client_look_.reset();
+}

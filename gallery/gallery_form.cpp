@@ -1,0 +1,84 @@
+#include "gallery/gallery_form.h"
+
+#include <memory>
+
+#include "gallery/close_dialog.h"
+#include "toolkit/core/class_builder.h"
+#include "toolkit/win/bitmap_resource.h"
+
+namespace {
+
+// A caption as the user reads it: without the access key's "&".
+std::wstring Readable(const std::wstring& caption) {
+  std::wstring text;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == L'&' && i + 1 < caption.size()) ++i;
+    text += caption[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+const TClassInfo& TGalleryForm::StaticClass() {
+  static const TClassInfo info = DeclareClass<TGalleryForm, TForm>("TGalleryForm", [](auto& c) {
+    c.Method("FormCreate", &TGalleryForm::FormCreate);
+    c.Method("FormCloseQuery", &TGalleryForm::FormCloseQuery);
+    c.Method("ButtonClick", &TGalleryForm::ButtonClick);
+    c.Method("DefaultButtonClick", &TGalleryForm::DefaultButtonClick);
+    c.Method("CancelButtonClick", &TGalleryForm::CancelButtonClick);
+    c.Method("Action1Execute", &TGalleryForm::Action1Execute);
+    c.Method("ScrollBar1Change", &TGalleryForm::ScrollBar1Change);
+    c.Method("SheetScrolled", &TGalleryForm::SheetScrolled);
+  });
+  return info;
+}
+
+void TGalleryForm::BindComponents() {
+  Bind(KindCustomButton, "KindCustomButton");
+  Bind(DisabledGlyphButton, "DisabledGlyphButton");
+  Bind(LogMemo, "LogMemo");
+  Bind(ScrollBar1, "ScrollBar1");
+  Bind(Sheet, "Sheet");
+  Bind(ImageList1, "ImageList1");
+}
+
+void TGalleryForm::FormCreate(TObject*) {
+  // The pictures are the program's bitmaps: the form resource keeps none.
+  ImageList1->AddResource(L"GALLERY_IMAGES");
+  TBitmap glyph;
+  if (tk::LoadBitmapResource(L"GALLERY_GLYPH", glyph)) {
+    KindCustomButton->SetGlyph(glyph);
+    // One cell only: the disabled look is made from it.
+    TBitmap first;
+    first.SetSize(glyph.Height(), glyph.Height());
+    BitBlt(first.Canvas().Handle(), 0, 0, glyph.Height(), glyph.Height(), glyph.Canvas().Handle(), 0, 0, SRCCOPY);
+    DisabledGlyphButton->SetGlyph(first);
+  }
+}
+
+void TGalleryForm::FormCloseQuery(TObject*, bool& canClose) {
+  auto dialog = std::make_unique<TCloseDialog>();
+  dialog->CreateFromResource();
+  const TModalResult answer = dialog->ShowModal();
+  canClose = answer == mrYes;
+  Log(canClose ? L"Close: yes" : L"Close: no");
+}
+
+void TGalleryForm::ButtonClick(TObject* sender) {
+  if (auto* button = dynamic_cast<TTeButton*>(sender)) Log(L"Clicked " + Readable(button->Caption()));
+}
+
+void TGalleryForm::DefaultButtonClick(TObject*) { Log(L"Default button"); }
+
+void TGalleryForm::CancelButtonClick(TObject*) { Log(L"Cancel button"); }
+
+void TGalleryForm::Action1Execute(TObject*) { Log(L"Action ran"); }
+
+void TGalleryForm::ScrollBar1Change(TObject*) { Log(L"Scroll bar at " + std::to_wstring(ScrollBar1->Position())); }
+
+void TGalleryForm::SheetScrolled(TObject*) {
+  Log(L"Sheet at " + std::to_wstring(Sheet->OffsetX()) + L", " + std::to_wstring(Sheet->OffsetY()));
+}
+
+void TGalleryForm::Log(const std::wstring& line) { LogMemo->SetText(LogMemo->Text() + line + L"\r\n"); }

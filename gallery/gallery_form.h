@@ -1,0 +1,41 @@
+#pragma once
+// The gallery's window: every skinned control of the library in its
+// states, read from its form resource like the updater's. What the user
+// does with them is written to the log memo.
+#include <string>
+
+#include "controls/te_button.h"
+#include "controls/te_memo.h"
+#include "controls/te_scroll_bar.h"
+#include "gallery/scrolling_sheet.h"
+#include "toolkit/win/action.h"
+#include "toolkit/win/form.h"
+#include "toolkit/win/image_list.h"
+
+class TGalleryForm : public TForm {
+ public:
+  static const TClassInfo& StaticClass();
+  const TClassInfo& ClassInfo() const override { return StaticClass(); }
+
+  TTeButton* KindCustomButton = nullptr;
+  TTeButton* DisabledGlyphButton = nullptr;
+  TTeMemo* LogMemo = nullptr;
+  TTeScrollBar* ScrollBar1 = nullptr;
+  TScrollingSheet* Sheet = nullptr;
+  TImageList* ImageList1 = nullptr;
+
+  void FormCreate(TObject* sender);
+  void FormCloseQuery(TObject* sender, bool& canClose);
+  void ButtonClick(TObject* sender);
+  void DefaultButtonClick(TObject* sender);
+  void CancelButtonClick(TObject* sender);
+  void Action1Execute(TObject* sender);
+  void ScrollBar1Change(TObject* sender);
+  void SheetScrolled(TObject* sender);
+
+  // A line at the end of the log.
+  void Log(const std::wstring& line);
+
+ protected:
+  void BindComponents() override;
+};
