@@ -17,7 +17,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 
 from harness import PhoneSim, SerialPorts, WineServerTest  # noqa: E402
 from update_fixture import DONE, DOWNLOAD, EXIT  # noqa: E402
-from updater_session import SMALLEST_IMAGE_SIZE, IMAGE_NAME, UpdaterSession, make_image  # noqa: E402
+from updater_session import IMAGE_NAME, SMALLEST_IMAGE_SIZE, WIN_BUILD, UpdaterSession, make_image  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 VERSION = (ROOT / "VERSION").read_text().split()[0]
@@ -25,6 +25,8 @@ FOLDER = f"orva-updater-{VERSION}"
 ZIP = f"orva-updater-{VERSION}-win64.zip"
 DEBUG_ZIP = f"orva-updater-{VERSION}-win64-debug.zip"
 DEB = f"orva-flash_{VERSION}_amd64.deb"
+# The second skin, in whichever of its file formats the build makes.
+SKIN_FILES = ("Graphite.kskn", "Graphite.xskn")
 
 
 def setUpModule():
@@ -35,16 +37,27 @@ def setUpModule():
                    stdout=subprocess.DEVNULL)
 
 
+def skin_files_of_the_build():
+    """The skin files the build puts beside the updater, which the zip ships
+    beside it: {name: bytes}."""
+    updater = Path(WIN_BUILD) / "updater"
+    return {name: (updater / name).read_bytes() for name in SKIN_FILES if (updater / name).exists()}
+
+
 def dpkg_deb(*args) -> str:
     return subprocess.run(["dpkg-deb", *args], check=True, stdout=subprocess.PIPE, text=True).stdout
 
 
 class WindowsZip(WineServerTest):
-    def test_holds_the_programs_readme_and_licence_and_nothing_else(self):
+    def test_holds_the_programs_skins_readme_and_licence_and_nothing_else(self):
+        skins = skin_files_of_the_build()
         with zipfile.ZipFile(DIST / ZIP) as z:
             names = {name for name in z.namelist() if not name.endswith("/")}
             self.assertEqual(names, {f"{FOLDER}/orva-updater.exe", f"{FOLDER}/skin-tool.exe",
-                                     f"{FOLDER}/README.txt", f"{FOLDER}/LICENSE-zlib.txt"})
+                                     f"{FOLDER}/README.txt", f"{FOLDER}/LICENSE-zlib.txt",
+                                     *(f"{FOLDER}/{name}" for name in skins)})
+            for name, data in skins.items():
+                self.assertEqual(z.read(f"{FOLDER}/{name}"), data, name)
             readme = z.read(f"{FOLDER}/README.txt").decode("utf-8-sig")
             licence = z.read(f"{FOLDER}/LICENSE-zlib.txt").decode("utf-8-sig")
             exe = z.read(f"{FOLDER}/orva-updater.exe")
