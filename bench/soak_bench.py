@@ -74,6 +74,7 @@ def main():
     print(f"load: {os.getloadavg()[0]:.2f} on {os.cpu_count()} cores; seed {args.seed}", flush=True)
     workdir = Path(tempfile.mkdtemp(prefix="orva-soak-"))
     ok = True
+    soak_began = time.monotonic()
     try:
         began = time.monotonic()
         plans = draw_plans(args.seed, args.presses, SMALLEST_IMAGE_SIZE)
@@ -92,7 +93,7 @@ def main():
         ok = ok and not wrong_runs
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
-        print(f"load at the end: {os.getloadavg()[0]:.2f}")
+        print(f"soak: {time.monotonic() - soak_began:.0f} s in all; load at the end: {os.getloadavg()[0]:.2f}")
     print("soak: goals met" if ok else "soak: GOAL MISSED")
     return 0 if ok else 1
 

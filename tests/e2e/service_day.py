@@ -27,8 +27,8 @@ from typing import Callable, Dict, List, Optional
 from harness import PhoneSim, WinePrefix, com_entry
 from harness.ports import set_serialcomm
 from update_fixture import DONE, DOWNLOAD, ERASE_FAILED, FAILED
-from updater_session import (NATIVE_BUILD, PROBE, SMALLEST_IMAGE_SIZE, UpdaterSession, make_image, wait_for,
-                             wine_env)
+from updater_session import (NATIVE_BUILD, PROBE, PROBE_STARTED, SMALLEST_IMAGE_SIZE, UpdaterSession, make_image,
+                             wait_for, wine_env)
 
 FLASH = os.path.join(NATIVE_BUILD, "flash", "orva-flash")
 BLOCK_SIZE = 4000
@@ -169,6 +169,37 @@ def wine_process_of(program: str, folder: str) -> int:
     return best
 
 
+def process_command(pid: int) -> str:
+    with open(f"/proc/{pid}/cmdline", "rb") as f:
+        return f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+
+
+def start_pinger(hwnd: int, answers_path: Path, errors_path: Path, log: Callable[[str], None],
+                 attempts: int = 2) -> subprocess.Popen:
+    """Starts the probe that sends the window a message every period and
+    writes how long each answer took. Now and then Wine fails to start a
+    program at all (it exits at once without the probe's first line): such
+    a start is tried again, once, and said with what Wine said."""
+    command = ["wine", PROBE, "answer", str(hwnd), str(ANSWER_PERIOD_MS), WinePrefix.windows_path(answers_path)]
+    for attempt in range(1, attempts + 1):
+        with open(errors_path, "wb") as errors:
+            pinger = subprocess.Popen(command, env=wine_env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                      stderr=errors)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if PROBE_STARTED in errors_path.read_text(errors="replace"):
+                return pinger
+            if pinger.poll() is not None:
+                break
+            time.sleep(0.05)
+        else:
+            return pinger  # slow, not failed: its answers will tell
+        said = " ".join(errors_path.read_text(errors="replace").split())[:300] or "nothing"
+        log(f"harness: Wine did not start the answer probe (exit {pinger.returncode}; it said: {said})"
+            + ("; starting it again" if attempt < attempts else ""))
+    raise RuntimeError("the answer probe did not start")
+
+
 def linux_figures(pid: int):
     """(anonymous resident memory in KiB, open descriptors) of a process."""
     rss_anon = 0
@@ -241,12 +272,10 @@ class UpdaterDay:
             self.session.start()
             window = self.session.main_window()
             self.pid = wine_process_of("orva-updater.exe", folder.name)
+            self.log(f"measuring process {self.pid}: {process_command(self.pid)}")
             answers_path = self.workdir / "answers.txt"
             answers = AnswerTimes(answers_path)
-            pinger = subprocess.Popen(["wine", PROBE, "answer", str(window["hwnd"]), str(ANSWER_PERIOD_MS),
-                                       WinePrefix.windows_path(answers_path)],
-                                      env=wine_env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL)
+            pinger = start_pinger(window["hwnd"], answers_path, self.workdir / "pinger.err", self.log)
             for number, plan in enumerate(self.plans, 1):
                 result = self.press(number, plan, window, answers)
                 self.results.append(result)
