@@ -2,6 +2,7 @@
 phones: every outcome of the sequence, what the memo and the box say, and
 what the phone received."""
 import re
+import subprocess
 import unittest
 
 from harness.ports import delete_serialcomm
@@ -354,6 +355,33 @@ class Discovery(UpdateTest):
         self.session.start()
         self.window = self.session.main_window()
         self.assert_port_list_failure()
+
+
+class FolderNamedInChineseAndAccentedLetters(UpdateTest):
+    """The updater started from a folder whose name has Chinese and accented
+    letters, as a user's may: it finds its image there and updates. Under
+    the Chinese locale here, under the Western one below."""
+
+    folder_name = "韌體更新 Café Ñandú"
+
+    def test_update_passes_from_the_folder(self):
+        self.assertIn(self.locale.lower().replace("-", ""), locales_present(),
+                      "the locale %s is missing: scripts/setup generates it" % self.locale)
+        phone = self.ports.add_phone(7, self.image)
+        self.start()
+        self.update_and_expect_pass(phone)
+        self.assert_memo_lines(full_run_lines(7))
+        self.exit_updater()
+
+
+class FolderNamedInChineseAndAccentedLettersUnderCodePage1252(FolderNamedInChineseAndAccentedLetters):
+    locale = WESTERN_LOCALE
+
+
+def locales_present():
+    """The system's locales as `locale -a` names them, lower case (zh_tw.utf8)."""
+    listed = subprocess.run(["locale", "-a"], stdout=subprocess.PIPE, text=True, check=True).stdout
+    return {name.strip().lower().replace("-", "") for name in listed.splitlines()}
 
 
 class ExitDuringUpdate(UpdateTest):

@@ -38,6 +38,8 @@ class UpdateTest(WineServerTest):
     written whole for each, so the tests of a module share a server."""
 
     locale = DEFAULT_LOCALE
+    # The name of the updater's folder in the test's own.
+    folder_name = "updater"
 
     def setUp(self):
         super().setUp()
@@ -47,7 +49,7 @@ class UpdateTest(WineServerTest):
         self.addCleanup(self.ports.close)
         full = getattr(getattr(self, self._testMethodName), "full_image", False)
         self.session = UpdaterSession(image="sample" if full else SMALLEST_IMAGE_SIZE,
-                                      folder=str(self.workdir / "updater"), locale=self.locale)
+                                      folder=str(self.workdir / self.folder_name), locale=self.locale)
         self.addCleanup(self.session.close)
         self.image = Path(self.session.image_path)
         self.window = None

@@ -80,11 +80,16 @@ class UpdaterSession:
     # The program under test; a session of another program names its own.
     exe = EXE
 
-    def __init__(self, image=None, folder=None, locale=DEFAULT_LOCALE):
+    def __init__(self, image=None, folder=None, locale=DEFAULT_LOCALE, exe=None):
+        """`exe`: the program to run, copied into the folder unless it is
+        there already (as in an unpacked release)."""
         self.locale = locale
         self.folder = folder or tempfile.mkdtemp(prefix="orva-e2e-")
         os.makedirs(self.folder, exist_ok=True)
-        shutil.copy(self.exe, self.folder)
+        source = exe or self.exe
+        self.exe = os.path.join(self.folder, os.path.basename(source))
+        if not os.path.exists(self.exe):
+            shutil.copy(source, self.folder)
         self.image_path = os.path.join(self.folder, IMAGE_NAME)
         if image == "sample":
             make_image(self.image_path)
@@ -100,7 +105,7 @@ class UpdaterSession:
     def start(self):
         ensure_wineserver()
         self.process = subprocess.Popen(
-            ["wine", os.path.join(self.folder, os.path.basename(self.exe))], cwd=self.folder,
+            ["wine", self.exe], cwd=self.folder,
             env=wine_env(self.locale), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self
 

@@ -340,6 +340,55 @@ class ServerOfATestModule(unittest.TestCase):
         self.assertNotEqual(ended, 0, "a wineserver outlived the module")
 
 
+class StaleServer(unittest.TestCase):
+    """A run killed before its clean-up leaves a persistent server (and
+    maybe a program) in the prefix: the next start ends it at once in the
+    project's own prefix, and leaves any other prefix's server alone."""
+
+    def leave_server(self, prefix: WinePrefix) -> None:
+        # What start_server() left when its run was killed: a server that
+        # never ends by itself.
+        subprocess.run(["wineserver", "-k"], env=prefix.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-w"], env=prefix.env, timeout=60)
+        self.assertEqual(subprocess.run(["wineserver", "-p"], env=prefix.env).returncode, 0)
+
+    def server_running(self, prefix: WinePrefix) -> bool:
+        # Starting a second server fails while one runs (and, when none ran,
+        # leaves one that ends at once).
+        return subprocess.run(["wineserver", "-p0"], env=prefix.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode != 0
+
+    def test_own_prefix_has_its_stale_server_ended_and_said(self):
+        prefix = existing_wine_prefix()
+        self.assertTrue(prefix.owned)
+        self.leave_server(prefix)
+        leftover = prefix.start("ping", "-n", "120", "127.0.0.1")
+        self.addCleanup(leftover.wait, 30)
+        log = io.StringIO()
+        began = time.monotonic()
+        try:
+            prefix.start_server(wait_seconds=60, log=log)
+            self.assertLess(time.monotonic() - began, 20)
+            self.assertIn("ending a wineserver left running in " + str(prefix.path), log.getvalue())
+            self.assertIsNotNone(leftover.wait(timeout=30), "the stale server's program lived on")
+            self.assertIn("after", prefix.run("cmd", "/c", "echo after").stdout)
+        finally:
+            prefix.stop_server()
+
+    def test_other_prefix_is_waited_for_not_ended(self):
+        other = WinePrefix(Path(tempfile.mkdtemp(prefix="orva-other-prefix-")))
+        self.addCleanup(shutil.rmtree, other.path, True)
+        self.assertFalse(other.owned)
+        self.leave_server(other)
+        self.addCleanup(subprocess.run, ["wineserver", "-k"], env=other.env, stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+        log = io.StringIO()
+        with self.assertRaisesRegex(RuntimeError, "keeps running"):
+            other.start_server(wait_seconds=2, log=log)
+        self.assertEqual(log.getvalue(), "")
+        self.assertTrue(self.server_running(other), "a server of another prefix was ended")
+
+
 class WineExecOutput(unittest.TestCase):
     """scripts/wine-exec, which CTest runs the Windows test programs through."""
 

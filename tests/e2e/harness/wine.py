@@ -18,6 +18,8 @@ from typing import Callable, Iterator, List, Mapping, Optional, Sequence, TextIO
 from .paths import wine_prefix_path
 
 SERVER_WAIT_SECONDS = 30
+# scripts/setup leaves this file in the prefix it makes.
+PREFIX_STAMP = ".orva-prefix-v1"
 
 # Now and then Wine fails to start a program at all: `wine` exits with 1 at
 # once and the program's own code never ran. Such a start is tried again, a
@@ -182,21 +184,44 @@ class WinePrefix:
         return subprocess.run(["wineserver", *args], env=self.env, timeout=timeout,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
 
-    def start_server(self) -> None:
+    @property
+    def owned(self) -> bool:
+        """Whether this is a prefix that scripts/setup made for the project
+        (and so the harness's own to clean up), not someone else's."""
+        return (self.path / PREFIX_STAMP).exists()
+
+    def _end_stale_server(self, log: TextIO) -> bool:
+        """Ends a server left running in this prefix, when the prefix is the
+        project's own: a run killed before its clean-up leaves its persistent
+        server behind, and the next start would wait for it in vain. The
+        kill goes to this prefix's server only."""
+        if not self.owned:
+            return False
+        print(f"harness: ending a wineserver left running in {self.path} (by a run that did not clean up)",
+              file=log, flush=True)
+        self._wineserver("-k")
+        self._wineserver("-w")
+        return True
+
+    def start_server(self, wait_seconds: float = SERVER_WAIT_SECONDS, log: Optional[TextIO] = None) -> None:
         """Starts a wineserver that stays until stop_server(), so that the
         registry written for a test is the one its programs see: Wine's mount
         manager rebuilds the serial port list whenever a server starts. A
-        server already running is waited out first (it ends a few seconds
-        after its last program; one that does not is an error)."""
+        server already running in the project's own prefix is ended (only
+        the harness runs programs there while a test runs); in any other
+        prefix it is waited out, and one that does not end is an error."""
         if self._started_server:
             return
+        log = log or sys.stderr
         # A server on its way out, or one a program started meanwhile, can
-        # win the race: wait it out again a few times.
+        # win the race: try again a few times.
         for _ in range(5):
             if self._wineserver("-p") == 0:
                 break
+            if self._end_stale_server(log):
+                continue
             try:
-                self._wineserver("-w")
+                self._wineserver("-w", timeout=wait_seconds)
             except subprocess.TimeoutExpired:
                 raise RuntimeError("another wineserver keeps running in this prefix") from None
         else:

@@ -19,6 +19,9 @@
 //   probe foreground SECONDS shows a small window of its own at (900, 40),
 //                            makes it the foreground window and keeps it so
 //                            for SECONDS
+//   probe answer HWND MS FILE  sends the window WM_NULL every MS ms until it
+//                            is gone, and appends how long each took to be
+//                            answered (ms, one per line) to FILE
 #include <windows.h>
 #include <commctrl.h>
 
@@ -212,6 +215,37 @@ int HoldForeground(int seconds) {
   return 0;
 }
 
+// How long the window takes to answer a message, again and again: a window
+// whose thread is busy answers late. Each figure is written out at once, so
+// that the reader can tell when it was taken.
+int MeasureAnswers(HWND wnd, int period_ms, const char* path) {
+  FILE* out = std::fopen(path, "a");
+  if (!out) return 1;
+  LARGE_INTEGER frequency, before, after;
+  QueryPerformanceFrequency(&frequency);
+  DWORD next = GetTickCount();
+  while (IsWindow(wnd)) {
+    DWORD_PTR result = 0;
+    QueryPerformanceCounter(&before);
+    const LRESULT answered = SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
+    QueryPerformanceCounter(&after);
+    if (!answered) break;
+    const double ms = 1000.0 * static_cast<double>(after.QuadPart - before.QuadPart) /
+                      static_cast<double>(frequency.QuadPart);
+    std::fprintf(out, "%.3f\n", ms);
+    std::fflush(out);
+    next += static_cast<DWORD>(period_ms);
+    const DWORD now = GetTickCount();
+    if (static_cast<LONG>(next - now) > 0) {
+      Sleep(next - now);
+    } else {
+      next = now;  // late already: the next one goes at once
+    }
+  }
+  std::fclose(out);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -247,8 +281,9 @@ int main(int argc, char** argv) {
   if (command == "memo" && argc > 2) return PrintMemo(ArgWindow(argv[2]));
   if (command == "focus" && argc > 2) return PrintFocus(ArgWindow(argv[2]));
   if (command == "foreground" && argc > 2) return HoldForeground(std::atoi(argv[2]));
+  if (command == "answer" && argc > 4) return MeasureAnswers(ArgWindow(argv[2]), std::atoi(argv[3]), argv[4]);
   std::fprintf(stderr,
                "usage: probe windows | children HWND | close HWND | restore HWND | hittest HWND X Y | region HWND |"
-               " memo HWND | focus HWND | foreground SECONDS\n");
+               " memo HWND | focus HWND | foreground SECONDS | answer HWND MS FILE\n");
   return 2;
 }
