@@ -1,6 +1,7 @@
 #include "controls/paint_pipeline.h"
 
 #include <memory>
+#include <optional>
 
 #include "bitmap/te_bitmap.h"
 #include "controls/shared_buffer.h"
@@ -12,8 +13,8 @@ namespace {
 
 constexpr TteColor kKeyFill = 0x7F007F;
 
-// The off-screen surface of one paint: the shared buffer, a bitmap of its
-// own, or none.
+// The off-screen surface of one paint: the shared buffer, the kept double
+// buffer, a bitmap of its own (a paint nested in another's), or none.
 class PaintBuffer {
  public:
   PaintBuffer(TTePerformance performance, int width, int height) {
@@ -25,6 +26,11 @@ class PaintBuffer {
       // The library's own 32-bit surface where the screen has as many
       // bits; elsewhere one the screen takes without conversion.
       if (ScreenBitsPerPixel() >= 24) {
+        kept_.emplace(width, height);
+        if (kept_->Get() != nullptr) {
+          dc_ = kept_->Get()->DC();
+          return;
+        }
         own_ = std::make_unique<TteBitmap>();
         own_->SetSize(width, height);
         dc_ = own_->DC();
@@ -42,6 +48,7 @@ class PaintBuffer {
 
  private:
   TteBitmap* shared_ = nullptr;
+  std::optional<TKeptDoubleBuffer> kept_;
   std::unique_ptr<TteBitmap> own_;
   std::unique_ptr<TBitmap> device_;
   HDC dc_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,11 +15,15 @@
 
 #include "aqua_form_fixture.h"
 #include "controls/control_modules.h"
+#include "controls/paint_pipeline.h"
 #include "controls/te_control.h"
 #include "theme/background_painters.h"
 #include "theme/theme_manager.h"
 #include "toolkit/core/class_builder.h"
+#include "toolkit/win/canvas.h"
 #include "toolkit/win/gdi_objects.h"
+#include "toolkit/win/handles.h"
+#include "toolkit/win/win_rect.h"
 
 namespace {
 
@@ -188,6 +193,64 @@ TEST_F(PaintPipelineTest, AFaultWhilePaintingGivesTheCanvasItsDCBack) {
     EXPECT_THROW(control.Paint(canvas), std::runtime_error);
     EXPECT_EQ(canvas.Handle(), before) << "performance " << int{performance};
   }
+}
+
+// Steps that fill a rectangle of the buffer with a colour, and may then
+// leave the DC in a state of their own.
+TPaintSteps FillSteps(int width, int height, RECT fill, TColor color, std::function<void(HDC)> after = nullptr) {
+  TPaintSteps steps;
+  steps.Width = width;
+  steps.Height = height;
+  steps.Content = [fill, color](TCanvas& canvas) {
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(color);
+    canvas.FillRect(ToTRect(fill));
+  };
+  steps.Children = std::move(after);
+  return steps;
+}
+
+// The double buffer is kept from one paint to the next, yet each paint
+// finds it as a new surface: every pixel 0 within its size and the DC in
+// its first state, whatever the last paint, a larger one, left there.
+TEST_F(PaintPipelineTest, EachDoubleBufferedPaintStartsFromAFreshSurface) {
+  TteBitmap large;
+  large.SetSize(60, 40);
+  RunPaintPipeline(large.GetCanvas(), kspDoubleBuffer,
+                   FillSteps(60, 40, {0, 0, 60, 40}, clRed, [](HDC dc) {
+                     SetViewportOrgEx(dc, 5, 5, nullptr);
+                     IntersectClipRect(dc, 0, 0, 3, 3);
+                   }));
+  ASSERT_EQ(Rgb(large.GetPixel(30, 20)), RgbOf(clRed));
+  TteBitmap small;
+  small.SetSize(30, 20);
+  small.Clear(0xFFFFFF);
+  RunPaintPipeline(small.GetCanvas(), kspDoubleBuffer, FillSteps(30, 20, {0, 0, 10, 10}, clLime));
+  EXPECT_EQ(Rgb(small.GetPixel(0, 0)), RgbOf(clLime)) << "the origin moved";
+  EXPECT_EQ(Rgb(small.GetPixel(8, 8)), RgbOf(clLime)) << "the clip kept";
+  EXPECT_EQ(Rgb(small.GetPixel(12, 12)), 0u) << "the last paint's pixels";
+  EXPECT_EQ(Rgb(small.GetPixel(29, 19)), 0u) << "the last paint's pixels";
+}
+
+// A double-buffered paint inside another's (a child painted into its
+// parent's buffer) gets a buffer of its own.
+TEST_F(PaintPipelineTest, APaintNestedInADoubleBufferedPaintHasItsOwnBuffer) {
+  TteBitmap target;
+  target.SetSize(30, 20);
+  target.Clear(0xFFFFFF);
+  const TPaintSteps inner = FillSteps(10, 10, {0, 0, 5, 5}, clLime);
+  RunPaintPipeline(target.GetCanvas(), kspDoubleBuffer,
+                   FillSteps(30, 20, {0, 0, 30, 20}, clBlue, [&inner](HDC dc) {
+                     const tk::SavedDC saved(dc);
+                     SetViewportOrgEx(dc, 10, 5, nullptr);
+                     TCanvas canvas;
+                     const tk::BorrowedCanvas borrowed(canvas, dc);
+                     RunPaintPipeline(canvas, kspDoubleBuffer, inner);
+                   }));
+  EXPECT_EQ(Rgb(target.GetPixel(2, 2)), RgbOf(clBlue));
+  EXPECT_EQ(Rgb(target.GetPixel(12, 7)), RgbOf(clLime));
+  EXPECT_EQ(Rgb(target.GetPixel(17, 12)), 0u);
+  EXPECT_EQ(Rgb(target.GetPixel(25, 17)), RgbOf(clBlue));
 }
 
 TEST(ThemeClientTest, EveryClientRepaintsOnceForEachThemeChange) {
