@@ -5,12 +5,13 @@
 // window is the updater's own, read from its form resource with the stored
 // Aqua skin. Both windows are on the screen side by side; a repaint
 // invalidates a window whole, frame included, and paints it at once, as
-// the system does when a window is uncovered. Goals: the whole window at
-// most 5 times the BitBlt, and the whole window and each control at most
-// its plain counterpart (the skinned button against a system button, the
-// in-place bar against the system's bar in its holder, the skinned memo
-// against a plain edit, the progress bar against itself on a plain
-// window), the control found by where it stands. The rows without a
+// the system does when a window is uncovered. Goals: the kept frame
+// picture at most 5 times the BitBlt, and the whole window and each
+// skinned control at most its plain counterpart (the skinned button
+// against a system button, the in-place bar against the system's bar in
+// its holder, the skinned memo against a plain edit), the control found
+// by where it stands; the progress bar, the same control on both windows,
+// is shown without a goal. The rows without a
 // plain counterpart show the skin's parts, into memory: the frame and the
 // client drawn again (once per change of their look) and the kept picture
 // of both that a repaint copies.
@@ -28,6 +29,7 @@
 #include "controls/control_messages.h"
 #include "controls/te_form.h"
 #include "toolkit/win/form.h"
+#include "toolkit/win/progress_bar.h"
 #include "bench/repaint_area.h"
 #include "bench/same_controls.h"
 #include "updater_bench_form.h"
@@ -280,12 +282,18 @@ int wmain(int argc, wchar_t** argv) {
       if (HWND other = CounterpartOf(child, plainChildren); other != nullptr) counterparts.push_back(other);
     }
     const std::wstring plainClass = counterparts.empty() ? L"none" : ClassOf(counterparts.front());
-    cases.push_back({"  " + Narrow(cls) + " / " + Narrow(plainClass), 0, !counterparts.empty(),
+    // The progress bar is the system's own control on both windows, not a
+    // skinned one: it is shown for its cost, with no goal, since the two
+    // figures differ only by noise.
+    const bool skinned = !counterparts.empty() && dynamic_cast<TProgressBar*>(TWinControl::FromHandle(ofClass.front())) == nullptr;
+    cases.push_back({"  " + Narrow(cls) + " / " + Narrow(plainClass), 0, skinned,
                      [ofClass] { Repaint(ofClass, kWithChildren); },
                      counterparts.empty() ? std::function<void()>()
                                           : [counterparts] { Repaint(counterparts, kWithChildren); }});
   }
-  cases.push_back({"whole window with its controls", 5, true, [&] { Repaint({wnd}, kWithChildren); },
+  // On the screen the whole window costs far more than one memory BitBlt on
+  // both sides; its goal is the plain window's repaint.
+  cases.push_back({"whole window with its controls", 0, true, [&] { Repaint({wnd}, kWithChildren); },
                    [&] { Repaint({plain}, kWithChildren); }});
 
   std::printf("the updater's window, %d x %d, and the same controls shown by plain Win32, %ld x %ld, into 32-bit\n"
