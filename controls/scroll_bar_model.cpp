@@ -16,36 +16,44 @@ constexpr int kKeyDown = 40;
 
 }  // namespace
 
-void TScrollBarModel::SetPosition(int value) {
+void TScrollBarModel::MovePosition(int value, TScrollBarReaction& reaction) {
   value = std::clamp(value, range_.Min, range_.Max);
   // Compared after clamping: a value beyond the end that leaves the bar
   // where it is is no change to report.
   if (value == range_.Position) return;
   range_.Position = value;
-  host_.Refresh();
-  host_.Change();
+  reaction.Refresh = true;
+  reaction.Changed = true;
 }
 
-void TScrollBarModel::SetMax(int value) {
-  if (value == range_.Max) return;
+TScrollBarReaction TScrollBarModel::SetPosition(int value) {
+  TScrollBarReaction reaction;
+  MovePosition(value, reaction);
+  return reaction;
+}
+
+TScrollBarReaction TScrollBarModel::SetMax(int value) {
+  if (value == range_.Max) return {};
+  TScrollBarReaction reaction{.Refresh = true};
   range_.Max = std::max(value, range_.Min);
-  if (range_.Position > range_.Max) SetPosition(range_.Max);
+  if (range_.Position > range_.Max) MovePosition(range_.Max, reaction);
   range_.PageSize = std::min(range_.PageSize, range_.Max - range_.Min + 1);
-  host_.Refresh();
+  return reaction;
 }
 
-void TScrollBarModel::SetMin(int value) {
-  if (value == range_.Min) return;
+TScrollBarReaction TScrollBarModel::SetMin(int value) {
+  if (value == range_.Min) return {};
+  TScrollBarReaction reaction{.Refresh = true};
   range_.Min = std::min(value, range_.Max);
-  if (range_.Position < range_.Min) SetPosition(range_.Min);
+  if (range_.Position < range_.Min) MovePosition(range_.Min, reaction);
   range_.PageSize = std::min(range_.PageSize, range_.Max - range_.Min + 1);
-  host_.Refresh();
+  return reaction;
 }
 
-void TScrollBarModel::SetPageSize(int value) {
-  if (value == range_.PageSize || value < 0) return;
+TScrollBarReaction TScrollBarModel::SetPageSize(int value) {
+  if (value == range_.PageSize || value < 0) return {};
   range_.PageSize = std::min(value, range_.Max - range_.Min + 1);
-  host_.Refresh();
+  return {.Refresh = true};
 }
 
 bool TScrollBarModel::GetLeftTopBtnPressed() const {
@@ -112,22 +120,25 @@ bool TScrollBarModel::UpdateHover() {
   return changed;
 }
 
-void TScrollBarModel::MouseDown(TPoint p) {
+TScrollBarReaction TScrollBarModel::MouseDown(TPoint p) {
   // The part under the press is hot even when no move came first (the bar
   // may have moved under a resting pointer).
   lastMouse_ = p;
-  if (UpdateHover()) host_.Refresh();
+  TScrollBarReaction reaction{.Refresh = UpdateHover()};
   const TScrollBarGeometry g = Geometry();
   if (g.PtInSlider(p)) {
     grabOffset_ = g.Along(p) - g.PositionCoordinate(range_.Position);
-    int position = range_.Position;
-    host_.Scroll(kscTrack, position);
-    SetPosition(position);
-    host_.Refresh();
+    reaction.Ask = TScrollQuestion{
+        .Code = kscTrack, .Position = range_.Position, .Then = TScrollQuestion::TThen::GrabSlider, .Press = p};
+    return reaction;
   }
+  return PressParts(p, reaction);
+}
+
+TScrollBarReaction TScrollBarModel::PressParts(TPoint p, TScrollBarReaction reaction) {
   const std::array<bool, 4> before = {GetLeftTopBtnPressed(), GetRightBottomBtnPressed(),
                                       GetLeftTopTrackPressed(), GetRightBottomTrackPressed()};
-  // The geometry again: the slider may have moved under the press.
+  // The geometry now: the slider may have moved under the press.
   const TScrollBarGeometry moved = Geometry();
   if (moved.PtInLeftTopBtn(p)) press_[kPressLeftTopBtn] = true;
   if (moved.PtInRightBottomBtn(p)) press_[kPressRightBottomBtn] = true;
@@ -137,59 +148,59 @@ void TScrollBarModel::MouseDown(TPoint p) {
                                      GetLeftTopTrackPressed(), GetRightBottomTrackPressed()};
   for (size_t i = 0; i < before.size(); ++i) {
     if (!before[i] && after[i]) {
-      host_.Refresh();
-      PartPress(true);
-      return;
+      reaction.Refresh = true;
+      return Step(true, reaction);
     }
   }
+  return reaction;
 }
 
-void TScrollBarModel::PartPress(bool first) {
-  if (first) {
-    TimerExpired();
-    timer_.SetInterval(Repeat.Delay);
-  } else {
-    timer_.SetInterval(Repeat.Speed);
-  }
+TScrollBarReaction TScrollBarModel::PartPress(bool first) {
+  if (first) return Step(true, {});
+  timer_.SetInterval(Repeat.Speed);
+  timer_.SetEnabled(true);
+  return {};
+}
+
+void TScrollBarModel::StartRepeat() {
+  timer_.SetInterval(Repeat.Delay);
   timer_.SetEnabled(true);
 }
 
 void TScrollBarModel::StopTimer() { timer_.SetEnabled(false); }
 
-void TScrollBarModel::TimerExpired() {
-  try {
-    timer_.SetInterval(Repeat.Speed);
-    int key = 0;
-    if (GetLeftTopBtnPressed() || autoUp_) {
-      key = kKeyLeft;
-    } else if (GetRightBottomBtnPressed() || autoDown_) {
-      key = kKeyRight;
+TScrollBarReaction TScrollBarModel::TimerExpired() { return Step(false, {}); }
+
+TScrollBarReaction TScrollBarModel::Step(bool startRepeat, TScrollBarReaction reaction) {
+  timer_.SetInterval(Repeat.Speed);
+  int key = 0;
+  if (GetLeftTopBtnPressed() || autoUp_) {
+    key = kKeyLeft;
+  } else if (GetRightBottomBtnPressed() || autoDown_) {
+    key = kKeyRight;
+  } else {
+    // The slider moves under a pointer held on the track: paging stops
+    // once the slider has reached it.
+    const TScrollBarGeometry g = Geometry();
+    const bool leftTop = g.PtInLeftTopTrack(lastMouse_);
+    bool changed = leftTop != hover_[kLeftTopTrack];
+    hover_[kLeftTopTrack] = leftTop;
+    if (GetLeftTopTrackPressed()) {
+      key = kKeyPageUp;
     } else {
-      // The slider moves under a pointer held on the track: paging stops
-      // once the slider has reached it.
-      const TScrollBarGeometry g = Geometry();
-      const bool leftTop = g.PtInLeftTopTrack(lastMouse_);
-      bool changed = leftTop != hover_[kLeftTopTrack];
-      hover_[kLeftTopTrack] = leftTop;
-      if (GetLeftTopTrackPressed()) {
-        key = kKeyPageUp;
-      } else {
-        const bool rightBottom = g.PtInRightBottomTrack(lastMouse_);
-        changed = changed || rightBottom != hover_[kRightBottomTrack];
-        hover_[kRightBottomTrack] = rightBottom;
-        if (GetRightBottomTrackPressed()) key = kKeyPageDown;
-      }
-      if (changed) host_.Refresh();
+      const bool rightBottom = g.PtInRightBottomTrack(lastMouse_);
+      changed = changed || rightBottom != hover_[kRightBottomTrack];
+      hover_[kRightBottomTrack] = rightBottom;
+      if (GetRightBottomTrackPressed()) key = kKeyPageDown;
     }
-    if (key != 0) ImitateKeyDown(key);
-  } catch (...) {
-    // A failing scroll handler would otherwise fail again at every tick.
-    StopTimer();
-    throw;
+    if (changed) reaction.Refresh = true;
   }
+  if (key != 0) return KeyStep(key, startRepeat, reaction);
+  if (startRepeat) StartRepeat();
+  return reaction;
 }
 
-void TScrollBarModel::MouseMove(TPoint p) {
+TScrollBarReaction TScrollBarModel::MouseMove(TPoint p) {
   lastMouse_ = p;
   if (grabOffset_ >= 0) {
     const TScrollBarGeometry g = Geometry();
@@ -197,35 +208,41 @@ void TScrollBarModel::MouseMove(TPoint p) {
     coordinate = std::max(std::min(coordinate, g.BackgroundEnd()), g.BackgroundStart());
     // While the slider is held, where it is follows the mouse alone: a
     // position the handler sets is not taken.
-    int position = g.CoordinatePosition(coordinate);
-    host_.Scroll(kscTrack, position);
-    SetPosition(g.CoordinatePosition(coordinate));
+    const int position = g.CoordinatePosition(coordinate);
+    return {.Ask = TScrollQuestion{.Code = kscTrack,
+                                   .Position = position,
+                                   .Then = TScrollQuestion::TThen::FollowMouse,
+                                   .Dragged = position}};
   }
-  if (UpdateHover()) host_.Refresh();
+  return {.Refresh = UpdateHover()};
 }
 
-void TScrollBarModel::MouseUp(TPoint) {
+TScrollBarReaction TScrollBarModel::MouseUp(TPoint) {
   if (grabOffset_ >= 0) {
-    int position = range_.Position;
-    host_.Scroll(kscPosition, position);
-    SetPosition(position);
+    return {.Ask = TScrollQuestion{
+                .Code = kscPosition, .Position = range_.Position, .Then = TScrollQuestion::TThen::ReleaseSlider}};
   }
+  return EndPress({});
+}
+
+TScrollBarReaction TScrollBarModel::EndPress(TScrollBarReaction reaction) {
   grabOffset_ = -1;
   std::fill(std::begin(press_), std::end(press_), false);
   StopTimer();
-  int position = range_.Position;
-  host_.Scroll(kscEndScroll, position);
-  SetPosition(position);
-  host_.Refresh();
+  reaction.Ask =
+      TScrollQuestion{.Code = kscEndScroll, .Position = range_.Position, .Then = TScrollQuestion::TThen::EndScroll};
+  return reaction;
 }
 
-void TScrollBarModel::MouseLeave() {
-  if (std::none_of(std::begin(hover_), std::end(hover_), [](bool h) { return h; })) return;
+TScrollBarReaction TScrollBarModel::MouseLeave() {
+  if (std::none_of(std::begin(hover_), std::end(hover_), [](bool h) { return h; })) return {};
   std::fill(std::begin(hover_), std::end(hover_), false);
-  host_.Refresh();
+  return {.Refresh = true};
 }
 
-void TScrollBarModel::ImitateKeyDown(int key) {
+TScrollBarReaction TScrollBarModel::ImitateKeyDown(int key) { return KeyStep(key, false, {}); }
+
+TScrollBarReaction TScrollBarModel::KeyStep(int key, bool startRepeat, TScrollBarReaction reaction) {
   const int page = range_.PageSize >= 1 ? range_.PageSize : LargeChange;
   int position = range_.Position;
   TTeScrollCode code = kscLineUp;
@@ -238,33 +255,62 @@ void TScrollBarModel::ImitateKeyDown(int key) {
     case kKeyUp: position -= SmallChange; code = kscLineUp; break;
     case kKeyRight:
     case kKeyDown: position += SmallChange; code = kscLineDown; break;
-    default: return;
+    default:
+      if (startRepeat) StartRepeat();
+      return reaction;
   }
   position = std::clamp(position, range_.Min, range_.Max);
-  host_.Scroll(code, position);
-  SetPosition(position);
-  if (code == kscLineDown && autoDown_ && range_.Position == range_.Max) SetAutoSrcollDown(false);
-  if (code == kscLineUp && autoUp_ && range_.Position == range_.Min) SetAutoSrcollUp(false);
+  reaction.Ask = TScrollQuestion{.Code = code, .Position = position, .StartRepeat = startRepeat};
+  return reaction;
 }
 
-void TScrollBarModel::SetAutoSrcollUp(bool on) {
-  if (on == autoUp_) return;
+TScrollBarReaction TScrollBarModel::Answer(const TScrollQuestion& question, int position) {
+  TScrollBarReaction reaction;
+  using TThen = TScrollQuestion::TThen;
+  switch (question.Then) {
+    case TThen::TakeAnswer:
+      MovePosition(position, reaction);
+      if (question.Code == kscLineDown && autoDown_ && range_.Position == range_.Max) SetAutoSrcollDown(false);
+      if (question.Code == kscLineUp && autoUp_ && range_.Position == range_.Min) SetAutoSrcollUp(false);
+      if (question.StartRepeat) StartRepeat();
+      return reaction;
+    case TThen::GrabSlider:
+      MovePosition(position, reaction);
+      reaction.Refresh = true;
+      return PressParts(question.Press, reaction);
+    case TThen::FollowMouse:
+      MovePosition(question.Dragged, reaction);
+      if (UpdateHover()) reaction.Refresh = true;
+      return reaction;
+    case TThen::ReleaseSlider:
+      MovePosition(position, reaction);
+      return EndPress(reaction);
+    case TThen::EndScroll:
+      MovePosition(position, reaction);
+      reaction.Refresh = true;
+      return reaction;
+  }
+  return reaction;
+}
+
+TScrollBarReaction TScrollBarModel::SetAutoSrcollUp(bool on) {
+  if (on == autoUp_) return {};
   autoUp_ = on;
-  if (on) {
-    autoDown_ = false;
-    PartPress(false);
-  } else {
+  if (!on) {
     StopTimer();
+    return {};
   }
+  autoDown_ = false;
+  return PartPress(false);
 }
 
-void TScrollBarModel::SetAutoSrcollDown(bool on) {
-  if (on == autoDown_) return;
+TScrollBarReaction TScrollBarModel::SetAutoSrcollDown(bool on) {
+  if (on == autoDown_) return {};
   autoDown_ = on;
-  if (on) {
-    autoUp_ = false;
-    PartPress(false);
-  } else {
+  if (!on) {
     StopTimer();
+    return {};
   }
+  autoUp_ = false;
+  return PartPress(false);
 }

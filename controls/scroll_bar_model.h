@@ -3,8 +3,11 @@
 // position, which part the mouse is over or presses, dragging the slider,
 // the auto-repeat of held arrows and track halves, and the keyboard steps
 // the repeat performs. The control that shows the bar feeds it mouse
-// events and timer ticks and answers through TScrollBarHost; it draws from
-// the geometry and the part states.
+// events and timer ticks and carries out what each returns
+// (ApplyScrollReaction below); it draws from the geometry and the part
+// states.
+#include <optional>
+
 #include "controls/keyboard_repeat.h"
 #include "controls/scroll_bar_geometry.h"
 #include "theme/theme_enums.h"
@@ -15,17 +18,38 @@ enum TTeScrollCode {
   kscEndScroll
 };
 
-// What the model asks of the control showing it.
-class TScrollBarHost {
- public:
-  // Every scroll action (OnScroll); the handler may change position.
-  virtual void Scroll(TTeScrollCode code, int& position) = 0;
-  // Position changed (OnChange).
-  virtual void Change() = 0;
-  // The bar's look changed: repaint it.
-  virtual void Refresh() = 0;
+// A scroll action put to the control's OnScroll, whose handler may change
+// the position. The model goes on from where it asked once it has the
+// answer (TScrollBarModel::Answer); what it was doing travels in the
+// question, so a handler that runs a nested message loop, in which the bar
+// hears other events, cannot lose it.
+struct TScrollQuestion {
+  enum class TThen : unsigned char {
+    TakeAnswer,     // a key step: the answer is the new position
+    GrabSlider,     // a press on the slider: the answer, then the parts under the press
+    FollowMouse,    // a dragged slider: where the mouse puts it, whatever the answer
+    ReleaseSlider,  // a release of the slider: the answer, then the end of the scroll
+    EndScroll,      // the end of the scroll: the answer
+  };
+  TTeScrollCode Code;
+  int Position;
+  TThen Then = TThen::TakeAnswer;
+  TPoint Press{};            // GrabSlider: where the press came
+  int Dragged = 0;           // FollowMouse: the position the mouse gives
+  bool StartRepeat = false;  // the first step of a held part: the repeat starts after it
 
-  virtual ~TScrollBarHost() = default;
+  friend bool operator==(const TScrollQuestion&, const TScrollQuestion&) = default;
+};
+
+// What an event asks the control to do, in this order: repaint the bar,
+// tell OnChange that Position changed, then put the question to OnScroll and
+// hand its answer to Answer, which returns the next reaction.
+struct TScrollBarReaction {
+  bool Refresh = false;
+  bool Changed = false;
+  std::optional<TScrollQuestion> Ask{};
+
+  friend bool operator==(const TScrollBarReaction&, const TScrollBarReaction&) = default;
 };
 
 // The repeat timer, as the toolkit's timers work: it fires every Interval
@@ -41,7 +65,7 @@ class TRepeatTimer {
 
 class TScrollBarModel {
  public:
-  TScrollBarModel(TScrollBarHost& host, TRepeatTimer& timer) : host_(host), timer_(timer) {}
+  explicit TScrollBarModel(TRepeatTimer& timer) : timer_(timer) {}
   TScrollBarModel(const TScrollBarModel&) = delete;
   TScrollBarModel& operator=(const TScrollBarModel&) = delete;
 
@@ -57,31 +81,35 @@ class TScrollBarModel {
   int PageSize() const { return range_.PageSize; }
   int Position() const { return range_.Position; }
   // Clamped to [Min, Max]; a new position refreshes and tells Change.
-  void SetPosition(int value);
+  TScrollBarReaction SetPosition(int value);
   // Raised to Min; moves Position and shrinks PageSize to fit.
-  void SetMax(int value);
+  TScrollBarReaction SetMax(int value);
   // Lowered to Max; moves Position and shrinks PageSize to fit.
-  void SetMin(int value);
+  TScrollBarReaction SetMin(int value);
   // Negative sizes are ignored; at most the whole range.
-  void SetPageSize(int value);
+  TScrollBarReaction SetPageSize(int value);
 
   TScrollBarGeometry Geometry() const { return {Shape, range_}; }
 
   // Left-button mouse events in the bar's coordinates, and the mouse
   // leaving the bar.
-  void MouseDown(TPoint p);
-  void MouseMove(TPoint p);
-  void MouseUp(TPoint p);
-  void MouseLeave();
+  TScrollBarReaction MouseDown(TPoint p);
+  TScrollBarReaction MouseMove(TPoint p);
+  TScrollBarReaction MouseUp(TPoint p);
+  TScrollBarReaction MouseLeave();
   // The repeat timer fired.
-  void TimerExpired();
+  TScrollBarReaction TimerExpired();
   // The keyboard steps: page up/down (33, 34), end (35), home (36), left or
   // up (37, 38), right or down (39, 40); other keys do nothing.
-  void ImitateKeyDown(int key);
+  TScrollBarReaction ImitateKeyDown(int key);
   // Scrolling on its own towards Min or Max at the repeat speed, until
   // switched off or the end is reached (one direction at a time).
-  void SetAutoSrcollUp(bool on);
-  void SetAutoSrcollDown(bool on);
+  TScrollBarReaction SetAutoSrcollUp(bool on);
+  TScrollBarReaction SetAutoSrcollDown(bool on);
+  // OnScroll answered question with position: the model goes on.
+  TScrollBarReaction Answer(const TScrollQuestion& question, int position);
+  // OnScroll failed: the repeat stops, or it would fail again at every tick.
+  void ScrollFailed() { StopTimer(); }
 
   // A part counts as pressed only while the mouse is pressed on it and is
   // over it; the slider while it is held.
@@ -106,11 +134,20 @@ class TScrollBarModel {
 
   // Recomputes every hover flag for the last mouse position; true when one changed.
   bool UpdateHover();
-  bool AnyPartPressed() const;
-  void PartPress(bool first);
+  // The parts under a press are pressed; a part pressed now steps at once.
+  TScrollBarReaction PressParts(TPoint p, TScrollBarReaction reaction);
+  TScrollBarReaction PartPress(bool first);
+  // The held part's step; startRepeat: the first one, after which the
+  // repeat waits its delay.
+  TScrollBarReaction Step(bool startRepeat, TScrollBarReaction reaction);
+  TScrollBarReaction KeyStep(int key, bool startRepeat, TScrollBarReaction reaction);
+  void StartRepeat();
   void StopTimer();
+  // The press ends: nothing held, no repeat, and the end of the scroll asked.
+  TScrollBarReaction EndPress(TScrollBarReaction reaction);
+  // Moves Position without asking anyone; the reaction says what follows.
+  void MovePosition(int value, TScrollBarReaction& reaction);
 
-  TScrollBarHost& host_;
   TRepeatTimer& timer_;
   TScrollBarRange range_;
   TPoint lastMouse_{-1, -1};
@@ -120,3 +157,26 @@ class TScrollBarModel {
   bool autoUp_ = false;
   bool autoDown_ = false;
 };
+
+// Carries out what the model returned, in the reaction's order, on a
+// control with Refresh(), Change() and Scroll(code, position&): each
+// question goes to Scroll and its answer back to the model, until no
+// question is left. A Scroll that throws stops the repeat; the exception
+// goes on.
+template <typename Control>
+void ApplyScrollReaction(TScrollBarModel& model, TScrollBarReaction reaction, Control& control) {
+  for (;;) {
+    if (reaction.Refresh) control.Refresh();
+    if (reaction.Changed) control.Change();
+    if (!reaction.Ask) return;
+    const TScrollQuestion question = *reaction.Ask;
+    int position = question.Position;
+    try {
+      control.Scroll(question.Code, position);
+    } catch (...) {
+      model.ScrollFailed();
+      throw;
+    }
+    reaction = model.Answer(question, position);
+  }
+}

@@ -27,11 +27,22 @@ TTeScrollBar::TTeScrollBar(TComponent* owner) : TTeGraphicControl(owner) {
   model_.Repeat = SystemKeyboardRepeat();
   SetBounds(Left(), Top(), 121, model_.Shape.ThumbSize + 2 * model_.Shape.BorderWidth);
   SetPerformance(kspDoubleBuffer);
-  timer_.OnTimer = [this] { model_.TimerExpired(); };
+  timer_.OnTimer = [this] { Apply(model_.TimerExpired()); };
   AddThemeNotification(this);
 }
 
 TTeScrollBar::~TTeScrollBar() { RemoveThemeNotification(this); }
+
+void TTeScrollBar::Apply(const TScrollBarReaction& reaction) {
+  // Change and Scroll are the bar's overridable operations.
+  struct TControlSide {
+    TTeScrollBar& bar;
+    void Refresh() { bar.Invalidate(); }
+    void Change() { bar.Change(); }
+    void Scroll(TTeScrollCode code, int& position) { bar.Scroll(code, position); }
+  } side{*this};
+  ApplyScrollReaction(model_, reaction, side);
+}
 
 bool TTeScrollBar::Themed() const { return IsObjectDefined(ksscScrollBar, theme_object_, theme_link_); }
 
@@ -93,24 +104,24 @@ void TTeScrollBar::MouseDown(TMouseButton button, TShiftState shift, int x, int 
   held_ = true;
   // The user may have changed the keyboard's settings since.
   model_.Repeat = SystemKeyboardRepeat();
-  model_.MouseDown({x, y});
+  Apply(model_.MouseDown({x, y}));
 }
 
 void TTeScrollBar::MouseMove(TShiftState shift, int x, int y) {
   TTeGraphicControl::MouseMove(shift, x, y);
-  model_.MouseMove({x, y});
+  Apply(model_.MouseMove({x, y}));
 }
 
 void TTeScrollBar::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   TTeGraphicControl::MouseUp(button, shift, x, y);
   if (button != mbLeft || !held_) return;
   held_ = false;
-  model_.MouseUp({x, y});
+  Apply(model_.MouseUp({x, y}));
 }
 
 void TTeScrollBar::MouseLeave() {
   TTeGraphicControl::MouseLeave();
-  model_.MouseLeave();
+  Apply(model_.MouseLeave());
 }
 
 const MessageTable& TTeScrollBar::Messages() {
@@ -146,5 +157,5 @@ void TTeScrollBar::WMCancelMode(TWMNoParams& m) {
   TTeGraphicControl::WMCancelMode(m);
   if (!held_) return;
   held_ = false;
-  model_.MouseUp({-1, -1});
+  Apply(model_.MouseUp({-1, -1}));
 }

@@ -30,13 +30,13 @@ class TTeScrollBar : public TTeGraphicControl {
   TTeScrollOrientation Orientation() const { return model_.Shape.Orientation; }
   void SetOrientation(TTeScrollOrientation value);
   int Min() const { return model_.Min(); }
-  void SetMin(int value) { model_.SetMin(value); }
+  void SetMin(int value) { Apply(model_.SetMin(value)); }
   int Max() const { return model_.Max(); }
-  void SetMax(int value) { model_.SetMax(value); }
+  void SetMax(int value) { Apply(model_.SetMax(value)); }
   int PageSize() const { return model_.PageSize(); }
-  void SetPageSize(int value) { model_.SetPageSize(value); }
+  void SetPageSize(int value) { Apply(model_.SetPageSize(value)); }
   int Position() const { return model_.Position(); }
-  void SetPosition(int value) { model_.SetPosition(value); }
+  void SetPosition(int value) { Apply(model_.SetPosition(value)); }
   // Steps are 16-bit, as the system's scroll increments.
   int SmallChange() const { return model_.SmallChange; }
   void SetSmallChange(int value);
@@ -64,9 +64,9 @@ class TTeScrollBar : public TTeGraphicControl {
   bool Themed() const;
 
   // The keyboard steps of the repeat (33..40); other keys do nothing.
-  void ImitateKeyDown(int key) { model_.ImitateKeyDown(key); }
-  void SetAutoSrcollUp(bool on) { model_.SetAutoSrcollUp(on); }
-  void SetAutoSrcollDown(bool on) { model_.SetAutoSrcollDown(on); }
+  void ImitateKeyDown(int key) { Apply(model_.ImitateKeyDown(key)); }
+  void SetAutoSrcollUp(bool on) { Apply(model_.SetAutoSrcollUp(on)); }
+  void SetAutoSrcollDown(bool on) { Apply(model_.SetAutoSrcollDown(on)); }
 
   void SetBounds(int left, int top, int width, int height) override;
   void Notification(TComponent* component, TOperation operation) override;
@@ -105,20 +105,13 @@ class TTeScrollBar : public TTeGraphicControl {
   void SNMThemeMessage(TSNMThemeMessage& m);
   void SNMLinkChanged(TSNMLinkChanged& m);
 
-  // TScrollBarHost, under names of their own: Change and Scroll are the
-  // bar's overridable operations.
-  struct Host : TScrollBarHost {
-    explicit Host(TTeScrollBar& owner) : bar_(owner) {}
-    void Scroll(TTeScrollCode code, int& position) override { bar_.Scroll(code, position); }
-    void Change() override { bar_.Change(); }
-    void Refresh() override { bar_.Invalidate(); }
-    TTeScrollBar& bar_;
-  };
+  // Does what the model returned: repaint, OnChange, then each OnScroll
+  // question with its answer handed back, in that order.
+  void Apply(const TScrollBarReaction& reaction);
 
-  Host host_{*this};
   bool held_ = false;  // the left button went down on the bar and is not yet up
   TWindowTimer timer_;
-  TScrollBarModel model_{host_, timer_};
+  TScrollBarModel model_{timer_};
   TteCustomThemeLink* theme_link_ = nullptr;
   std::string theme_object_ = "default";
 };

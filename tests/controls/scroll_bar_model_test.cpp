@@ -21,16 +21,17 @@ std::ostream& operator<<(std::ostream& out, const ScrollEvent& e) {
   return out << "{t " << e.time << ", code " << e.code << ", pos " << e.position << "}";
 }
 
-class RecordingHost : public TScrollBarHost {
+// The control's side: what the model's reactions ask for, recorded.
+class RecordingHost {
  public:
   explicit RecordingHost(const FakeTimer& clock) : clock_(clock) {}
 
-  void Scroll(TTeScrollCode code, int& position) override {
+  void Scroll(TTeScrollCode code, int& position) {
     Events.push_back({clock_.Now(), code, position});
     if (OnScroll) OnScroll(code, position);
   }
-  void Change() override { ++Changes; }
-  void Refresh() override { ++Refreshes; }
+  void Change() { ++Changes; }
+  void Refresh() { ++Refreshes; }
 
   std::vector<ScrollEvent> Events;
   std::function<void(TTeScrollCode, int&)> OnScroll;
@@ -39,6 +40,30 @@ class RecordingHost : public TScrollBarHost {
 
  private:
   const FakeTimer& clock_;
+};
+
+// The model as a control drives it: what each event returns is carried out
+// on the recording host, in the documented order.
+class DrivenBar : public TScrollBarModel {
+ public:
+  DrivenBar(RecordingHost& host, TRepeatTimer& timer) : TScrollBarModel(timer), host_(host) {}
+
+  void SetPosition(int value) { Apply(TScrollBarModel::SetPosition(value)); }
+  void SetMax(int value) { Apply(TScrollBarModel::SetMax(value)); }
+  void SetMin(int value) { Apply(TScrollBarModel::SetMin(value)); }
+  void SetPageSize(int value) { Apply(TScrollBarModel::SetPageSize(value)); }
+  void MouseDown(TPoint p) { Apply(TScrollBarModel::MouseDown(p)); }
+  void MouseMove(TPoint p) { Apply(TScrollBarModel::MouseMove(p)); }
+  void MouseUp(TPoint p) { Apply(TScrollBarModel::MouseUp(p)); }
+  void MouseLeave() { Apply(TScrollBarModel::MouseLeave()); }
+  void TimerExpired() { Apply(TScrollBarModel::TimerExpired()); }
+  void ImitateKeyDown(int key) { Apply(TScrollBarModel::ImitateKeyDown(key)); }
+  void SetAutoSrcollUp(bool on) { Apply(TScrollBarModel::SetAutoSrcollUp(on)); }
+  void SetAutoSrcollDown(bool on) { Apply(TScrollBarModel::SetAutoSrcollDown(on)); }
+
+ private:
+  void Apply(const TScrollBarReaction& reaction) { ApplyScrollReaction(*this, reaction, host_); }
+  RecordingHost& host_;
 };
 
 // A vertical bar: arrows at 0..17 and 117..134, a 100-pixel track between,
@@ -56,7 +81,7 @@ class ScrollBar : public ::testing::Test {
 
   FakeTimer timer;
   RecordingHost host{timer};
-  TScrollBarModel bar{host, timer};
+  DrivenBar bar{host, timer};
 };
 
 constexpr TPoint kUpArrow{8, 8};
@@ -67,7 +92,7 @@ constexpr TPoint kDownArrow{8, 125};
 TEST_F(ScrollBar, RangeSettersKeepPositionAndPageInsideTheRange) {
   struct Case {
     std::string what;
-    std::function<void(TScrollBarModel&)> act;
+    std::function<void(DrivenBar&)> act;
     TScrollBarRange expected;  // Min, Max, PageSize, Position
     int changes;
   };
@@ -108,7 +133,7 @@ TEST_F(ScrollBar, RangeSettersKeepPositionAndPageInsideTheRange) {
   for (const Case& c : cases) {
     FakeTimer clock;
     RecordingHost recorder(clock);
-    TScrollBarModel model(recorder, clock);
+    DrivenBar model(recorder, clock);
     c.act(model);
     EXPECT_EQ(model.Min(), c.expected.Min) << c.what;
     EXPECT_EQ(model.Max(), c.expected.Max) << c.what;
@@ -243,7 +268,7 @@ TEST_F(ScrollBar, KeyboardStepsMoveWithinTheRange) {
   for (const Case& c : cases) {
     FakeTimer clock;
     RecordingHost recorder(clock);
-    TScrollBarModel model(recorder, clock);
+    DrivenBar model(recorder, clock);
     model.SmallChange = 2;
     model.LargeChange = 5;
     model.SetPageSize(c.pageSize);
@@ -342,4 +367,38 @@ TEST(KeyboardRepeat, DelayAndSpeedComeFromTheSystemsSettings) {
     EXPECT_EQ(KeyboardRepeatFromSettings(c.delaySetting, c.speedSetting), c.expected)
         << c.delaySetting << " " << c.speedSetting;
   }
+}
+
+// What an event returns, before any control carries it out: a press on the
+// slider asks OnScroll first and says how the model goes on.
+TEST_F(ScrollBar, APressOnTheSliderReturnsItsQuestionAndTheAnswerMovesTheBar) {
+  bar.SetPosition(50);  // slider 59..76
+  TScrollBarModel& model = bar;
+  const TScrollBarReaction pressed = model.MouseDown({8, 60});
+  ASSERT_TRUE(pressed.Ask.has_value());
+  EXPECT_EQ(pressed.Ask->Code, kscTrack);
+  EXPECT_EQ(pressed.Ask->Position, 50);
+  EXPECT_EQ(pressed.Ask->Then, TScrollQuestion::TThen::GrabSlider);
+  EXPECT_EQ(model.Position(), 50);  // nothing moves before the answer
+  const TScrollBarReaction answered = model.Answer(*pressed.Ask, 30);
+  EXPECT_EQ(model.Position(), 30);
+  EXPECT_TRUE(answered.Refresh);
+  EXPECT_TRUE(answered.Changed);
+}
+
+// A handler may run a nested message loop in which the bar hears other
+// events; the step it was asked about still goes on as it would have.
+TEST_F(ScrollBar, AnEventDuringAnOnScrollHandlerDoesNotLoseTheStepAsked) {
+  bool nested = false;
+  host.OnScroll = [&](TTeScrollCode code, int&) {
+    if (code != kscLineDown || nested) return;
+    nested = true;
+    bar.ImitateKeyDown(35);  // End, while the arrow's first step is asked
+  };
+  bar.MouseMove(kDownArrow);
+  bar.MouseDown(kDownArrow);
+  EXPECT_EQ(host.Events, (std::vector<ScrollEvent>{{0, kscLineDown, 1}, {0, kscBottom, 100}}));
+  EXPECT_EQ(bar.Position(), 1);  // the outer answer comes last
+  EXPECT_TRUE(timer.Enabled());
+  EXPECT_EQ(timer.Interval(), 400);  // the repeat waits its delay after the first step
 }

@@ -172,11 +172,24 @@ const MessageTable& TCustomForm::Messages() {
   static const MessageTable table = MessageTable::Of<TCustomForm, TWinControl>(
       On<WM_CLOSE, &TCustomForm::WMClose>(), On<WM_PAINT, &TCustomForm::WMPaint>(),
       On<WM_ERASEBKGND, &TCustomForm::WMEraseBkgnd>(), On<WM_ACTIVATE, &TCustomForm::WMActivate>(),
-      On<WM_SETFOCUS, &TCustomForm::WMSetFocus>());
+      On<WM_SETFOCUS, &TCustomForm::WMSetFocus>(), On<WM_COMMAND, &TCustomForm::WMCommand>());
   return table;
 }
 
 void TCustomForm::WMClose(TWMNoParams&) { Close(); }
+
+// With the focus on a control that does not take them, the dialog
+// navigation turns Enter into the form's IDOK command and Escape into its
+// IDCANCEL, from the form's control of that number if it has one.
+void TCustomForm::WMCommand(TWMCommand& m) {
+  const bool dialogKey = m.NotifyCode == 0 && (m.ItemID == IDOK || m.ItemID == IDCANCEL) &&
+                         m.Control == GetDlgItem(WindowHandle(), m.ItemID);
+  if (dialogKey && dialog_buttons_.Key(m.ItemID == IDOK ? VK_RETURN : VK_ESCAPE)) {
+    m.SetResult(0);
+    return;
+  }
+  TWinControl::WMCommand(m);
+}
 
 HWND TCustomForm::FocusTarget() const {
   const HWND wnd = WindowHandle();
