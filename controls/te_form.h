@@ -261,6 +261,7 @@ class TTeDefaultForm : public TTeHook {
   bool WMStartAction(TWMStartAction& m);
   bool WMMaximizeWindow(TWMMaximizeWindow& m);
   bool WMGetMinMaxInfo(TWMGetMinMaxInfo& m);
+  bool WMClose(TWMNoParams& m);
 
   // Once the form's own window procedure has seen the message.
   void TextSet(TWMSetText& m);
