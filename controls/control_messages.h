@@ -12,18 +12,16 @@ inline constexpr UINT WM_MAXIMIZEWINDOW = 0x056E;
 // Apply the window state in WParam once the message loop runs.
 inline constexpr UINT WM_STARTACTION = 0x056F;
 
-// Subclass a hooked control's re-created window again (LParam: its
-// TControlHook).
-inline constexpr UINT CM_REHOOKCONTROL = 0xB0DE;
-// Free a TControlHook that no hook uses any more (LParam: the TControlHook).
-inline constexpr UINT CM_FREECONTROLHOOK = 0xB0DF;
+// The hook list has work queued for once the message that asked is over;
+// the message carries nothing, the list keeps the work.
+inline constexpr UINT CM_HOOKLISTWORK = 0xB0DE;
 // Paint the whole skinned window into the DC in LParam, shifted by the
 // signed 16-bit X and Y packed in WParam; answers 1 when it painted.
 inline constexpr UINT CM_PAINTTOBITMAP = 0xB1C8;
 
 static_assert(tk::kFormWindowMessages.Contains(WM_UPDATENONCLIENTAREA) &&
               tk::kFormWindowMessages.Contains(WM_STARTACTION));
-static_assert(tk::kSkinnedControlMessages.Contains(CM_REHOOKCONTROL) &&
+static_assert(tk::kSkinnedControlMessages.Contains(CM_HOOKLISTWORK) &&
               tk::kSkinnedControlMessages.Contains(CM_PAINTTOBITMAP));
 
 #include <optional>
@@ -55,13 +53,6 @@ struct TWMStartAction : TDecodedMessage {
 struct TWMMaximizeWindow : TDecodedMessage {
   using TDecodedMessage::TDecodedMessage;
   static constexpr bool Accepts(UINT msg) { return msg == WM_MAXIMIZEWINDOW; }
-};
-
-// CM_REHOOKCONTROL and CM_FREECONTROLHOOK.
-struct TCMControlHook : TDecodedMessage {
-  explicit TCMControlHook(TMessage& m) : TDecodedMessage(m), Hook(tk::ParamPointer<TControlHook>(m.LParam)) {}
-  static constexpr bool Accepts(UINT msg) { return msg == CM_REHOOKCONTROL || msg == CM_FREECONTROLHOOK; }
-  TControlHook* Hook;
 };
 
 // CM_PAINTTOBITMAP: the DC to paint into (null: nothing) and the offset.

@@ -76,8 +76,7 @@ void TTeHook::Detach() {
   hook->Detach(*this);
   // Freed later: the hook may be in the middle of one of its window's messages.
   if (hook->Hooks().empty()) {
-    if (THookList* list = HookList(false))
-      PostMessageW(list->Handle(), CM_FREECONTROLHOOK, 0, reinterpret_cast<LPARAM>(hook));
+    if (THookList* list = HookList(false)) list->FreeLater(*hook);
   }
 }
 
@@ -123,7 +122,7 @@ const MessageTable& TTeHook::Messages() {
 
 // --- TControlHook ---------------------------------------------------------------
 
-TControlHook::TControlHook(TWinControl& control) : control_(control) {}
+TControlHook::TControlHook(TWinControl& control, std::uint64_t id) : control_(control), id_(id) {}
 
 TControlHook::~TControlHook() {
   destroying_ = true;
@@ -181,8 +180,7 @@ void TControlHook::WindowGoing(HWND wnd) {
   if (!hooks_.empty()) Guarded([&] { hooks_.back()->DoBeforeDestruction(); });
   subclass_.Remove();
   THookList* list = HookList(false);
-  if (list != nullptr && !destroying_ && !BeingDestroyed(control_))
-    PostMessageW(list->Handle(), CM_REHOOKCONTROL, 0, reinterpret_cast<LPARAM>(this));
+  if (list != nullptr && !destroying_ && !BeingDestroyed(control_)) list->RehookLater(*this);
 }
 
 // --- THookList ------------------------------------------------------------------
@@ -212,38 +210,59 @@ THookList::~THookList() {
 TControlHook& THookList::ForControl(TWinControl& control) {
   for (const auto& hook : hooks_)
     if (&hook->Control() == &control) return *hook;
-  hooks_.push_back(std::make_unique<TControlHook>(control));
+  hooks_.push_back(std::make_unique<TControlHook>(control, next_id_++));
   return *hooks_.back();
+}
+
+TControlHook* THookList::Find(std::uint64_t id) const {
+  for (const auto& hook : hooks_)
+    if (hook->Id() == id) return hook.get();
+  return nullptr;
+}
+
+void THookList::Later(TLater what, const TControlHook& hook) {
+  // One reminder for all the work queued until it is read.
+  const bool remind = queued_.empty();
+  queued_.push_back({what, hook.Id()});
+  if (remind) PostMessageW(Handle(), CM_HOOKLISTWORK, 0, 0);
+}
+
+void THookList::RunQueued() {
+  const std::vector<TQueued> work = std::exchange(queued_, {});
+  for (const TQueued& item : work) {
+    TControlHook* hook = Find(item.Hook);
+    if (hook == nullptr) continue;
+    Guarded([&] {
+      if (item.What == TLater::Rehook) {
+        Rehook(*hook);
+      } else {
+        FreeIfUnused(*hook);
+      }
+    });
+  }
 }
 
 bool THookList::Contains(const TControlHook* hook) const {
   return std::any_of(hooks_.begin(), hooks_.end(), [hook](const auto& h) { return h.get() == hook; });
 }
 
-void THookList::Rehook(TControlHook* hook) {
+void THookList::Rehook(TControlHook& hook) {
   // Only a hook still in use (one whose control went has no hooks left), and
   // only a window the control made again: one it just let go stays gone.
-  if (!Contains(hook) || hook->Hooks().empty() || !hook->Subclass(false)) return;
-  const std::vector<TTeHook*> hooks = hook->Hooks();
+  if (hook.Hooks().empty() || !hook.Subclass(false)) return;
+  const std::vector<TTeHook*> hooks = hook.Hooks();
   for (TTeHook* h : hooks) Guarded([h] { h->Rehooked(); });
 }
 
-void THookList::FreeIfUnused(TControlHook* hook) {
-  const auto it = std::find_if(hooks_.begin(), hooks_.end(), [hook](const auto& h) { return h.get() == hook; });
-  if (it != hooks_.end() && (*it)->Hooks().empty()) hooks_.erase(it);
+void THookList::FreeIfUnused(TControlHook& hook) {
+  if (!hook.Hooks().empty()) return;
+  std::erase_if(hooks_, [&hook](const auto& h) { return h.get() == &hook; });
 }
 
 LRESULT CALLBACK THookList::WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   auto* self = tk::MessageWindowOwner<THookList>(wnd);
-  if (self != nullptr && (msg == CM_REHOOKCONTROL || msg == CM_FREECONTROLHOOK)) {
-    auto* hook = reinterpret_cast<TControlHook*>(lparam);
-    Guarded([&] {
-      if (msg == CM_REHOOKCONTROL) {
-        self->Rehook(hook);
-      } else {
-        self->FreeIfUnused(hook);
-      }
-    });
+  if (self != nullptr && msg == CM_HOOKLISTWORK) {
+    self->RunQueued();
     return 0;
   }
   return DefWindowProcW(wnd, msg, wparam, lparam);

@@ -8,6 +8,7 @@
 // control re-creates.
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -76,12 +77,14 @@ class TTeHook : public TComponent, public TteMessageTarget {
 // The hooks of one control and the subclassing of its window.
 class TControlHook {
  public:
-  explicit TControlHook(TWinControl& control);
+  // id: the list's name for it, never given twice.
+  TControlHook(TWinControl& control, std::uint64_t id);
   ~TControlHook();
   TControlHook(const TControlHook&) = delete;
   TControlHook& operator=(const TControlHook&) = delete;
 
   TWinControl& Control() const { return control_; }
+  std::uint64_t Id() const { return id_; }
   const std::vector<TTeHook*>& Hooks() const { return hooks_; }
   void Attach(TTeHook& hook);
   void Detach(TTeHook& hook);
@@ -98,13 +101,15 @@ class TControlHook {
   void WindowGoing(HWND wnd);
 
   TWinControl& control_;
+  std::uint64_t id_;
   std::vector<TTeHook*> hooks_;
   tk::Subclass subclass_;
   bool destroying_ = false;
 };
 
-// The process's control hooks, and the hidden window that frees and
-// re-subclasses them once the message that started it is over.
+// The process's control hooks, and the queue of what is to be done to them
+// once the message that started it is over; a hidden window is reminded to
+// run it.
 class THookList {
  public:
   THookList();
@@ -121,12 +126,30 @@ class THookList {
   bool HasWindow() const { return wnd_.valid(); }
   int Count() const { return static_cast<int>(hooks_.size()); }
 
+  // Work for once the message under way is over: subclassing the control's
+  // re-created window, and freeing a control hook no hook uses any more.
+  // The list keeps it by the control hook's id, so a control hook freed in
+  // the meantime is simply not found.
+  void RehookLater(const TControlHook& hook) { Later(TLater::Rehook, hook); }
+  void FreeLater(const TControlHook& hook) { Later(TLater::Free, hook); }
+  // Does the work queued so far; what it queues waits for the next round.
+  void RunQueued();
+
  private:
+  enum class TLater { Rehook, Free };
+  struct TQueued {
+    TLater What;
+    std::uint64_t Hook;
+  };
   static LRESULT CALLBACK WindowProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam);
-  void Rehook(TControlHook* hook);
-  void FreeIfUnused(TControlHook* hook);
+  void Later(TLater what, const TControlHook& hook);
+  TControlHook* Find(std::uint64_t id) const;
+  void Rehook(TControlHook& hook);
+  void FreeIfUnused(TControlHook& hook);
 
   std::vector<std::unique_ptr<TControlHook>> hooks_;
+  std::vector<TQueued> queued_;
+  std::uint64_t next_id_ = 1;
   tk::Window wnd_;
 };
 

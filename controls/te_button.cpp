@@ -13,28 +13,18 @@
 
 namespace {
 
-// Every skinned button under control, at any depth.
-template <typename Visit>
-void ForEachButton(TWinControl& control, const Visit& visit) {
-  for (TControl* child : control.Controls()) {
-    if (auto* button = dynamic_cast<TTeButton*>(child)) visit(*button);
-    if (auto* win = dynamic_cast<TWinControl*>(child)) ForEachButton(*win, visit);
-  }
-}
-
-// The outermost parent: the form whose buttons share the default role.
-TWinControl* RootParent(TControl& control) {
+// The form the control lies on, at any depth: the one whose buttons share
+// the default role.
+TCustomForm* ParentForm(TControl& control) {
   TWinControl* root = control.Parent();
   while (root != nullptr && root->Parent() != nullptr) root = root->Parent();
-  return root;
+  return dynamic_cast<TCustomForm*>(root);
 }
 
-// The buttons of the form hear where the focus went.
-void TellButtonsOfFocus(TControl& from, HWND focused) {
-  TWinControl* root = RootParent(from);
-  if (root == nullptr) return;
-  const TWinControl* target = focused != nullptr ? TWinControl::FromHandle(focused) : nullptr;
-  ForEachButton(*root, [&](TTeButton& button) { button.FocusChanged(target); });
+// A push button answers Enter itself, so no default button does meanwhile.
+bool IsPushButton(HWND window) {
+  const TWinControl* control = window != nullptr ? TWinControl::FromHandle(window) : nullptr;
+  return dynamic_cast<const TTeButton*>(control) != nullptr || dynamic_cast<const TButton*>(control) != nullptr;
 }
 
 bool ShiftCtrlOrAlt() {
@@ -88,49 +78,41 @@ void TTeButton::SetAlignment(TAlignment value) {
 void TTeButton::SetDefault(bool value) {
   if (value == model_.Default()) return;
   model_.SetDefault(value);
-  const HWND focused = GetFocus();
-  const TWinControl* target = focused != nullptr ? TWinControl::FromHandle(focused) : nullptr;
-  FocusChanged(target);
-  WatchFormKeys();
+  FocusMoved(IsPushButton(GetFocus()));
+  JoinFormButtons();
 }
 
 void TTeButton::SetCancel(bool value) {
   model_.Cancel = value;
-  WatchFormKeys();
+  JoinFormButtons();
 }
 
 void TTeButton::WindowCreated() {
   TTeControl::WindowCreated();
-  WatchFormKeys();
+  JoinFormButtons();
 }
 
-void TTeButton::WatchFormKeys() {
-  if (!model_.Default() && !model_.Cancel) {
-    form_keys_.Remove();
-    return;
-  }
-  TWinControl* root = RootParent(*this);
-  if (form_keys_.Attached() || root == nullptr || !root->HandleAllocated() || !HandleAllocated()) return;
-  form_keys_ = tk::Subclass::Install(root->WindowHandle(), [this](tk::SubclassCall& call) { FormKeys(call); });
+void TTeButton::SetParent(TWinControl* parent) {
+  TTeControl::SetParent(parent);
+  JoinFormButtons();
 }
 
-// With the focus on a control that does not take them, the dialog
-// navigation turns Enter into the form's IDOK command and Escape into its
-// IDCANCEL, from the form's control of that number if it has one.
-void TTeButton::FormKeys(tk::SubclassCall& call) {
-  const TMessage& m = call.Message();
-  const WORD id = LOWORD(m.WParam);
-  const bool dialogKey = m.Msg == WM_COMMAND && HIWORD(m.WParam) == 0 && (id == IDOK || id == IDCANCEL) &&
-                         reinterpret_cast<HWND>(m.LParam) == GetDlgItem(call.Window(), id);
-  if (dialogKey) {
-    const TButtonReaction reaction = model_.DialogKey(id == IDOK ? VK_RETURN : VK_ESCAPE, ShiftCtrlOrAlt(), CanFocus());
-    if (reaction.Handled) {
-      call.Message().Result = 0;
-      Apply(reaction);
-      return;
-    }
-  }
-  call.CallNext();
+void TTeButton::JoinFormButtons() {
+  TCustomForm* form = model_.Default() || model_.Cancel ? ParentForm(*this) : nullptr;
+  form_buttons_.Join(form != nullptr ? &form->DialogButtons() : nullptr);
+}
+
+bool TTeButton::DialogKey(int key) {
+  const TButtonReaction reaction = model_.DialogKey(key, ShiftCtrlOrAlt(), CanFocus());
+  if (!reaction.Handled) return false;
+  Apply(reaction);
+  return true;
+}
+
+void TTeButton::FocusMoved(bool toPushButton) { Apply(model_.FocusChanged(toPushButton)); }
+
+void TTeButton::TellFormOfFocus(HWND focused) {
+  if (TCustomForm* form = ParentForm(*this)) form->DialogButtons().FocusMoved(IsPushButton(focused));
 }
 
 void TTeButton::SetWordWrap(bool value) {
@@ -183,6 +165,7 @@ void TTeButton::Notification(TComponent* component, TOperation operation) {
 void TTeButton::Loaded() {
   TTeControl::Loaded();
   model_.Caption = Caption();
+  JoinFormButtons();
   if (action_ != nullptr) ActionChange(*action_);
   UpdateThemeLink(*this, theme_link_, theme_object_, false);
 }
@@ -311,32 +294,19 @@ void TTeButton::SetVisible(bool v) {
 
 // --- what happens to it --------------------------------------------------------------
 
-void TTeButton::FocusChanged(const TWinControl* focused) {
-  const bool toButton = dynamic_cast<const TTeButton*>(focused) != nullptr ||
-                        dynamic_cast<const TButton*>(focused) != nullptr;
-  Apply(model_.FocusChanged(toButton));
-}
+// The model keeps hot and focused; the base's flags stay unused.
+void TTeButton::MouseEnter() { Apply(model_.MouseEnter()); }
 
-void TTeButton::MouseEnter() {
-  TTeControl::MouseEnter();
-  Apply(model_.MouseEnter());
-}
-
-void TTeButton::MouseLeave() {
-  TTeControl::MouseLeave();
-  Apply(model_.MouseLeave());
-}
+void TTeButton::MouseLeave() { Apply(model_.MouseLeave()); }
 
 void TTeButton::HasFocus() {
-  TTeControl::HasFocus();
   Apply(model_.Enter());
-  TellButtonsOfFocus(*this, WindowHandle());
+  TellFormOfFocus(WindowHandle());
 }
 
 void TTeButton::KillFocus() {
-  TTeControl::KillFocus();
   Apply(model_.Exit());
-  TellButtonsOfFocus(*this, GetFocus());
+  TellFormOfFocus(GetFocus());
 }
 
 const MessageTable& TTeButton::Messages() {

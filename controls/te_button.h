@@ -20,9 +20,9 @@
 #include "controls/button_model.h"
 #include "controls/font_options.h"
 #include "controls/te_control.h"
+#include "toolkit/core/dialog_buttons.h"
 #include "toolkit/win/action.h"
 #include "toolkit/win/graphic.h"
-#include "toolkit/win/subclass.h"
 
 class TCustomImageList;
 class TteBitmap;
@@ -31,7 +31,7 @@ struct TWMGetDlgCode;
 struct TBMClick;
 struct TWMCaptureChanged;
 
-class TTeButton : public TTeControl, public TActionClient {
+class TTeButton : public TTeControl, public TActionClient, private TDialogButton {
  public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }
@@ -96,14 +96,14 @@ class TTeButton : public TTeControl, public TActionClient {
   // True when the theme has the button object the button draws with.
   bool Themed() const;
 
-  // The form's focus moved to focused (none: out of the form's controls):
-  // the button acts as default only while no push button has it.
-  void FocusChanged(const TWinControl* focused);
-
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
   TteCustomThemeLink* ControlThemeLink() const override { return theme_link_; }
   void SetVisible(bool v) override;
+  void SetParent(TWinControl* parent) override;
+  // The model keeps them: the base's own flags are not used.
+  bool Hot() const override { return model_.Hot(); }
+  bool HasFocusFlag() const override { return model_.Focused(); }
 
   // Where the caption block (caption and picture) lies, moved by a pixel
   // right and down while pressed; the caption's part and the picture's.
@@ -134,10 +134,14 @@ class TTeButton : public TTeControl, public TActionClient {
   void WindowCreated() override;
 
  private:
-  // A default or Cancel button hears Enter and Escape that the dialog
-  // navigation hands the form when no control of it wants them.
-  void WatchFormKeys();
-  void FormKeys(tk::SubclassCall& call);
+  // A default or Cancel button is one of its form's dialog buttons, which
+  // hear the Enter and Escape no control of the form takes.
+  void JoinFormButtons();
+  bool DialogKey(int key) override;
+  // The button acts as default only while no push button has the focus.
+  void FocusMoved(bool toPushButton) override;
+  // Tells the form's dialog buttons that the focus is on focused now.
+  void TellFormOfFocus(HWND focused);
   // Does what the model asks: focus, repaint, click, in that order.
   void Apply(const TButtonReaction& reaction);
   bool CanFocus() const;
@@ -162,7 +166,7 @@ class TTeButton : public TTeControl, public TActionClient {
   void BMClick(TBMClick& m);
 
   TButtonModel model_;
-  tk::Subclass form_keys_;
+  TDialogButtons::TMembership form_buttons_{*this};
   TAlignment alignment_ = TAlignment::taCenter;
   int modal_result_ = 0;
   bool word_wrap_ = false;

@@ -223,8 +223,8 @@ void TTeControl::PaintScrollCorner(TCanvas& canvas) {
 
 int TTeControl::EditState() const {
   if (!Enabled()) return 4;
-  if (focused_) return 3;
-  if (hot_) return 2;
+  if (HasFocusFlag()) return 3;
+  if (Hot()) return 2;
   return 1;
 }
 
@@ -269,15 +269,9 @@ void TTeControl::SetVisible(bool v) {
   if (!v) focused_ = false;
 }
 
-void TTeControl::MouseEnter() {
-  hot_ = true;
-  OnMouseEnter(this);
-}
+void TTeControl::MouseEnter() { hot_ = true; }
 
-void TTeControl::MouseLeave() {
-  hot_ = false;
-  OnMouseLeave(this);
-}
+void TTeControl::MouseLeave() { hot_ = false; }
 
 void TTeControl::HasFocus() {
   focused_ = true;
@@ -349,8 +343,10 @@ void TTeControl::WMFocus(TWMFocus& m) {
 void TTeControl::CMMouseEnterLeave(TWMNoParams& m) {
   if (m.Msg() == CM_MOUSEENTER) {
     MouseEnter();
+    OnMouseEnter(this);
   } else {
     MouseLeave();
+    OnMouseLeave(this);
   }
 }
 

@@ -92,8 +92,9 @@ class TTeControl : public TWinControl {
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
 
-  bool Hot() const { return hot_; }
-  bool HasFocusFlag() const { return focused_; }
+  // The mouse is over the control; the control has the focus.
+  virtual bool Hot() const { return hot_; }
+  virtual bool HasFocusFlag() const { return focused_; }
 
   // The theme link the control draws through; none in the base.
   virtual TteCustomThemeLink* ControlThemeLink() const { return nullptr; }
@@ -117,6 +118,9 @@ class TTeControl : public TWinControl {
   void SetVisible(bool v) override;
   void SetBounds(int left, int top, int width, int height) override;
 
+  // The mouse came and went, the focus came and went: the base keeps the
+  // flags above and repaints for the focus; OnMouseEnter and OnMouseLeave
+  // follow.
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual void HasFocus();

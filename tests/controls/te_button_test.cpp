@@ -308,6 +308,26 @@ TEST_F(ButtonTest, EnterAndEscapeThatNoControlTakesGoToTheDefaultAndTheCancelBut
   }
 }
 
+// The default role belongs to the form the button lies on: moved to
+// another form, the button answers that form's Enter and no longer the
+// first one's.
+TEST_F(ButtonTest, ADefaultButtonMovedToAnotherFormAnswersThatFormsEnter) {
+  TForm other;
+  other.SetBounds(140, 140, 300, 120);
+  other.Show();
+  first_->SetDefault(true);
+  first_->SetParent(&other);
+  SetFocus(form_->Handle());
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+  PumpDialog(form_->Handle());
+  EXPECT_EQ(ClicksOf(first_), 0);
+  SetFocus(other.Handle());
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+  PumpDialog(other.Handle());
+  EXPECT_EQ(ClicksOf(first_), 1);
+  first_->SetParent(form_);
+}
+
 TEST_F(ButtonTest, HoverComesWithTheFirstMoveAndGoesWithTheLeave) {
   SendMessageW(first_->Handle(), WM_MOUSEMOVE, 0, At(30, 20));
   EXPECT_TRUE(first_->Hot());

@@ -170,9 +170,10 @@ void TCustomForm::Show() {
 
 const MessageTable& TCustomForm::Messages() {
   static const MessageTable table = MessageTable::Of<TCustomForm, TWinControl>(
-      On<WM_CLOSE, &TCustomForm::WMClose>(), On<WM_GETMINMAXINFO, &TCustomForm::WMGetMinMaxInfo>(), On<WM_PAINT, &TCustomForm::WMPaint>(),
+      On<WM_CLOSE, &TCustomForm::WMClose>(), On<WM_GETMINMAXINFO, &TCustomForm::WMGetMinMaxInfo>(),
+      On<WM_PAINT, &TCustomForm::WMPaint>(),
       On<WM_ERASEBKGND, &TCustomForm::WMEraseBkgnd>(), On<WM_ACTIVATE, &TCustomForm::WMActivate>(),
-      On<WM_SETFOCUS, &TCustomForm::WMSetFocus>());
+      On<WM_SETFOCUS, &TCustomForm::WMSetFocus>(), On<WM_COMMAND, &TCustomForm::WMCommand>());
   return table;
 }
 
@@ -180,6 +181,19 @@ void TCustomForm::WMClose(TWMNoParams&) { Close(); }
 
 void TCustomForm::WMGetMinMaxInfo(TWMGetMinMaxInfo& m) {
   if (m.Info != nullptr) constraints_.Apply(*m.Info);
+}
+
+// With the focus on a control that does not take them, the dialog
+// navigation turns Enter into the form's IDOK command and Escape into its
+// IDCANCEL, from the form's control of that number if it has one.
+void TCustomForm::WMCommand(TWMCommand& m) {
+  const bool dialogKey = m.NotifyCode == 0 && (m.ItemID == IDOK || m.ItemID == IDCANCEL) &&
+                         m.Control == GetDlgItem(WindowHandle(), m.ItemID);
+  if (dialogKey && dialog_buttons_.Key(m.ItemID == IDOK ? VK_RETURN : VK_ESCAPE)) {
+    m.SetResult(0);
+    return;
+  }
+  TWinControl::WMCommand(m);
 }
 
 HWND TCustomForm::FocusTarget() const {

@@ -2,6 +2,7 @@
 // Top-level windows read from their form resource.
 #include <string>
 
+#include "toolkit/core/dialog_buttons.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/exception.h"
 #include "toolkit/win/control.h"
@@ -66,6 +67,9 @@ class TCustomForm : public TWinControl {
   void SetModalResult(TModalResult value) { modal_result_ = value; }
   // Ends the modal loop at once with mrCancel, without asking the form.
   void CancelModal();
+  // The default and cancel buttons: Enter and Escape that no control takes
+  // go to them, and they hear where the focus went.
+  TDialogButtons& DialogButtons() { return dialog_buttons_; }
 
   // The frame and caption buttons; changing them changes an existing
   // window's styles and keeps its client size.
@@ -114,6 +118,7 @@ class TCustomForm : public TWinControl {
   void WMGetMinMaxInfo(TWMGetMinMaxInfo& message);
   void WMActivate(TWMActivate& message);
   void WMSetFocus(TWMFocus& message);
+  void WMCommand(TWMCommand& message);
 
  private:
   // The modal loop ends: the form is asked whether it may go; if not the
@@ -142,6 +147,7 @@ class TCustomForm : public TWinControl {
   TModalResult modal_result_ = mrNone;
   HWND modal_owner_ = nullptr;  // the window disabled while the form is modal
   HWND last_focused_ = nullptr;  // a child; checked before use, it may be gone
+  TDialogButtons dialog_buttons_;
 };
 
 class TForm : public TCustomForm {
