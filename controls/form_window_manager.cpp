@@ -110,8 +110,7 @@ void TFormWindowManager::Prepare() {
   TWindowFacts& facts = machine_.Facts;
   const TCustomForm* form = Form();
   facts.HasForm = form != nullptr && wnd != nullptr;
-  // The toolkit has no designer: its forms only ever run.
-  facts.Designing = false;
+  facts.Designing = form_.ComponentState().Contains(csDesigning);
   facts.Modal = form != nullptr && form->Modal();
   facts.HasOwnerWindow = wnd != nullptr && GetWindowLongPtrW(wnd, GWLP_HWNDPARENT) != 0;
   facts.MinimizeApplication = form_.MinimizeApplication();
@@ -208,9 +207,9 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
       if (Application != nullptr) Application->Terminate();
       break;
     case TWindowOpKind::FreeForm:
-      // A form cannot be freed from inside its own handlers; it goes out of
-      // sight, and its owner frees it.
-      ShowWindow(wnd, SW_HIDE);
+      // Freed once the message that asked is over: this frame, its window
+      // and the handlers still running belong to it.
+      if (TCustomForm* form = Form()) form->Release();
       break;
     case TWindowOpKind::ShowBelowScreen:
       SetWindowPos(wnd, nullptr, op.Bounds.Left, op.Bounds.Top, op.Bounds.Right - op.Bounds.Left,

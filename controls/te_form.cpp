@@ -33,6 +33,33 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
   return TRUE;
 }
 
+// Limits that fix the window's size would keep it from the size that keeps
+// its client area while the frame changes: for that long their least is 10.
+class TLoosenedFixedSize {
+ public:
+  explicit TLoosenedFixedSize(TSizeConstraints& limits)
+      : limits_(limits),
+        min_width_(limits.MinWidth),
+        min_height_(limits.MinHeight),
+        loosened_(limits.FixWidth() || limits.FixHeight()) {
+    if (!loosened_) return;
+    limits_.MinWidth = 10;
+    limits_.MinHeight = 10;
+  }
+  ~TLoosenedFixedSize() {
+    if (!loosened_) return;
+    limits_.MinWidth = min_width_;
+    limits_.MinHeight = min_height_;
+  }
+  TLoosenedFixedSize(const TLoosenedFixedSize&) = delete;
+  TLoosenedFixedSize& operator=(const TLoosenedFixedSize&) = delete;
+
+ private:
+  TSizeConstraints& limits_;
+  int min_width_, min_height_;
+  bool loosened_;
+};
+
 }  // namespace
 
 TTeDefaultForm::TTeDefaultForm(TComponent* owner)
@@ -43,6 +70,7 @@ TTeDefaultForm::TTeDefaultForm(TComponent* owner)
     // caption buttons and no menu of its own; the frame is ours.
     form->SetBorderIcons((1u << biMinimize) | (1u << biMaximize));
     form->SetAutoScroll(false);
+    constraints_.Assign(form->Constraints());
   }
 }
 
@@ -168,7 +196,11 @@ void TTeDefaultForm::FrameChanged(TFrameChange change) {
       PaintFrameNow();
       InvalidateNow();
       break;
-    case TFrameChange::Layout: Relayout(std::nullopt); break;
+    case TFrameChange::Layout: {
+      const TLoosenedFixedSize loosened(constraints_);
+      Relayout(std::nullopt);
+      break;
+    }
   }
 }
 
@@ -259,6 +291,10 @@ TWindowSurroundings TTeDefaultForm::Surroundings() const {
   const auto* themed = dynamic_cast<const TTeForm*>(this);
   around.ThemedFrame = themed != nullptr && themed->FrameTheme() != nullptr;
   around.StayOnTop = stay_on_top_;
+  around.Constraints = {.MinWidth = constraints_.MinWidth,
+                        .MinHeight = constraints_.MinHeight,
+                        .MaxWidth = constraints_.MaxWidth,
+                        .MaxHeight = constraints_.MaxHeight};
   return around;
 }
 

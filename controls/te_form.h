@@ -32,6 +32,7 @@
 #include "theme/theme_info.h"
 #include "toolkit/win/canvas.h"
 #include "toolkit/win/handles.h"
+#include "toolkit/win/size_constraints.h"
 
 class TteCustomThemeLink;
 class TteTheme;
@@ -67,6 +68,9 @@ class TTeDefaultForm : public TTeHook {
   void SetSystemMenuLinkMergeAtFirst(bool value) { system_menu_link_merge_at_first_ = value; }
   TTeDragging& Dragging() { return dragging_; }
   TTeGravitation& Gravitation() { return gravitation_; }
+  // The frame's own size limits, copied from the form's when it is made:
+  // the sizes a drag, a move and the system may give the window.
+  TSizeConstraints& Constraints() { return constraints_; }
   TTeAnimation& Animation() { return options_.Animation(); }
   TTeBlending& Blending() { return options_.Blending(); }
   TTeShadow& Shadow() { return options_.Shadow(); }
@@ -261,6 +265,7 @@ class TTeDefaultForm : public TTeHook {
   bool WMStartAction(TWMStartAction& m);
   bool WMMaximizeWindow(TWMMaximizeWindow& m);
   bool WMGetMinMaxInfo(TWMGetMinMaxInfo& m);
+  bool WMClose(TWMNoParams& m);
 
   // Once the form's own window procedure has seen the message.
   void TextSet(TWMSetText& m);
@@ -288,6 +293,7 @@ class TTeDefaultForm : public TTeHook {
   bool system_menu_link_merge_at_first_ = false;
   TTeDragging dragging_;
   TTeGravitation gravitation_;
+  TSizeConstraints constraints_;
   TTeFormOptions options_;
   bool stay_on_top_ = false;
   std::unique_ptr<TFormWindowManager> window_manager_;

@@ -21,6 +21,7 @@ const TClassInfo& TTeDefaultForm::StaticClass() {
                   &TTeDefaultForm::BorderStyle, &TTeDefaultForm::SetBorderStyle)
         .WithDefault(kbsStandard);
     c.WideString("Caption", &TTeDefaultForm::GetCaption, &TTeDefaultForm::SetCaption).NotStored();
+    c.Object("Constraints", &TTeDefaultForm::Constraints);
     c.Object("Dragging", &TTeDefaultForm::Dragging);
     c.Object("Gravitation", &TTeDefaultForm::Gravitation);
     c.Boolean("MinimizeApplication", &TTeDefaultForm::MinimizeApplication,

@@ -29,7 +29,7 @@ const MessageTable& TTeDefaultForm::Messages() {
       On<WM_TIMER, &TTeDefaultForm::WMTimer>(), On<CM_PAINTTOBITMAP, &TTeDefaultForm::CMPaintToBitmap>(),
       On<WM_SYSCOMMAND, &TTeDefaultForm::WMSysCommand>(), On<WM_STARTACTION, &TTeDefaultForm::WMStartAction>(),
       On<WM_MAXIMIZEWINDOW, &TTeDefaultForm::WMMaximizeWindow>(),
-      On<WM_GETMINMAXINFO, &TTeDefaultForm::WMGetMinMaxInfo>(),
+      On<WM_GETMINMAXINFO, &TTeDefaultForm::WMGetMinMaxInfo>(), On<WM_CLOSE, &TTeDefaultForm::WMClose>(),
       // Once the form's own window procedure has seen the message:
       After<WM_SETTEXT, &TTeDefaultForm::TextSet>(), After<WM_SETICON, &TTeDefaultForm::IconSet>(),
       After<WM_SYSCOMMAND, &TTeDefaultForm::SysCommandDone>());

@@ -87,6 +87,15 @@ bool TTeDefaultForm::WMMaximizeWindow(TWMMaximizeWindow& m) {
   return true;
 }
 
+// Alt+F4, the system's Close and a close from outside (the task bar, the
+// window manager) close as the caption's close button does: the frame asks
+// first, and carries out the form's answer its own way.
+bool TTeDefaultForm::WMClose(TWMNoParams& m) {
+  Close();
+  m.SetResult(0);
+  return true;
+}
+
 bool TTeDefaultForm::WMGetMinMaxInfo(TWMGetMinMaxInfo& m) {
   if (m.Info != nullptr) window_manager_->FillMinMaxInfo(*m.Info);
   m.SetResult(0);

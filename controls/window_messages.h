@@ -36,13 +36,6 @@ struct TWMMenuChoice : TDecodedMessage {
   unsigned Showing;
 };
 
-// WM_GETMINMAXINFO: the record to fill.
-struct TWMGetMinMaxInfo : TDecodedMessage {
-  explicit TWMGetMinMaxInfo(TMessage& m) : TDecodedMessage(m), Info(tk::ParamPointer<MINMAXINFO>(m.LParam)) {}
-  static constexpr bool Accepts(UINT msg) { return msg == WM_GETMINMAXINFO; }
-  MINMAXINFO* Info;
-};
-
 // WM_QUERYENDSESSION and WM_ENDSESSION: whether the session ends.
 struct TWMEndSession : TDecodedMessage {
   explicit TWMEndSession(TMessage& m) : TDecodedMessage(m), Ending(m.WParam != 0) {}

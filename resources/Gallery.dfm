@@ -6,6 +6,10 @@ object GalleryForm: TGalleryForm
   Caption = 'Skin gallery'
   ClientHeight = 420
   ClientWidth = 600
+  Constraints.MinWidth = 480
+  Constraints.MinHeight = 360
+  Constraints.MaxWidth = 1000
+  Constraints.MaxHeight = 700
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
   Font.Color = clWindowText

@@ -38,6 +38,7 @@ object CloseDialog: TCloseDialog
     TabOrder = 1
   end
   object TeForm1: TTeForm
+    BorderIcons = []
     Performance = ksfpNoBuffer
     Gravitation.OwnedForm = False
     SystemMenuLinkMerge = False

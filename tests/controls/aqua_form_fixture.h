@@ -41,6 +41,8 @@ class TSkinnedForm {
   TSkinnedForm& operator=(const TSkinnedForm&) = delete;
 
   TForm& Form() { return *form_; }
+  // Hands the form to whoever frees it (a form that releases itself).
+  TForm* GiveUpForm() { return form_.release(); }
   TTeForm& Frame() { return *frame_; }
   TTestLink& Link() { return *link_; }
   HWND Handle() { return form_->Handle(); }

@@ -1,6 +1,7 @@
 // Closing a skinned form through its own close button: the form is asked
 // whether it may close, its close handler says what becomes of it, and the
 // frame carries that out; a modal form's close ends its modal loop.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,110 @@ TEST_F(CloseTest, TheCloseButtonAsksTheFormAndDoesWhatItsHandlerChose) {
     EXPECT_EQ(F().Form().Visible(), c.visible) << c.what;
     EXPECT_EQ(Frame().WindowState(), c.state) << c.what;
   }
+}
+
+// Tells when the form that owns it is freed.
+class TFreeWatch : public TComponent {
+ public:
+  TFreeWatch(TComponent* owner, bool& freed) : TComponent(owner), freed_(freed) {}
+  ~TFreeWatch() override { freed_ = true; }
+
+ private:
+  bool& freed_;
+};
+
+TEST_F(CloseTest, AFormItsHandlerFreesGoesOnceTheMessageThatClosedItIsOver) {
+  bool freed = false;
+  new TFreeWatch(&F().Form(), freed);
+  F().Form().OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+  const HWND wnd = Wnd();
+  Click(kbiClose);
+  // Still there for the rest of the message; the application's loop frees
+  // it, its window and the frame's hook with it.
+  EXPECT_FALSE(freed);
+  form_->GiveUpForm();
+  app_.ProcessMessages();
+  EXPECT_TRUE(freed);
+  EXPECT_FALSE(IsWindow(wnd));
+  // Nothing left behind reaches the freed form: the frame's posted
+  // messages and timers die with its window.
+  PumpFor(600);
+  app_.ProcessMessages();
+}
+
+// Every way the user closes the window goes through the frame: its close
+// event first, then the form's query and close handler, whose minimize is
+// the frame's own.
+TEST_F(CloseTest, AltF4TheSystemMenuAndTheCloseMessageCloseAsTheCaptionButtonDoes) {
+  struct Way {
+    const char* what;
+    std::function<void()> close;
+  };
+  const Way ways[] = {
+      {"the caption's close button", [this] { Click(kbiClose); }},
+      {"Alt+F4", [this] { Chord(VK_MENU, VK_F4); }},
+      {"the system menu's Close",
+       [this] {
+         Click(kbiSystemMenu);
+         ASSERT_TRUE(MenuOpen());
+         const std::vector<std::wstring> captions = MenuCaptions();
+         const auto close = std::find(captions.begin(), captions.end(), L"&Close");
+         ASSERT_NE(close, captions.end());
+         const POINT item = MenuItemPoint(static_cast<int>(close - captions.begin()));
+         MouseTo(Menu()->Handle(), WM_MOUSEMOVE, item);
+         MouseTo(Menu()->Handle(), WM_LBUTTONDOWN, item);
+         Pump();
+       }},
+      {"WM_CLOSE", [this] { SendMessageW(Wnd(), WM_CLOSE, 0, 0); }},
+  };
+  for (const Way& way : ways) {
+    for (const bool allowed : {false, true}) {
+      form_.reset();
+      Pump();
+      form_ = std::make_unique<TSkinnedForm>();
+      Show();
+      int frameAsked = 0, queried = 0;
+      Frame().OnClose = [&](TObject*, bool& allow) {
+        ++frameAsked;
+        allow = allowed;
+      };
+      F().Form().OnCloseQuery = [&](TObject*, bool&) { ++queried; };
+      F().Form().OnClose = [](TObject*, TCloseAction& action) { action = caMinimize; };
+      way.close();
+      PumpFor(100);
+      const std::string what = std::string(way.what) + (allowed ? "" : ", refused by the frame's event");
+      EXPECT_EQ(frameAsked, 1) << what;
+      EXPECT_EQ(queried, allowed ? 1 : 0) << what;
+      EXPECT_EQ(Frame().WindowState(), allowed ? kwsMinimized : kwsNormal) << what;
+      EXPECT_TRUE(F().Form().Visible()) << what;
+    }
+  }
+}
+
+// A form in a designer is edited, not run: its frame shows the buttons
+// and rolls, minimizes and opens no menu; a close is the form's own.
+TEST_F(CloseTest, AFormBeingDesignedTakesNoWindowAction) {
+  F().Form().SetDesigning(true);
+  int queried = 0;
+  F().Form().OnCloseQuery = [&](TObject*, bool& canClose) {
+    ++queried;
+    canClose = false;
+  };
+  const RECT before = Bounds();
+  Click(kbiRollup);
+  Click(kbiMinimize);
+  Click(kbiTray);
+  Click(kbiSystemMenu);
+  PumpFor(100);
+  EXPECT_EQ(Frame().WindowState(), kwsNormal);
+  const RECT after = Bounds();
+  EXPECT_TRUE(EqualRect(&before, &after)) << Text(before) << " " << Text(after);
+  EXPECT_FALSE(MenuOpen());
+  Click(kbiClose);
+  EXPECT_EQ(queried, 1);
+  F().Form().SetDesigning(false);
+  Click(kbiRollup);
+  EXPECT_EQ(Frame().WindowState(), kwsRollup);
 }
 
 // A form shown modally; each step runs inside its modal loop, from a

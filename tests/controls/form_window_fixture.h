@@ -124,6 +124,18 @@ class FormWindowTest : public ::testing::Test {
       PumpFor(100);
     }
   }
+  // A chord: modifier held while key goes down and up (Alt+F4).
+  void Chord(WORD modifier, WORD key) {
+    INPUT input[4]{};
+    const WORD keys[] = {modifier, key, key, modifier};
+    for (int i = 0; i < 4; ++i) {
+      input[i].type = INPUT_KEYBOARD;
+      input[i].ki.wVk = keys[i];
+      input[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    SendInput(4, input, sizeof(INPUT));
+    PumpFor(150);
+  }
   std::vector<std::wstring> MenuCaptions() {
     std::vector<std::wstring> captions;
     for (const TPopupMenuItem& item : Menu()->ShownItems()) captions.push_back(item.Caption);

@@ -290,15 +290,7 @@ TEST_F(FormWindowTest, AltAndAltSpaceOpenTheMenuAndAltClosesIt) {
   Keys({VK_MENU});
   EXPECT_FALSE(MenuOpen()) << "Alt again";
   // The Alt of Alt+Space comes up after the menu opened: it leaves it open.
-  INPUT input[4]{};
-  const WORD keys[] = {VK_MENU, VK_SPACE, VK_SPACE, VK_MENU};
-  for (int i = 0; i < 4; ++i) {
-    input[i].type = INPUT_KEYBOARD;
-    input[i].ki.wVk = keys[i];
-    input[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
-  }
-  SendInput(4, input, sizeof(INPUT));
-  PumpFor(150);
+  Chord(VK_MENU, VK_SPACE);
   EXPECT_TRUE(MenuOpen()) << "Alt+Space";
   EXPECT_EQ(Menu()->Selected(), 0);
   Keys({VK_ESCAPE});

@@ -119,6 +119,11 @@ void TComponent::DestroyComponents() {
   }
 }
 
+void TComponent::SetDesigning(bool designing) {
+  designing ? state_.Include(csDesigning) : state_.Exclude(csDesigning);
+  for (TComponent* c : components_) c->SetDesigning(designing);
+}
+
 void TComponent::Destroying() {
   if (state_.Contains(csDestroying)) return;
   state_.Include(csDestroying);

@@ -25,7 +25,9 @@
 
 enum TOperation { opInsert, opRemove };
 
-enum TComponentStateFlag { csLoading, csReading, csDestroying };
+// csDesigning: the component is edited in a designer, not run; what it
+// would do to windows and the program is left undone.
+enum TComponentStateFlag { csLoading, csReading, csDestroying, csDesigning };
 using TComponentState = TSet<TComponentStateFlag>;
 
 class TComponent : public TPersistent {
@@ -100,6 +102,8 @@ class TComponent : public TPersistent {
   // For readers of the component format.
   void SetLoading(bool loading);
   void SetReading(bool reading);
+  // A designer marks what it edits, the owned components with it.
+  void SetDesigning(bool designing);
 
  protected:
   // Marks this component and its components as being destroyed.

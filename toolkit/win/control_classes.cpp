@@ -101,6 +101,7 @@ const TClassInfo& TCustomForm::StaticClass() {
               &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons);
         c.Enumeration("BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
                       &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle);
+        c.Object("Constraints", static_cast<TSizeConstraints& (TCustomForm::*)()>(&TCustomForm::Constraints));
         c.Integer("ClientWidth", &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth);
         c.Integer("ClientHeight", &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight);
         c.Event("OnCreate", &TCustomForm::OnCreate);

@@ -170,13 +170,18 @@ void TCustomForm::Show() {
 
 const MessageTable& TCustomForm::Messages() {
   static const MessageTable table = MessageTable::Of<TCustomForm, TWinControl>(
-      On<WM_CLOSE, &TCustomForm::WMClose>(), On<WM_PAINT, &TCustomForm::WMPaint>(),
+      On<WM_CLOSE, &TCustomForm::WMClose>(), On<WM_GETMINMAXINFO, &TCustomForm::WMGetMinMaxInfo>(),
+      On<WM_PAINT, &TCustomForm::WMPaint>(),
       On<WM_ERASEBKGND, &TCustomForm::WMEraseBkgnd>(), On<WM_ACTIVATE, &TCustomForm::WMActivate>(),
       On<WM_SETFOCUS, &TCustomForm::WMSetFocus>(), On<WM_COMMAND, &TCustomForm::WMCommand>());
   return table;
 }
 
 void TCustomForm::WMClose(TWMNoParams&) { Close(); }
+
+void TCustomForm::WMGetMinMaxInfo(TWMGetMinMaxInfo& m) {
+  if (m.Info != nullptr) constraints_.Apply(*m.Info);
+}
 
 // With the focus on a control that does not take them, the dialog
 // navigation turns Enter into the form's IDOK command and Escape into its

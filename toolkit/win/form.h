@@ -6,6 +6,7 @@
 #include "toolkit/core/events.h"
 #include "toolkit/core/exception.h"
 #include "toolkit/win/control.h"
+#include "toolkit/win/size_constraints.h"
 
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 
@@ -85,6 +86,9 @@ class TCustomForm : public TWinControl {
   void SetAlphaBlendValue(int v);
   bool AutoScroll() const { return auto_scroll_; }
   void SetAutoScroll(bool v) { auto_scroll_ = v; }
+  // The window's own size limits; sizes outside them are refused.
+  TSizeConstraints& Constraints() { return constraints_; }
+  const TSizeConstraints& Constraints() const { return constraints_; }
   int ClientWidth() const override;
   int ClientHeight() const override;
   void SetClientWidth(int v);
@@ -111,6 +115,7 @@ class TCustomForm : public TWinControl {
   void WindowCreated() override;
   void Loaded() override;
   void WMClose(TWMNoParams& message);
+  void WMGetMinMaxInfo(TWMGetMinMaxInfo& message);
   void WMActivate(TWMActivate& message);
   void WMSetFocus(TWMFocus& message);
   void WMCommand(TWMCommand& message);
@@ -134,6 +139,7 @@ class TCustomForm : public TWinControl {
   bool alpha_blend_ = false;
   int alpha_value_ = 255;
   bool auto_scroll_ = true;
+  TSizeConstraints constraints_;
   int client_width_ = 0;
   int client_height_ = 0;
   bool modal_ = false;

@@ -57,6 +57,13 @@ struct TDecodedMessage {
   TMessage& Message;
 };
 
+// WM_GETMINMAXINFO: the window's size limits, filled in by its handlers.
+struct TWMGetMinMaxInfo : TDecodedMessage {
+  explicit TWMGetMinMaxInfo(TMessage& m) : TDecodedMessage(m), Info(tk::ParamPointer<MINMAXINFO>(m.LParam)) {}
+  static constexpr bool Accepts(UINT msg) { return msg == WM_GETMINMAXINFO; }
+  MINMAXINFO* Info;
+};
+
 // Messages whose parameters carry nothing.
 struct TWMNoParams : TDecodedMessage {
   using TDecodedMessage::TDecodedMessage;

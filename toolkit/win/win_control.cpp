@@ -324,7 +324,11 @@ void TWinControl::UpdateTabOrder() {
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
-  if (window_.valid()) MoveWindow(window_.get(), left, top, width, height, TRUE);
+  if (!window_.valid()) return;
+  MoveWindow(window_.get(), left, top, width, height, TRUE);
+  // A window whose limits refused the size keeps its own, and says nothing
+  // of it: the bounds are those it took.
+  UpdateBounds();
 }
 
 void TWinControl::SetVisible(bool v) {

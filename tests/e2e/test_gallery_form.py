@@ -1,0 +1,104 @@
+"""The gallery's window as a form of any program uses the skinned frame,
+with real X input: every way of closing it (the caption's close button,
+Alt+F4) asks "Close the gallery?" in the modal skinned dialog, whose frame
+shows no caption buttons, and whose Yes and No end it through their modal
+results; and its size limits, which a drag of its border cannot pass."""
+import time
+import unittest
+
+from gallery_session import AWAY, GalleryTest, xdotool
+from test_skin import BUTTONS, CAPTION, HTCAPTION, button_rect
+from updater_session import wait_for
+
+
+class GalleryFrameClose(GalleryTest):
+    def ask(self, how):
+        how()
+        dialog = self.session.close_dialog()
+        self.assertFalse(self.session.gallery_window()["enabled"], "the gallery stays disabled while asked")
+        return dialog
+
+    def answer_no_then_yes(self, close):
+        """No keeps the gallery, enabled again; asked again, Yes ends it."""
+        self.settle()
+        dialog = self.ask(close)
+        self.click(self.session.button(dialog, "&No"))
+        self.wait_for_log("Close: no")
+        self.assertTrue(self.session.running())
+        self.assertTrue(wait_for(lambda: self.session.gallery_window()["enabled"], 15, "the gallery enabled"))
+        xdotool("mousemove", *AWAY)
+        self.settle()
+        dialog = self.ask(close)
+        self.click(self.session.button(dialog, "&Yes"))
+        self.assertEqual(self.session.exit_code(timeout=30), 0)
+
+    def test_the_captions_close_button_asks(self):
+        def close_button():
+            left, top, right, _ = self.session.gallery_window()["rect"]
+            b_left, b_top, b_right, b_bottom = button_rect(right - left, "close")
+            xdotool("mousemove", left + (b_left + b_right) // 2, top + (b_top + b_bottom) // 2, "click", 1)
+
+        self.answer_no_then_yes(close_button)
+
+    def test_alt_f4_asks(self):
+        def alt_f4():
+            self.rest_on(self.session.gallery_window(), dx=300, dy=40)
+            xdotool("key", "alt+F4")
+
+        self.answer_no_then_yes(alt_f4)
+
+    def test_the_question_has_no_caption_buttons(self):
+        dialog = self.ask(lambda: self.session.close_window(self.window))
+        self.settle()
+        self.session.screenshot("gallery-question-frame")
+        left, top, right, _ = dialog["rect"]
+        for name in BUTTONS:
+            b_left, b_top, b_right, b_bottom = button_rect(right - left, name)
+            with self.subTest(name):
+                answer = self.session.probe("hittest", str(dialog["hwnd"]), str(left + (b_left + b_right) // 2),
+                                            str(top + (b_top + b_bottom) // 2))[0]["hittest"]
+                self.assertEqual(answer, HTCAPTION)
+        # Nor a system icon.
+        answer = self.session.probe("hittest", str(dialog["hwnd"]), str(left + 11), str(top + CAPTION // 2))[0]
+        self.assertEqual(answer["hittest"], HTCAPTION)
+
+
+# The gallery form's size limits (its resource's Constraints).
+MIN_WIDTH, MIN_HEIGHT, MAX_WIDTH, MAX_HEIGHT = 480, 360, 1000, 700
+
+
+class GalleryConstraints(GalleryTest):
+    def drag(self, x, y, dx, dy):
+        xdotool("mousemove", x, y, "mousedown", "1")
+        for k in range(1, 6):
+            time.sleep(0.1)
+            xdotool("mousemove", x + dx * k // 5, y + dy * k // 5)
+        time.sleep(0.2)
+        xdotool("mouseup", "1")
+        time.sleep(0.5)
+
+    def size(self):
+        left, top, right, bottom = self.session.gallery_window()["rect"]
+        return right - left, bottom - top
+
+    def test_dragging_the_borders_stops_at_the_limits(self):
+        self.settle()
+        left, top, right, bottom = self.window["rect"]
+        width, height = right - left, bottom - top
+        self.assertTrue(MIN_WIDTH < width < MAX_WIDTH and MIN_HEIGHT < height < MAX_HEIGHT)
+        # The right border far to the left: the window is as narrow as it
+        # may be, its left edge where it was.
+        self.drag(right - 2, (top + bottom) // 2, -(width - 100), 0)
+        self.assertEqual(self.size()[0], MIN_WIDTH)
+        self.assertEqual(self.session.gallery_window()["rect"][0], left)
+        # The bottom border far down: as high as it may be.
+        self.drag(left + MIN_WIDTH // 2, bottom - 2, 0, 600)
+        self.assertEqual(self.size(), (MIN_WIDTH, MAX_HEIGHT))
+        # The bottom border far up: as low as it may be.
+        self.drag(left + MIN_WIDTH // 2, top + MAX_HEIGHT - 2, 0, -(MAX_HEIGHT - 50))
+        self.assertEqual(self.size(), (MIN_WIDTH, MIN_HEIGHT))
+        self.session.screenshot("gallery-at-its-least")
+
+
+if __name__ == "__main__":
+    unittest.main()
