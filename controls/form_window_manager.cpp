@@ -43,10 +43,7 @@ BOOL CALLBACK AddSkinnedForm(HWND wnd, LPARAM data) {
 TFormWindowManager::TFormWindowManager(TTeDefaultForm& form) : form_(form), machine_(*this) {}
 
 TFormWindowManager::~TFormWindowManager() {
-  if (chained_ && Application != nullptr) {
-    Application->OnMinimize = previous_minimize_;
-    Application->OnRestore = previous_restore_;
-  }
+  if (application_link_ != nullptr) application_link_->manager = nullptr;
 }
 
 HWND TFormWindowManager::Window() const { return form_.GetHandle(); }
@@ -452,30 +449,31 @@ void TFormWindowManager::TrayIconMouse(UINT mouseMsg) {
 // --- the application ------------------------------------------------------------
 
 void TFormWindowManager::FirstActivation() {
-  if (chained_ || !form_.MinimizeApplication() || Application == nullptr) return;
-  chained_ = true;
-  previous_minimize_ = Application->OnMinimize;
-  previous_restore_ = Application->OnRestore;
-  Application->OnMinimize = [this](TObject* sender) { ApplicationMinimized(sender); };
-  Application->OnRestore = [this](TObject* sender) { ApplicationRestored(sender); };
+  if (application_link_ != nullptr || !form_.MinimizeApplication() || Application == nullptr) return;
+  auto link = std::make_shared<TApplicationLink>();
+  link->manager = this;
+  link->previous_minimize = Application->OnMinimize;
+  link->previous_restore = Application->OnRestore;
+  Application->OnMinimize = [link](TObject* sender) {
+    if (link->manager != nullptr) link->manager->ApplicationMinimized();
+    link->previous_minimize(sender);
+  };
+  Application->OnRestore = [link](TObject* sender) {
+    if (link->manager != nullptr) link->manager->ApplicationRestored();
+    link->previous_restore(sender);
+  };
+  application_link_ = std::move(link);
 }
 
-void TFormWindowManager::ApplicationMinimized(TObject* sender) {
-  ApplicationChanged(&TWindowStateMachine::ApplicationMinimized, previous_minimize_, sender);
-}
+void TFormWindowManager::ApplicationMinimized() { ApplicationChanged(&TWindowStateMachine::ApplicationMinimized); }
 
-void TFormWindowManager::ApplicationRestored(TObject* sender) {
-  ApplicationChanged(&TWindowStateMachine::ApplicationRestored, previous_restore_, sender);
-}
+void TFormWindowManager::ApplicationRestored() { ApplicationChanged(&TWindowStateMachine::ApplicationRestored); }
 
-void TFormWindowManager::ApplicationChanged(std::vector<TWindowOp> (TWindowStateMachine::*step)(const TRect&),
-                                            const TNotifyEvent& previous, TObject* sender) {
+void TFormWindowManager::ApplicationChanged(std::vector<TWindowOp> (TWindowStateMachine::*step)(const TRect&)) {
   // The form's own minimizing minimizes the application, which must not
   // come back here.
-  if (!in_application_event_) {
-    in_application_event_ = true;
-    Run([&] { return (machine_.*step)(Bounds()); });
-    in_application_event_ = false;
-  }
-  previous(sender);
+  if (in_application_event_) return;
+  in_application_event_ = true;
+  Run([&] { return (machine_.*step)(Bounds()); });
+  in_application_event_ = false;
 }

@@ -113,12 +113,10 @@ class TFormWindowManager final : private TWindowActionHost {
   void ApplyStep(const TDragStep& step, POINT p);
   static void XorFrames(const std::vector<TRect>& frames);
 
-  void ApplicationMinimized(TObject* sender);
-  void ApplicationRestored(TObject* sender);
-  // The model's step for the application's change, then the handler the
-  // application had before.
-  void ApplicationChanged(std::vector<TWindowOp> (TWindowStateMachine::*step)(const TRect&),
-                          const TNotifyEvent& previous, TObject* sender);
+  void ApplicationMinimized();
+  void ApplicationRestored();
+  // The model's step for the application's change.
+  void ApplicationChanged(std::vector<TWindowOp> (TWindowStateMachine::*step)(const TRect&));
 
   TTeDefaultForm& form_;
   TWindowStateMachine machine_;
@@ -135,8 +133,15 @@ class TFormWindowManager final : private TWindowActionHost {
   // The last drag was an outline drag: its replay leaves painting to the
   // ordinary loop.
   bool outline_replay_ = false;
-  bool chained_ = false;
   bool in_application_event_ = false;
-  TNotifyEvent previous_minimize_;
-  TNotifyEvent previous_restore_;
+  // Our place in the application's minimize and restore chains. The
+  // application and any form chained after us keep the link, so it
+  // outlives us: gone, we leave it passing the events straight on to the
+  // handlers we found, whatever order the forms are freed in.
+  struct TApplicationLink {
+    TFormWindowManager* manager = nullptr;
+    TNotifyEvent previous_minimize;
+    TNotifyEvent previous_restore;
+  };
+  std::shared_ptr<TApplicationLink> application_link_;
 };

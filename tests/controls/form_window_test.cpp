@@ -236,6 +236,30 @@ TEST_F(TrayTest, TheApplicationsMinimizeAndRestoreReachTheForm) {
   EXPECT_EQ(minimized, 2);
 }
 
+// Each form that minimizes with the application joins its chain of
+// handlers; freed in any order, the others must still hear it, and no
+// handler of a freed form may be left in the chain.
+TEST_F(TrayTest, FormsFreedOutOfOrderLeaveTheApplicationsChainWhole) {
+  int minimized = 0;
+  app_.OnMinimize = [&minimized](TObject*) { ++minimized; };
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  auto second = std::make_unique<TSkinnedForm>();
+  second->Form().Show();
+  SendMessageW(second->Handle(), WM_NCACTIVATE, TRUE, 0);
+  Pump();
+  // The first form, chained first, goes first.
+  form_.reset();
+  Pump();
+  app_.OnMinimize(nullptr);
+  Pump();
+  EXPECT_EQ(second->Frame().WindowState(), kwsMinimized) << "the second form no longer hears the application";
+  EXPECT_EQ(minimized, 1);
+  second.reset();
+  Pump();
+  app_.OnMinimize(nullptr);
+  EXPECT_EQ(minimized, 2);
+}
+
 TEST_F(FormWindowTest, TheSystemIconOpensTheMenuOfTheStateBelowIt) {
   Click(kbiSystemMenu);
   ASSERT_TRUE(MenuOpen());
