@@ -78,4 +78,43 @@ private:
     TObjectRecord r_;
 };
 
+
+// The four-state button faces most controls use: normal, hot, pressed,
+// disabled in consecutive cells.
+inline constexpr std::initializer_list<const char*> kFourStates = {"Bitmap", "BitmapHot", "BitmapPressed",
+                                                                   "BitmapDisabled"};
+
+// The plain objects of a skin's trees, on the skin's background colour.
+class ObjectKit {
+public:
+    explicit constexpr ObjectKit(std::uint32_t background) : background_(background) {}
+
+    // The plain top-level container every control's tree hangs from.
+    Obj Root(std::string name, int width, int height) const {
+        Obj o("TSeSkinObject", std::move(name));
+        o.align("saNone").colour(background_).drawIfOwner(false).kind("skNone").masked(true).bounds(0, 0, width, height);
+        return o;
+    }
+    Obj Picture(std::string name, std::string align = "saClient") const {
+        Obj o("TSeBitmapObject", std::move(name));
+        o.align(std::move(align)).colour(background_);
+        return o;
+    }
+    Obj Button(std::string name, std::string align = "saClient") const {
+        Obj o("TSeButtonObject", std::move(name));
+        o.align(std::move(align)).colour(background_);
+        return o;
+    }
+    // A 13 x 13 check or radio glyph at its own size, its four states from
+    // one row of a sheet.
+    Obj CheckGlyph(std::string name, const char* sheet, int row) const {
+        Obj o = Button(std::move(name), "saCenter");
+        o.size(13, 13).tile("tsStretch").cells(sheet, 13, 13, 0, row, true, kFourStates);
+        return o;
+    }
+
+private:
+    std::uint32_t background_;
+};
+
 }  // namespace orva::aqua

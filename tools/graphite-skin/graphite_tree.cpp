@@ -11,36 +11,11 @@ namespace orva::graphite {
 
 namespace {
 
+using aqua::kFourStates;
 using aqua::Obj;
 
 constexpr std::uint32_t kBack = 0x00332F2D;  // TColor (0x00BBGGRR) of the client, RGB(0x2D, 0x2F, 0x33)
-
-Obj Root(std::string name, int width, int height) {
-    Obj o("TSeSkinObject", std::move(name));
-    o.align("saNone").colour(kBack).drawIfOwner(false).kind("skNone").masked(true).bounds(0, 0, width, height);
-    return o;
-}
-
-Obj Picture(std::string name, std::string align = "saClient") {
-    Obj o("TSeBitmapObject", std::move(name));
-    o.align(std::move(align)).colour(kBack);
-    return o;
-}
-
-Obj Button(std::string name, std::string align = "saClient") {
-    Obj o("TSeButtonObject", std::move(name));
-    o.align(std::move(align)).colour(kBack);
-    return o;
-}
-
-constexpr std::initializer_list<const char*> kFourStates = {"Bitmap", "BitmapHot", "BitmapPressed", "BitmapDisabled"};
-
-// A check or radio glyph at its own size, from one row of a sheet.
-Obj Glyph(std::string name, const char* sheet, int row) {
-    Obj o = Button(std::move(name), "saCenter");
-    o.size(13, 13).tile("tsStretch").cells(sheet, 13, 13, 0, row, true, kFourStates);
-    return o;
-}
+constexpr aqua::ObjectKit kKit(kBack);
 
 // A caption button: a system button whose normal, hover and down pictures
 // come from one column of the caption-button sheet, centred in the caption.
@@ -74,7 +49,7 @@ Obj Edge(std::string name, std::string align, std::string kind, int left, int to
 }
 
 Obj Window(std::string name, int width, int height, Obj caption, int captionHeight) {
-    Obj form = Root(std::move(name), width, height);
+    Obj form = kKit.Root(std::move(name), width, height);
     form.kind("skForm").child(std::move(caption));
     const int side = height - captionHeight - 4;
     form.child(std::move(Edge("Bottom", "saBottom", "skBottom", 0, 8, 12, 12).bounds(0, height - 4, width, 4).margins(4, 4, 0, 0)))
@@ -112,19 +87,19 @@ Obj ToolWindow() {
 }
 
 Obj Framed(std::string name, const char* bitmap, int size, int margin) {
-    Obj o = Picture(std::move(name));
+    Obj o = kKit.Picture(std::move(name));
     o.margins(margin, margin, margin, margin).stretch().link("Bitmap", bitmap, 0, 0, size, size);
     return o;
 }
 
 Obj ScrollButton(std::string name, int column) {
-    Obj o = Button(std::move(name));
+    Obj o = kKit.Button(std::move(name));
     o.margins(3, 3, 3, 3).stretch().cells("scrollarrows.bmp", 16, 16, column, 0, false, kFourStates);
     return o;
 }
 
 Obj Field() {
-    Obj o = Button("Frame");
+    Obj o = kKit.Button("Frame");
     o.margins(2, 2, 2, 2).stretch().link("Bitmap", "field.bmp", 0, 0, 16, 16).link("BitmapFocused", "field.bmp", 16, 0, 32, 16)
         .link("BitmapHot", "field.bmp", 16, 0, 32, 16).link("BitmapDisabled", "field.bmp", 32, 0, 48, 16);
     return o;
@@ -133,20 +108,20 @@ Obj Field() {
 // The list's items: a plain cell, the selection when hot, focused or
 // pressed.
 Obj ListItem() {
-    Obj o = Button("Item");
+    Obj o = kKit.Button("Item");
     o.stretch().link("Bitmap", "listitem.bmp", 0, 0, 16, 18).link("BitmapDisabled", "listitem.bmp", 0, 0, 16, 18);
     for (const char* p : {"BitmapHot", "BitmapFocused", "BitmapPressed"}) o.link(p, "listitem.bmp", 16, 0, 32, 18);
     return o;
 }
 
 Obj ToolFace(std::string name) {
-    Obj o = Button(std::move(name));
+    Obj o = kKit.Button(std::move(name));
     o.margins(4, 4, 4, 4).stretch().cells("toolbtn.png", 24, 24, 0, 0, true, kFourStates);
     return o;
 }
 
 Obj TabArrow(std::string name, int column) {
-    Obj o = Button(std::move(name));
+    Obj o = kKit.Button(std::move(name));
     o.margins(3, 3, 3, 3).stretch().cells("tabarrows.bmp", 16, 16, column, 0, false, kFourStates);
     return o;
 }
@@ -164,81 +139,81 @@ std::vector<TObjectRecord> GraphiteObjects() {
     std::vector<Obj> objects;
     objects.push_back(Form());
     objects.push_back(ToolWindow());
-    objects.push_back(std::move(Root("Button", 75, 25)
-                                    .child(std::move(Button("Face").masked(true).margins(4, 4, 4, 4).stretch()
+    objects.push_back(std::move(kKit.Root("Button", 75, 25)
+                                    .child(std::move(kKit.Button("Face").masked(true).margins(4, 4, 4, 4).stretch()
                                                          .cells("button.png", 24, 22, 0, 0, true,
                                                                 {"Bitmap", "BitmapHot", "BitmapFocused", "BitmapPressed", "BitmapDisabled"})))));
-    objects.push_back(std::move(Root("CheckBox", 100, 17)
-                                    .child(Glyph("Checked", "check.png", 1))
-                                    .child(Glyph("Unchecked", "check.png", 0))
-                                    .child(Glyph("Mixed", "check.png", 2))));
-    objects.push_back(std::move(Root("RadioButton", 100, 17)
-                                    .child(Glyph("Checked", "radio.png", 1))
-                                    .child(Glyph("Unchecked", "radio.png", 0))));
+    objects.push_back(std::move(kKit.Root("CheckBox", 100, 17)
+                                    .child(kKit.CheckGlyph("Checked", "check.png", 1))
+                                    .child(kKit.CheckGlyph("Unchecked", "check.png", 0))
+                                    .child(kKit.CheckGlyph("Mixed", "check.png", 2))));
+    objects.push_back(std::move(kKit.Root("RadioButton", 100, 17)
+                                    .child(kKit.CheckGlyph("Checked", "radio.png", 1))
+                                    .child(kKit.CheckGlyph("Unchecked", "radio.png", 0))));
     objects.push_back(std::move(
-        Root("ScrollBar", 16, 100)
+        kKit.Root("ScrollBar", 16, 100)
             .masked(false)
             .child(ScrollButton("TopButton", 0))
             .child(ScrollButton("BottomButton", 1))
             .child(ScrollButton("LeftButton", 2))
             .child(ScrollButton("RightButton", 3))
-            .child(std::move(Button("VertSlider").margins(5, 5, 5, 5).stretch().cells("thumb.png", 16, 16, 0, 0, true, kFourStates)))
-            .child(std::move(Button("HorzSlider").margins(5, 5, 5, 5).stretch().cells("thumb.png", 16, 16, 0, 0, true, kFourStates)))
+            .child(std::move(kKit.Button("VertSlider").margins(5, 5, 5, 5).stretch().cells("thumb.png", 16, 16, 0, 0, true, kFourStates)))
+            .child(std::move(kKit.Button("HorzSlider").margins(5, 5, 5, 5).stretch().cells("thumb.png", 16, 16, 0, 0, true, kFourStates)))
             .child(Framed("VertFrame", "scrolltrack.bmp", 16, 2))
             .child(Framed("HorzFrame", "scrolltrack.bmp", 16, 2))));
-    objects.push_back(std::move(Root("Edit", 121, 21).child(Field())));
+    objects.push_back(std::move(kKit.Root("Edit", 121, 21).child(Field())));
     objects.push_back(std::move(
-        Root("ProgressBar", 150, 16)
+        kKit.Root("ProgressBar", 150, 16)
             .child(Framed("Frame", "progress.bmp", 16, 2))
             .child(Framed("FrameVert", "progress.bmp", 16, 2))
-            .child(std::move(Picture("BarHorz").tile("tsTile").link("Bitmap", "progbar.bmp", 0, 0, 8, 12)))
-            .child(std::move(Picture("BarVert").tile("tsTile").link("Bitmap", "progbarv.bmp", 0, 0, 12, 8)))));
-    objects.push_back(std::move(Root("ListBox", 121, 97)
+            .child(std::move(kKit.Picture("BarHorz").tile("tsTile").link("Bitmap", "progbar.bmp", 0, 0, 8, 12)))
+            .child(std::move(kKit.Picture("BarVert").tile("tsTile").link("Bitmap", "progbarv.bmp", 0, 0, 12, 8)))));
+    objects.push_back(std::move(kKit.Root("ListBox", 121, 97)
                                     .child(Framed("Frame", "list.bmp", 16, 2))
                                     .child(ListItem())
-                                    .child(Glyph("Checked", "check.png", 1))
-                                    .child(Glyph("Unchecked", "check.png", 0))
-                                    .child(Glyph("Mixed", "check.png", 2))));
+                                    .child(kKit.CheckGlyph("Checked", "check.png", 1))
+                                    .child(kKit.CheckGlyph("Unchecked", "check.png", 0))
+                                    .child(kKit.CheckGlyph("Mixed", "check.png", 2))));
     objects.push_back(std::move(
-        Root("Tabs", 289, 193)
+        kKit.Root("Tabs", 289, 193)
             .child(Framed("Frame", "tabframe.bmp", 16, 2))
-            .child(std::move(Button("Tab").margins(4, 4, 4, 2).stretch().cells("tabs.bmp", 40, 22, 0, 0, true,
+            .child(std::move(kKit.Button("Tab").margins(4, 4, 4, 2).stretch().cells("tabs.bmp", 40, 22, 0, 0, true,
                                                                                {"Bitmap", "BitmapHot", "BitmapFocused"})))
             .child(TabArrow("LeftButton", 0))
             .child(TabArrow("RightButton", 1))));
     objects.push_back(std::move(
-        Root("Header", 200, 20)
-            .child(std::move(Picture("Frame").margins(2, 2, 2, 2).stretch().link("Bitmap", "header.bmp", 0, 0, 32, 20)))
-            .child(std::move(Button("Section").margins(2, 2, 2, 2).stretch().cells("header.bmp", 32, 20, 0, 0, true,
+        kKit.Root("Header", 200, 20)
+            .child(std::move(kKit.Picture("Frame").margins(2, 2, 2, 2).stretch().link("Bitmap", "header.bmp", 0, 0, 32, 20)))
+            .child(std::move(kKit.Button("Section").margins(2, 2, 2, 2).stretch().cells("header.bmp", 32, 20, 0, 0, true,
                                                                                    {"Bitmap", "BitmapHot", "BitmapPressed"})))));
     objects.push_back(std::move(
-        Root("StatusBar", 300, 22)
-            .child(std::move(Picture("Frame").stretch().link("Bitmap", "status.bmp", 0, 0, 16, 22)))
-            .child(std::move(Picture("Panel").margins(2, 2, 3, 3).stretch().link("Bitmap", "statuspanel.bmp", 0, 0, 16, 22)))
-            .child(std::move(Picture("Gripper", "saNone").bounds(288, 10, 12, 12).tile("tsCenter").link("Bitmap", "gripper.png", 0, 0, 12, 12)))));
+        kKit.Root("StatusBar", 300, 22)
+            .child(std::move(kKit.Picture("Frame").stretch().link("Bitmap", "status.bmp", 0, 0, 16, 22)))
+            .child(std::move(kKit.Picture("Panel").margins(2, 2, 3, 3).stretch().link("Bitmap", "statuspanel.bmp", 0, 0, 16, 22)))
+            .child(std::move(kKit.Picture("Gripper", "saNone").bounds(288, 10, 12, 12).tile("tsCenter").link("Bitmap", "gripper.png", 0, 0, 12, 12)))));
     // The dock and its tool bars.
     objects.push_back(std::move(
-        Root("ControlBar", 300, 30)
+        kKit.Root("ControlBar", 300, 30)
             .child(Framed("Back", "dock.bmp", 16, 2))
-            .child(std::move(Picture("Frame").stretch().link("Bitmap", "toolbar.bmp", 0, 0, 16, 26)))
+            .child(std::move(kKit.Picture("Frame").stretch().link("Bitmap", "toolbar.bmp", 0, 0, 16, 26)))
             .child(ToolFace("Face"))
-            .child(std::move(Picture("Separator").tile("tsStretch").link("Bitmap", "toolsep.png", 0, 0, 4, 24)))
-            .child(std::move(Picture("Grabber").tile("tsTile").link("Bitmap", "grabber.png", 0, 0, 6, 24)))));
+            .child(std::move(kKit.Picture("Separator").tile("tsStretch").link("Bitmap", "toolsep.png", 0, 0, 4, 24)))
+            .child(std::move(kKit.Picture("Grabber").tile("tsTile").link("Bitmap", "grabber.png", 0, 0, 6, 24)))));
     objects.push_back(std::move(
-        Root("ToolBar", 300, 26)
-            .child(std::move(Picture("Frame").stretch().link("Bitmap", "toolbar.bmp", 0, 0, 16, 26)))
+        kKit.Root("ToolBar", 300, 26)
+            .child(std::move(kKit.Picture("Frame").stretch().link("Bitmap", "toolbar.bmp", 0, 0, 16, 26)))
             .child(ToolFace("Face"))));
     // The bar family's panel: a frame, a caption and its three buttons.
     objects.push_back(std::move(
-        Root("Panel", 185, 120)
+        kKit.Root("Panel", 185, 120)
             .child(Framed("Frame", "panel.bmp", 16, 2))
-            .child(std::move(Picture("Caption", "saTop").size(185, 22).stretch().link("Bitmap", "barcaption.bmp", 0, 0, 16, 22)))
+            .child(std::move(kKit.Picture("Caption", "saTop").size(185, 22).stretch().link("Bitmap", "barcaption.bmp", 0, 0, 16, 22)))
             .child(BarButton("ButtonRollup", 4))
             .child(BarButton("ButtonRollDown", 5))
             .child(BarButton("ButtonHide", 0))));
     // The bar dock and the scroll box's frame.
-    objects.push_back(std::move(Root("ScrollBox", 185, 120).child(Framed("Frame", "dock.bmp", 16, 2))));
-    objects.push_back(std::move(Root("Container", 185, 41).child(Framed("Panel", "panel.bmp", 16, 2))));
+    objects.push_back(std::move(kKit.Root("ScrollBox", 185, 120).child(Framed("Frame", "dock.bmp", 16, 2))));
+    objects.push_back(std::move(kKit.Root("Container", 185, 41).child(Framed("Panel", "panel.bmp", 16, 2))));
 
     std::vector<TObjectRecord> records;
     for (Obj& o : objects) records.push_back(std::move(o).record());
