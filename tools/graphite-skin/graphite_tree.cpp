@@ -120,15 +120,17 @@ Obj ToolFace(std::string name) {
     return o;
 }
 
+// The parts below are placed where the theme asks; their own places only
+// keep them apart when a whole tree is drawn.
 Obj TabArrow(std::string name, int column) {
-    Obj o = kKit.Button(std::move(name));
-    o.margins(3, 3, 3, 3).stretch().cells("tabarrows.bmp", 16, 16, column, 0, false, kFourStates);
+    Obj o = kKit.Button(std::move(name), "saTopRight");
+    o.bounds(289 - 32 + 16 * column, 0, 16, 16).margins(3, 3, 3, 3).stretch().cells("tabarrows.bmp", 16, 16, column, 0, false, kFourStates);
     return o;
 }
 
-Obj BarButton(std::string name, int column) {
+Obj BarButton(std::string name, int column, int left) {
     Obj o("TSeButtonObject", std::move(name));
-    o.align("saClient").colour(kBack).stretch().cells("capbuttons.png", 18, 18, column, 0, false,
+    o.align("saTopRight").bounds(left, 2, 18, 18).colour(kBack).stretch().cells("capbuttons.png", 18, 18, column, 0, false,
                                                      {"Bitmap", "BitmapHot", "BitmapPressed"});
     return o;
 }
@@ -208,9 +210,9 @@ std::vector<TObjectRecord> GraphiteObjects() {
         kKit.Root("Panel", 185, 120)
             .child(Framed("Frame", "panel.bmp", 16, 2))
             .child(std::move(kKit.Picture("Caption", "saTop").size(185, 22).stretch().link("Bitmap", "barcaption.bmp", 0, 0, 16, 22)))
-            .child(BarButton("ButtonRollup", 4))
-            .child(BarButton("ButtonRollDown", 5))
-            .child(BarButton("ButtonHide", 0))));
+            .child(BarButton("ButtonRollup", 4, 123))
+            .child(BarButton("ButtonRollDown", 5, 143))
+            .child(BarButton("ButtonHide", 0, 163))));
     // The bar dock and the scroll box's frame.
     objects.push_back(std::move(kKit.Root("ScrollBox", 185, 120).child(Framed("Frame", "dock.bmp", 16, 2))));
     objects.push_back(std::move(kKit.Root("Container", 185, 41).child(Framed("Panel", "panel.bmp", 16, 2))));
