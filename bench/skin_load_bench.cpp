@@ -3,7 +3,9 @@
 // the theme list's item (inflate, parse, objects, links, the working copy
 // and the object cache; the second shares what the first decoded), against a bare zlib inflate of the same bytes plus a memcpy
 // of the decoded pixels, measured in the same run. Goal: at most 3 times.
-//   skin_load_bench [ITEM]   (default: the item stored in resources/)
+// Then the same for the Graphite skin file, loaded as a program loads a skin
+// file (one theme, read from the file's bytes), beside its own baseline.
+//   skin_load_bench [ITEM [SKIN FILE]]   (default: the ones in resources/)
 #include <zlib.h>
 
 #include <algorithm>
@@ -178,6 +180,45 @@ void PrintSteps(const Bytes& theme, double baseline) {
                 Median(surfaces) / baseline);
 }
 
+// A skin file through one theme's load, against a bare inflate of its
+// zlib stream and a memcpy of its pixels, in alternating rounds.
+void ReportSkinFile(const char* name, const Bytes& file) {
+    const Bytes zlibStream(file.begin() + 9, file.end());  // after the signature and "KSLZ"
+    Bytes content(InflatedSize(zlibStream));
+    std::size_t pixelBytes = 0;
+    {
+        TTeSkinFile probe;
+        TMemoryStream stream(file);
+        if (!probe.LoadFromStream(stream)) throw std::runtime_error(std::string(name) + " holds no skin");
+        const TteBitmapList& bitmaps = std::as_const(probe.LoadedSource()).Bitmaps();
+        for (int i = 0; i < bitmaps.Count(); ++i) {
+            pixelBytes += static_cast<std::size_t>(bitmaps.GetImage(i)->Width()) *
+                          static_cast<std::size_t>(bitmaps.GetImage(i)->Height()) * 4;
+        }
+    }
+    Bytes pixelsFrom(pixelBytes, 1), pixelsTo(pixelBytes);
+    std::vector<double> base, load;
+    for (int round = 0; round < 31; ++round) {
+        auto start = Clock::now();
+        BareInflate(zlibStream, content);
+        std::memcpy(pixelsTo.data(), pixelsFrom.data(), pixelBytes);
+        KeepAlive(content.data());
+        KeepAlive(pixelsTo.data());
+        base.push_back(Seconds(Clock::now() - start));
+        start = Clock::now();
+        {
+            TTeSkinFile theme;
+            TMemoryStream stream(file);
+            theme.LoadFromStream(stream);
+            KeepAlive(&theme);
+        }
+        load.push_back(Seconds(Clock::now() - start));
+    }
+    std::printf("%s: %zu bytes, %zu inflated, %zu bytes of pixels\n", name, file.size(), content.size(), pixelBytes);
+    std::printf("  bare inflate + pixel memcpy: %.3f ms; one theme made, loaded and freed: %.3f ms (%.2f x)\n",
+                Median(base) * 1e3, Median(load) * 1e3, Median(load) / Median(base));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,6 +277,7 @@ int main(int argc, char** argv) {
                     Median(first) * 1e3, Median(first) / baseMedian, Median(second) * 1e3, Median(second) / baseMedian);
         PrintSteps(theme, baseMedian);
         std::printf("ratio %.2f (goal <= 3.00): %s\n", ratio, ratio <= 3.0 ? "met" : "MISSED");
+        ReportSkinFile("graphite file", ReadFile(argc > 2 ? argv[2] : ORVA_GRAPHITE_FILE));
         return ratio <= 3.0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skin_load_bench: %s\n", e.what());

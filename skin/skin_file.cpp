@@ -139,6 +139,9 @@ void TTeSkinFile::ResetWindowSlots(const char* name, int tree) {
     placeholder->Kind = skClient;
     placeholder->SetBitmaps(form->Bitmaps);
     put(tree + 1, placeholder);
+    // Placed once now: a window asked for at the tree's own size never moves
+    // the tree, and the new placeholder would keep empty bounds.
+    form->AligningAll();
   }
   own(tree + 2, form->CreateCopy(nullptr));
   own(tree + 3, form->CreateCopy(nullptr));

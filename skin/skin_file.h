@@ -154,15 +154,33 @@ class TTeSkinFile : public TteTheme {
   bool IsTabDefined(TteTabSubclass sc, Name objectName) override;
   void TabDraw(TteTabSubclass sc, TCanvas& canvas, const TteTabInfo& info, Name objectName) override;
   void TabDrawItem(TteTabSubclass sc, TCanvas& canvas, const TteTabItemInfo& item, Name objectName) override;
+  void TabDrawButton(TteTabSubclass sc, TCanvas& canvas, const TteTabButtonInfo& button, Name objectName) override;
   bool IsListDefined(TteListSubclass sc, Name objectName) override;
   void ListDraw(TteListSubclass sc, TCanvas& canvas, const TteListInfo& info, Name objectName) override;
   void ListDrawItem(TteListSubclass sc, TCanvas& canvas, const TteListItemInfo& item, Name objectName) override;
+  void ListDrawGlyph(TteListSubclass sc, TCanvas& canvas, const TteListItemInfo& item, const TteListGlyphInfo& glyph,
+                     Name objectName) override;
   bool IsTreeDefined(TteTreeSubclass sc, Name objectName) override;
   void TreeDraw(TteTreeSubclass sc, TCanvas& canvas, const TteTreeInfo& info, Name objectName) override;
   void TreeDrawItem(TteTreeSubclass sc, TCanvas& canvas, const TteTreeItemInfo& item, Name objectName) override;
   bool IsGridDefined(TteGridSubclass sc, Name objectName) override;
   void GridDraw(TteGridSubclass sc, TCanvas& canvas, const TteGridInfo& info, Name objectName) override;
   void GridDrawItem(TteGridSubclass sc, TCanvas& canvas, const TteGridItemInfo& item, Name objectName) override;
+
+  // Docks and tool bars draw from the "ControlBar" tree, bar docks from the
+  // "ScrollBox" one and bars from the "Panel" one; a part the skin does not
+  // have is drawn as the base theme draws it.
+  bool IsDockDefined(TteDockSubclass sc, Name objectName) override;
+  void DockDraw(TteDockSubclass sc, TCanvas& canvas, const TteDockInfo& info, Name objectName) override;
+  bool IsToolDefined(TteToolSubclass sc, Name objectName) override;
+  void ToolDraw(TteToolSubclass sc, TCanvas& canvas, const TteToolInfo& info, Name objectName) override;
+  void ToolDrawItem(TteToolSubclass sc, TCanvas& canvas, const TteToolItemInfo& item, Name objectName) override;
+  bool IsBarDockDefined(TteBarDockSubclass sc, Name objectName) override;
+  void BarDockDraw(TteBarDockSubclass sc, TCanvas& canvas, const TteBarDockInfo& info, Name objectName) override;
+  bool IsBarDefined(TteBarSubclass sc, Name objectName) override;
+  void BarDraw(TteBarSubclass sc, TCanvas& canvas, const TteBarInfo& info, Name objectName) override;
+  void BarDrawCaption(TteBarSubclass sc, TCanvas& canvas, const TteBarCaptionInfo& caption, Name objectName) override;
+  void BarDrawButton(TteBarSubclass sc, TCanvas& canvas, const TteBarButtonInfo& button, Name objectName) override;
 
   TRect GetBounds(Name objectName) override;
   TColor CustomColor(Name objectName) override;
@@ -176,9 +194,13 @@ class TTeSkinFile : public TteTheme {
   // Whether the named object or the cached one of slot exists.
   bool Defined(const std::string& objectName, int slot) const { return NamedOr(objectName, slot) != nullptr; }
   // The first of names found below the named object (else slot's), placed
-  // at rect in state and drawn; nothing when none is there.
-  void DrawPart(TCanvas& canvas, const std::string& objectName, int slot, std::initializer_list<std::string_view> names,
+  // at rect in state and drawn; false when none is there.
+  bool DrawPart(TCanvas& canvas, const std::string& objectName, int slot, std::initializer_list<std::string_view> names,
                 const TRect& rect, TSeState state);
+  // The part named name below the named object (else slot's), centred in
+  // rect at its own size and drawn in state; false when there is none.
+  bool DrawGlyph(TCanvas& canvas, const std::string& objectName, int slot, std::string_view name, const TRect& rect,
+                 TSeState state);
   // The window tree slot of a subclass (form or tool window), or -1.
   static int WindowSlot(TteWindowSubclass sc);
   // Steps common to the button rectangles and hit tests: window state,

@@ -8,18 +8,31 @@
 #include "skin/skin_file_canvas.h"
 #include "skin/skin_object_classes.h"
 
-void TTeSkinFile::DrawPart(TCanvas& canvas, const std::string& objectName, int slot,
+bool TTeSkinFile::DrawPart(TCanvas& canvas, const std::string& objectName, int slot,
                            std::initializer_list<std::string_view> names, const TRect& rect, TSeState state) {
   TSeSkinObject* owner = NamedOr(objectName, slot);
-  if (owner == nullptr) return;
+  if (owner == nullptr) return false;
   for (std::string_view name : names) {
     TSeSkinObject* part = owner->FindObjectByName(name);
     if (part == nullptr || part == owner) continue;
     part->SetState(state);
     part->SetBoundsRect(rect);
     DrawOnCanvas(canvas, *part, TRect{});
-    return;
+    return true;
   }
+  return false;
+}
+
+bool TTeSkinFile::DrawGlyph(TCanvas& canvas, const std::string& objectName, int slot, std::string_view name,
+                            const TRect& r, TSeState state) {
+  TSeSkinObject* owner = NamedOr(objectName, slot);
+  TSeSkinObject* glyph = owner != nullptr ? owner->FindObjectByName(name) : nullptr;
+  if (glyph == nullptr || glyph == owner) return false;
+  const int x = r.Left + (r.Right - r.Left - glyph->Width()) / 2, y = r.Top + (r.Bottom - r.Top - glyph->Height()) / 2;
+  glyph->SetState(state);
+  glyph->SetBoundsRect({x, y, x + glyph->Width(), y + glyph->Height()});
+  DrawOnCanvas(canvas, *glyph, TRect{});
+  return true;
 }
 
 namespace {
@@ -48,15 +61,8 @@ void TTeSkinFile::CheckDraw(TteCheckSubclass sc, TCanvas& canvas, const TteCheck
   const int s = info.DrawState;
   const int group = std::min(s / 5, 2), within = s % 5;
   static constexpr std::string_view kNames[] = {"Checked", "Unchecked", "Mixed"};
-  TSeSkinObject* owner = NamedOr(objectName, CheckSlot(sc));
-  TSeSkinObject* glyph = owner != nullptr ? owner->FindObjectByName(kNames[group]) : nullptr;
-  if (glyph == nullptr || glyph == owner) return;
-  // Centred in the rectangle at the glyph's own size.
-  const TRect& r = info.Rect;
-  const int x = r.Left + (r.Right - r.Left - glyph->Width()) / 2, y = r.Top + (r.Bottom - r.Top - glyph->Height()) / 2;
-  glyph->SetState(StateOf(within == 1, within == 2, within == 3, false));
-  glyph->SetBoundsRect({x, y, x + glyph->Width(), y + glyph->Height()});
-  DrawOnCanvas(canvas, *glyph, TRect{});
+  DrawGlyph(canvas, objectName, CheckSlot(sc), kNames[group], info.Rect,
+            StateOf(within == 1, within == 2, within == 3, false));
 }
 
 SIZE TTeSkinFile::CheckGetSize(TteCheckSubclass sc, Name objectName) {
@@ -153,6 +159,17 @@ void TTeSkinFile::TabDrawItem(TteTabSubclass, TCanvas& canvas, const TteTabItemI
   else DrawPart(canvas, objectName, kTabs, {"TabTop", "Tab"}, item.Rect, state);
 }
 
+void TTeSkinFile::TabDrawButton(TteTabSubclass sc, TCanvas& canvas, const TteTabButtonInfo& button, Name objectName) {
+  // The scroller's two buttons; the others are the base theme's.
+  const bool left = button.ButtonClass == ktbcLeft;
+  if (left || button.ButtonClass == ktbcRight) {
+    const TteTabButtonDrawState s = button.DrawState;
+    const TSeState state = StateOf(s == ktbdsHot, s == ktbdsPressed, s == ktbdsDisabled, false);
+    if (DrawPart(canvas, objectName, kTabs, {left ? "LeftButton" : "RightButton"}, button.Rect, state)) return;
+  }
+  TteTheme::TabDrawButton(sc, canvas, button, objectName);
+}
+
 bool TTeSkinFile::IsListDefined(TteListSubclass, Name objectName) { return Defined(objectName, kListBox); }
 
 void TTeSkinFile::ListDraw(TteListSubclass, TCanvas& canvas, const TteListInfo& info, Name objectName) {
@@ -161,6 +178,16 @@ void TTeSkinFile::ListDraw(TteListSubclass, TCanvas& canvas, const TteListInfo& 
 
 void TTeSkinFile::ListDrawItem(TteListSubclass, TCanvas& canvas, const TteListItemInfo& item, Name objectName) {
   DrawPart(canvas, objectName, kListBox, {"Item"}, item.Rect, ItemState(item.DrawState));
+}
+
+void TTeSkinFile::ListDrawGlyph(TteListSubclass sc, TCanvas& canvas, const TteListItemInfo& item,
+                                const TteListGlyphInfo& glyph, Name objectName) {
+  static constexpr std::string_view kNames[] = {"Checked", "Unchecked", "Mixed"};
+  if (glyph.Glyph <= klgMixed) {
+    const TSeState state = item.DrawState == klidsDisabled ? ssDisabled : item.DrawState == klidsHot ? ssHot : ssNormal;
+    if (DrawGlyph(canvas, objectName, kListBox, kNames[glyph.Glyph], glyph.Rect, state)) return;
+  }
+  TteTheme::ListDrawGlyph(sc, canvas, item, glyph, objectName);
 }
 
 bool TTeSkinFile::IsTreeDefined(TteTreeSubclass, Name objectName) { return Defined(objectName, kListBox); }

@@ -44,8 +44,7 @@ void FillSysColours(TteThemeSysColors& table, const AquaTables& tables) {
     table.LoadFromStream(stored);
 }
 
-void FillTables(TSeSkinSource& source) {
-    const AquaTables tables = AquaThemeTables();
+void FillTables(TSeSkinSource& source, const AquaTables& tables) {
     for (std::size_t i = 0; i < tables.colours.size(); ++i) {
         source.Colors().SetColor(static_cast<TteThemeColor>(i), static_cast<TColor>(tables.colours[i]));
     }
@@ -81,15 +80,18 @@ TSeSkinObject* MakeSkinObject(const TObjectRecord& record, TComponent* owner) {
     return object;
 }
 
-std::unique_ptr<TSeSkinSource> MakeAquaSource() {
+std::unique_ptr<TSeSkinSource> AssembleSkinSource(const std::string& name, const std::string& version,
+                                                  const std::vector<AquaBitmap>& bitmaps,
+                                                  const std::vector<TObjectRecord>& objects,
+                                                  [[maybe_unused]] const AquaTables& tables) {
     auto source = std::make_unique<TSeSkinSource>();
-    source->SkinName = kSkinName;
-    source->SkinVersion = kSkinVersion;
+    source->SkinName = name;
+    source->SkinVersion = version;
     source->Author.clear();
     source->AuthorEMail.clear();
     source->AuthorURL.clear();
-    for (const AquaBitmap& art : DrawAquaBitmaps()) source->Bitmaps().Add(MakeSkinBitmap(art));
-    for (const TObjectRecord& record : AquaObjects()) {
+    for (const AquaBitmap& art : bitmaps) source->Bitmaps().Add(MakeSkinBitmap(art));
+    for (const TObjectRecord& record : objects) {
         std::unique_ptr<TSeSkinObject> object(MakeSkinObject(record, nullptr));
         object->SetBitmaps(&source->Bitmaps());
         object->AfterLoad();
@@ -97,9 +99,13 @@ std::unique_ptr<TSeSkinSource> MakeAquaSource() {
         source->Add(std::move(object));
     }
 #ifdef _WIN32
-    FillTables(*source);
+    FillTables(*source, tables);
 #endif
     return source;
+}
+
+std::unique_ptr<TSeSkinSource> MakeAquaSource() {
+    return AssembleSkinSource(kSkinName, kSkinVersion, DrawAquaBitmaps(), AquaObjects(), AquaThemeTables());
 }
 
 }  // namespace orva::aqua

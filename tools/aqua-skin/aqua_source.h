@@ -4,11 +4,14 @@
 // (created by class name, their properties assigned through the classes'
 // published-property tables), and, on Windows, the tables are filled in.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "skin/skin_object.h"
 #include "skin/skin_source.h"
 #include "toolkit/core/value.h"
 #include "tools/aqua-skin/aqua_art.h"
+#include "tools/aqua-skin/aqua_tree.h"
 
 namespace orva::aqua {
 
@@ -18,6 +21,13 @@ std::unique_ptr<TteBitmap> MakeSkinBitmap(const AquaBitmap& art);
 // or by the caller when owner is null. Throws as the toolkit's reader does
 // for a property the class does not have or a value it does not take.
 TSeSkinObject* MakeSkinObject(const TObjectRecord& record, TComponent* owner);
+
+// A skin from its parts: the bitmaps in stored order, the top-level
+// objects' records and (on Windows) the tables, its links resolved and
+// every font's character set DEFAULT_CHARSET, as loading it would leave it.
+std::unique_ptr<TSeSkinSource> AssembleSkinSource(const std::string& name, const std::string& version,
+                                                  const std::vector<AquaBitmap>& bitmaps,
+                                                  const std::vector<TObjectRecord>& objects, const AquaTables& tables);
 
 // The whole skin, its links resolved and every font's character set
 // DEFAULT_CHARSET, as loading the stored skin would leave it.

@@ -1,6 +1,7 @@
 #include "tools/aqua-skin/aqua_tree.h"
 
 #include "theme/tables_ids.h"
+#include "tools/aqua-skin/object_record.h"
 
 #include <initializer_list>
 #include <utility>
@@ -10,101 +11,7 @@ namespace orva::aqua {
 namespace {
 
 constexpr std::uint32_t kFace = 0x00E8E8E8;  // the window's light grey
-
-// One object record, built up property by property.
-class Obj {
-public:
-    Obj(std::string className, std::string name) {
-        r_.ClassName = std::move(className);
-        r_.Name = std::move(name);
-    }
-
-    // A later setting of the same property replaces the earlier one.
-    Obj& set(std::string path, TValue value) {
-        for (TPropertyRecord& p : r_.Properties) {
-            if (p.Name == path) {
-                p.Value = std::move(value);
-                return *this;
-            }
-        }
-        r_.Properties.push_back({std::move(path), std::move(value)});
-        return *this;
-    }
-    Obj& integer(std::string path, int value) { return set(std::move(path), TValue::Integer(value)); }
-    Obj& ident(std::string path, std::string value) { return set(std::move(path), TValue::Ident(std::move(value))); }
-    Obj& flag(std::string path, bool value) { return set(std::move(path), TValue::Boolean(value)); }
-
-    Obj& align(std::string a) { return ident("Align", std::move(a)); }
-    Obj& kind(std::string k) { return ident("Kind", std::move(k)); }
-    Obj& colour(std::uint32_t c) { return set("Color", TValue::Integer(static_cast<std::int32_t>(c))); }
-    Obj& colour(std::string identifier) { return ident("Color", std::move(identifier)); }
-    Obj& masked(bool m) { return flag("Masked", m); }
-    Obj& drawIfOwner(bool d) { return flag("DrawIfOwner", d); }
-    Obj& tile(std::string style) { return ident("TileStyle", std::move(style)); }
-    Obj& borderTile(std::string style) { return ident("BorderTileStyle", std::move(style)); }
-    Obj& stretch() { return tile("tsStretch").borderTile("tsStretch"); }
-
-    Obj& bounds(int left, int top, int width, int height) {
-        return integer("Left", left).integer("Top", top).integer("Height", height).integer("Width", width);
-    }
-    Obj& size(int width, int height) { return integer("Height", height).integer("Width", width); }
-    Obj& margins(int left, int right, int top, int bottom) {
-        return integer("MarginLeft", left).integer("MarginRight", right).integer("MarginTop", top).integer("MarginBottom", bottom);
-    }
-    Obj& link(const std::string& property, const std::string& bitmap, int left, int top, int right, int bottom) {
-        set(property + ".Name", TValue::AnsiString(bitmap));
-        return integer(property + ".Left", left).integer(property + ".Top", top)
-            .integer(property + ".Right", right).integer(property + ".Bottom", bottom);
-    }
-    // Links to consecutive cells of a sheet, one per property: along a row
-    // when `across`, else down a column, starting at cell (col, row).
-    Obj& cells(const std::string& bitmap, int cellWidth, int cellHeight, int col, int row, bool across,
-               std::initializer_list<const char*> properties) {
-        for (const char* property : properties) {
-            link(property, bitmap, col * cellWidth, row * cellHeight, (col + 1) * cellWidth, (row + 1) * cellHeight);
-            (across ? col : row) += 1;
-        }
-        return *this;
-    }
-    Obj& child(Obj c) {
-        r_.Children.push_back(std::move(c.r_));
-        return *this;
-    }
-
-    TObjectRecord record() && { return std::move(r_); }
-
-private:
-    TObjectRecord r_;
-};
-
-// The plain top-level container every control's tree hangs from.
-Obj Root(std::string name, int width, int height) {
-    Obj o("TSeSkinObject", std::move(name));
-    o.align("saNone").colour(kFace).drawIfOwner(false).kind("skNone").masked(true).bounds(0, 0, width, height);
-    return o;
-}
-
-Obj Picture(std::string name, std::string align = "saClient") {
-    Obj o("TSeBitmapObject", std::move(name));
-    o.align(std::move(align)).colour(kFace);
-    return o;
-}
-
-Obj Button(std::string name, std::string align = "saClient") {
-    Obj o("TSeButtonObject", std::move(name));
-    o.align(std::move(align)).colour(kFace);
-    return o;
-}
-
-// The four-state button faces most controls use: normal, hot, pressed,
-// disabled in consecutive cells.
-constexpr std::initializer_list<const char*> kFourStates = {"Bitmap", "BitmapHot", "BitmapPressed", "BitmapDisabled"};
-
-Obj CheckGlyph(std::string name, const char* sheet, int row) {
-    Obj o = Button(std::move(name), "saCenter");
-    o.size(13, 13).tile("tsStretch").cells(sheet, 13, 13, 0, row, true, kFourStates);
-    return o;
-}
+constexpr ObjectKit kKit(kFace);
 
 // A caption light: a system button at the top right of the caption, taking
 // its pictures from one column of the caption-light sheet (rows: inactive,
@@ -165,7 +72,7 @@ Obj Caption(int width, int height, int side, const char* strip, int stripWidth) 
 }
 
 Obj Window(std::string name, int width, int height, Obj caption, int captionHeight) {
-    Obj form = Root(std::move(name), width, height);
+    Obj form = kKit.Root(std::move(name), width, height);
     form.kind("skForm").child(std::move(caption));
     FrameSides(form, width, height, captionHeight);
     return form;
@@ -196,13 +103,13 @@ Obj ToolWindow() {
 }
 
 Obj ScrollButton(std::string name, int column) {
-    Obj o = Button(std::move(name));
+    Obj o = kKit.Button(std::move(name));
     o.margins(3, 3, 3, 3).stretch().cells("SCROLLARROWS.BMP", 17, 17, column, 0, false, kFourStates);
     return o;
 }
 
 Obj EditFrame() {
-    Obj o = Button("Frame");
+    Obj o = kKit.Button("Frame");
     o.margins(3, 3, 3, 3).stretch().link("Bitmap", "edit.bmp", 0, 0, 16, 16).link("BitmapFocused", "edit.bmp", 16, 0, 32, 16)
         .link("BitmapHot", "edit.bmp", 16, 0, 32, 16).link("BitmapDisabled", "edit.bmp", 32, 0, 48, 16);
     return o;
@@ -210,7 +117,7 @@ Obj EditFrame() {
 
 // White cell at rest, blue selection when hot, focused or pressed.
 Obj SelectableItem(const char* sheet, int cellWidth, int cellHeight) {
-    Obj o = Button("Item");
+    Obj o = kKit.Button("Item");
     o.stretch().link("Bitmap", sheet, 0, 0, cellWidth, cellHeight).link("BitmapDisabled", sheet, 0, 0, cellWidth, cellHeight);
     for (const char* p : {"BitmapHot", "BitmapFocused", "BitmapPressed"}) o.link(p, sheet, cellWidth, 0, 2 * cellWidth, cellHeight);
     return o;
@@ -222,129 +129,129 @@ std::vector<TObjectRecord> AquaObjects() {
     std::vector<Obj> objects;
     objects.push_back(Form());
 
-    objects.push_back(std::move(Root("CheckBox", 100, 17)
-                                    .child(CheckGlyph("Checked", "CHECKM2.png", 1))
-                                    .child(CheckGlyph("Unchecked", "CHECKM2.png", 0))
-                                    .child(CheckGlyph("Mixed", "CHECKM2.png", 2))));
-    objects.push_back(std::move(Root("RadioButton", 100, 17)
-                                    .child(CheckGlyph("Checked", "RADIOM.png", 1))
-                                    .child(CheckGlyph("Unchecked", "RADIOM.png", 0))));
+    objects.push_back(std::move(kKit.Root("CheckBox", 100, 17)
+                                    .child(kKit.CheckGlyph("Checked", "CHECKM2.png", 1))
+                                    .child(kKit.CheckGlyph("Unchecked", "CHECKM2.png", 0))
+                                    .child(kKit.CheckGlyph("Mixed", "CHECKM2.png", 2))));
+    objects.push_back(std::move(kKit.Root("RadioButton", 100, 17)
+                                    .child(kKit.CheckGlyph("Checked", "RADIOM.png", 1))
+                                    .child(kKit.CheckGlyph("Unchecked", "RADIOM.png", 0))));
     // Chunks come from "BarHorz" and "BarVert"; there is deliberately no
     // plain "Bar".
     objects.push_back(std::move(
-        Root("ProgressBar", 150, 16)
-            .child(std::move(Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "progress.bmp", 0, 0, 16, 16)))
-            .child(std::move(Picture("FrameVert").margins(3, 3, 3, 3).stretch().link("Bitmap", "progress.bmp", 0, 0, 16, 16)))
-            .child(std::move(Picture("BarHorz").tile("tsTile").link("Bitmap", "progbar.png", 0, 0, 32, 14)))
-            .child(std::move(Picture("BarVert").tile("tsTile").link("Bitmap", "progbarv.png", 0, 0, 14, 32)))));
+        kKit.Root("ProgressBar", 150, 16)
+            .child(std::move(kKit.Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "progress.bmp", 0, 0, 16, 16)))
+            .child(std::move(kKit.Picture("FrameVert").margins(3, 3, 3, 3).stretch().link("Bitmap", "progress.bmp", 0, 0, 16, 16)))
+            .child(std::move(kKit.Picture("BarHorz").tile("tsTile").link("Bitmap", "progbar.png", 0, 0, 32, 14)))
+            .child(std::move(kKit.Picture("BarVert").tile("tsTile").link("Bitmap", "progbarv.png", 0, 0, 14, 32)))));
     // The memo's scroll bar asks for no background: not masked.
     objects.push_back(std::move(
-        Root("ScrollBar", 17, 100)
+        kKit.Root("ScrollBar", 17, 100)
             .masked(false)
             .child(ScrollButton("TopButton", 0))
             .child(ScrollButton("BottomButton", 1))
             .child(ScrollButton("LeftButton", 2))
             .child(ScrollButton("RightButton", 3))
-            .child(std::move(Button("VertSlider").margins(0, 0, 8, 8).stretch().cells("thumbv.png", 17, 32, 0, 0, true, kFourStates)))
-            .child(std::move(Button("HorzSlider").margins(8, 8, 0, 0).stretch().cells("thumbh.png", 32, 17, 0, 0, false, kFourStates)))
-            .child(std::move(Picture("VertFrame").margins(0, 0, 4, 4).stretch().link("Bitmap", "scrolltrackv.bmp", 0, 0, 17, 32)))
-            .child(std::move(Picture("HorzFrame").margins(4, 4, 0, 0).stretch().link("Bitmap", "scrolltrackh.bmp", 0, 0, 32, 17)))));
+            .child(std::move(kKit.Button("VertSlider").margins(0, 0, 8, 8).stretch().cells("thumbv.png", 17, 32, 0, 0, true, kFourStates)))
+            .child(std::move(kKit.Button("HorzSlider").margins(8, 8, 0, 0).stretch().cells("thumbh.png", 32, 17, 0, 0, false, kFourStates)))
+            .child(std::move(kKit.Picture("VertFrame").margins(0, 0, 4, 4).stretch().link("Bitmap", "scrolltrackv.bmp", 0, 0, 17, 32)))
+            .child(std::move(kKit.Picture("HorzFrame").margins(4, 4, 0, 0).stretch().link("Bitmap", "scrolltrackh.bmp", 0, 0, 32, 17)))));
     objects.push_back(std::move(
-        Root("Edit", 121, 21)
+        kKit.Root("Edit", 121, 21)
             .child(EditFrame())
-            .child(std::move(Button("Button").margins(3, 3, 3, 3).stretch().cells("editbtn.png", 17, 12, 0, 0, true,
+            .child(std::move(kKit.Button("Button").margins(3, 3, 3, 3).stretch().cells("editbtn.png", 17, 12, 0, 0, true,
                                                                                    {"Bitmap", "BitmapHot", "BitmapPressed"})))));
     objects.push_back(std::move(
-        Root("ComboBox", 121, 21)
+        kKit.Root("ComboBox", 121, 21)
             .child(EditFrame())
-            .child(std::move(Button("Button").margins(4, 4, 4, 4).stretch().cells("combo.png", 17, 21, 0, 0, true, kFourStates)))));
+            .child(std::move(kKit.Button("Button").margins(4, 4, 4, 4).stretch().cells("combo.png", 17, 21, 0, 0, true, kFourStates)))));
     objects.push_back(std::move(
-        Root("ListBox", 121, 97)
-            .child(std::move(Picture("Frame").margins(2, 2, 2, 2).stretch().link("Bitmap", "list.bmp", 0, 0, 16, 16)))
+        kKit.Root("ListBox", 121, 97)
+            .child(std::move(kKit.Picture("Frame").margins(2, 2, 2, 2).stretch().link("Bitmap", "list.bmp", 0, 0, 16, 16)))
             .child(SelectableItem("listitem.png", 16, 18))
-            .child(CheckGlyph("Checked", "CHECKM2.png", 1))
-            .child(CheckGlyph("Unchecked", "CHECKM2.png", 0))
-            .child(CheckGlyph("Mixed", "CHECKM2.png", 2))));
+            .child(kKit.CheckGlyph("Checked", "CHECKM2.png", 1))
+            .child(kKit.CheckGlyph("Unchecked", "CHECKM2.png", 0))
+            .child(kKit.CheckGlyph("Mixed", "CHECKM2.png", 2))));
     objects.push_back(std::move(
-        Root("SpinButton", 15, 15)
-            .child(std::move(Button("Face").margins(3, 3, 3, 3).stretch().cells("spin.png", 15, 15, 0, 0, true, kFourStates)))));
+        kKit.Root("SpinButton", 15, 15)
+            .child(std::move(kKit.Button("Face").margins(3, 3, 3, 3).stretch().cells("spin.png", 15, 15, 0, 0, true, kFourStates)))));
     objects.push_back(std::move(
-        Root("Panel", 185, 41)
-            .child(std::move(Picture("Frame").tile("tsTile").link("Bitmap", "brushed.bmp", 0, 0, 128, 85)))
-            .child(std::move(Picture("Caption", "saTop").size(185, 20).stretch().link("Bitmap", "toolbar.bmp", 0, 0, 16, 26)))));
+        kKit.Root("Panel", 185, 41)
+            .child(std::move(kKit.Picture("Frame").tile("tsTile").link("Bitmap", "brushed.bmp", 0, 0, 128, 85)))
+            .child(std::move(kKit.Picture("Caption", "saTop").size(185, 20).stretch().link("Bitmap", "toolbar.bmp", 0, 0, 16, 26)))));
     // The scrolling arrows of the tab row name pictures this skin does not
     // have: they stay unresolved and draw nothing.
     objects.push_back(std::move(
-        Root("Tabs", 289, 193)
-            .child(std::move(Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "tabframe.bmp", 0, 0, 16, 16)))
-            .child(std::move(Button("Tab").margins(5, 5, 5, 2).stretch().cells("tabs.png", 40, 22, 0, 0, true,
+        kKit.Root("Tabs", 289, 193)
+            .child(std::move(kKit.Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "tabframe.bmp", 0, 0, 16, 16)))
+            .child(std::move(kKit.Button("Tab").margins(5, 5, 5, 2).stretch().cells("tabs.png", 40, 22, 0, 0, true,
                                                                                {"Bitmap", "BitmapHot", "BitmapFocused"})))
             .child(std::move(Obj("TSeBitmapSkinObject", "TabLeft").align("saLeft").colour(kFace).size(16, 22)
                                  .link("Bitmap", "tableft.png", 0, 0, 16, 22)))
             .child(std::move(Obj("TSeBitmapSkinObject", "TabRight").align("saRight").colour(kFace).size(16, 22)
                                  .link("Bitmap", "tabright.png", 0, 0, 16, 22)))));
     objects.push_back(std::move(
-        Root("TrackBar", 150, 24)
-            .child(std::move(Picture("Track").margins(4, 4, 0, 0).stretch().link("Bitmap", "trackbar.bmp", 0, 0, 24, 8)))
-            .child(std::move(Picture("TrackVert").margins(0, 0, 4, 4).stretch().link("Bitmap", "trackbar.bmp", 8, 8, 16, 24)))
-            .child(std::move(Button("Thumb", "saCenter").size(12, 18).stretch().cells("thumb.png", 12, 18, 0, 0, true, kFourStates)))));
+        kKit.Root("TrackBar", 150, 24)
+            .child(std::move(kKit.Picture("Track").margins(4, 4, 0, 0).stretch().link("Bitmap", "trackbar.bmp", 0, 0, 24, 8)))
+            .child(std::move(kKit.Picture("TrackVert").margins(0, 0, 4, 4).stretch().link("Bitmap", "trackbar.bmp", 8, 8, 16, 24)))
+            .child(std::move(kKit.Button("Thumb", "saCenter").size(12, 18).stretch().cells("thumb.png", 12, 18, 0, 0, true, kFourStates)))));
     objects.push_back(std::move(
-        Root("MenuBar", 300, 22)
-            .child(std::move(Picture("Frame").stretch().link("Bitmap", "menubar.bmp", 0, 0, 16, 22)))
-            .child(std::move(Button("Item").stretch().link("Bitmap", "menubar.bmp", 0, 1, 16, 21)
+        kKit.Root("MenuBar", 300, 22)
+            .child(std::move(kKit.Picture("Frame").stretch().link("Bitmap", "menubar.bmp", 0, 0, 16, 22)))
+            .child(std::move(kKit.Button("Item").stretch().link("Bitmap", "menubar.bmp", 0, 1, 16, 21)
                                  .link("BitmapHot", "menuitem.png", 16, 0, 32, 20).link("BitmapFocused", "menuitem.png", 16, 0, 32, 20)
                                  .link("BitmapPressed", "menuitem.png", 16, 0, 32, 20)))
-            .child(std::move(Button("Min", "saRight").size(16, 16).tile("tsCenter")
+            .child(std::move(kKit.Button("Min", "saRight").size(16, 16).tile("tsCenter")
                                  .cells("Buttons.bmp", 16, 16, 1, 1, false, {"Bitmap", "BitmapHot", "BitmapPressed"})))
-            .child(std::move(Button("Restore", "saRight").size(16, 16).tile("tsCenter")
+            .child(std::move(kKit.Button("Restore", "saRight").size(16, 16).tile("tsCenter")
                                  .cells("Buttons.bmp", 16, 16, 3, 1, false, {"Bitmap", "BitmapHot", "BitmapPressed"})))
-            .child(std::move(Button("Close", "saRight").size(16, 16).tile("tsCenter")
+            .child(std::move(kKit.Button("Close", "saRight").size(16, 16).tile("tsCenter")
                                  .cells("MDICLOSEBUTTON.png", 16, 16, 0, 0, false, kFourStates)))));
     objects.push_back(std::move(
-        Root("PopupMenu", 120, 100)
-            .child(std::move(Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "menuframe.bmp", 0, 0, 16, 16)))
+        kKit.Root("PopupMenu", 120, 100)
+            .child(std::move(kKit.Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "menuframe.bmp", 0, 0, 16, 16)))
             .child(SelectableItem("menuitem.png", 16, 20))
-            .child(std::move(Picture("Separator").margins(3, 3, 0, 0).stretch().link("Bitmap", "menusep.bmp", 0, 0, 16, 4)))
-            .child(std::move(Button("upbutton").margins(3, 3, 3, 3).stretch().cells("SCROLLARROWS.BMP", 17, 17, 0, 0, false, kFourStates)))
-            .child(std::move(Button("downbutton").margins(3, 3, 3, 3).stretch().cells("SCROLLARROWS.BMP", 17, 17, 1, 0, false, kFourStates)))));
+            .child(std::move(kKit.Picture("Separator").margins(3, 3, 0, 0).stretch().link("Bitmap", "menusep.bmp", 0, 0, 16, 4)))
+            .child(std::move(kKit.Button("upbutton").margins(3, 3, 3, 3).stretch().cells("SCROLLARROWS.BMP", 17, 17, 0, 0, false, kFourStates)))
+            .child(std::move(kKit.Button("downbutton").margins(3, 3, 3, 3).stretch().cells("SCROLLARROWS.BMP", 17, 17, 1, 0, false, kFourStates)))));
     objects.push_back(std::move(
-        Root("ControlBar", 300, 30)
-            .child(std::move(Picture("Back").tile("tsTile").link("Bitmap", "brushed.bmp", 0, 0, 128, 85)))
-            .child(std::move(Button("Face").margins(4, 4, 4, 4).stretch().cells("toolbtn.png", 24, 24, 0, 0, true, kFourStates)))
-            .child(std::move(Picture("Grabber", "saLeft").size(6, 30).tile("tsTile").link("Bitmap", "grabber.bmp", 0, 0, 6, 24)))
-            .child(std::move(Button("Chevron", "saRight").size(12, 30).tile("tsCenter")
+        kKit.Root("ControlBar", 300, 30)
+            .child(std::move(kKit.Picture("Back").tile("tsTile").link("Bitmap", "brushed.bmp", 0, 0, 128, 85)))
+            .child(std::move(kKit.Button("Face").margins(4, 4, 4, 4).stretch().cells("toolbtn.png", 24, 24, 0, 0, true, kFourStates)))
+            .child(std::move(kKit.Picture("Grabber", "saLeft").size(6, 30).tile("tsTile").link("Bitmap", "grabber.bmp", 0, 0, 6, 24)))
+            .child(std::move(kKit.Button("Chevron", "saRight").size(12, 30).tile("tsCenter")
                                  .cells("chevron.png", 12, 24, 0, 0, true, {"Bitmap", "BitmapHot"})))));
     objects.push_back(std::move(
-        Root("ToolBar", 300, 26)
-            .child(std::move(Picture("Frame").stretch().link("Bitmap", "toolbar.bmp", 0, 0, 16, 26)))
-            .child(std::move(Button("Face").margins(4, 4, 4, 4).stretch().cells("toolbtn.png", 24, 24, 0, 0, true, kFourStates)))));
+        kKit.Root("ToolBar", 300, 26)
+            .child(std::move(kKit.Picture("Frame").stretch().link("Bitmap", "toolbar.bmp", 0, 0, 16, 26)))
+            .child(std::move(kKit.Button("Face").margins(4, 4, 4, 4).stretch().cells("toolbtn.png", 24, 24, 0, 0, true, kFourStates)))));
     objects.push_back(std::move(
-        Root("Grid", 200, 120)
-            .child(std::move(Picture("Frame").margins(2, 2, 2, 2).stretch().link("Bitmap", "list.bmp", 0, 0, 16, 16)))
-            .child(std::move(Picture("Fixed").margins(0, 1, 0, 1).stretch().link("Bitmap", "grid.bmp", 0, 0, 32, 18)))
-            .child(std::move(Picture("Cell").margins(0, 1, 0, 1).stretch().link("Bitmap", "grid.bmp", 0, 18, 32, 36)))));
+        kKit.Root("Grid", 200, 120)
+            .child(std::move(kKit.Picture("Frame").margins(2, 2, 2, 2).stretch().link("Bitmap", "list.bmp", 0, 0, 16, 16)))
+            .child(std::move(kKit.Picture("Fixed").margins(0, 1, 0, 1).stretch().link("Bitmap", "grid.bmp", 0, 0, 32, 18)))
+            .child(std::move(kKit.Picture("Cell").margins(0, 1, 0, 1).stretch().link("Bitmap", "grid.bmp", 0, 18, 32, 36)))));
     // The pinstripe shows round the capsule: its face is masked.
     objects.push_back(std::move(
-        Root("Button", 75, 25)
-            .child(std::move(Button("Face").masked(true).margins(12, 12, 8, 8).stretch()
+        kKit.Root("Button", 75, 25)
+            .child(std::move(kKit.Button("Face").masked(true).margins(12, 12, 8, 8).stretch()
                                  .cells("BOTON.png", 34, 23, 0, 0, false,
                                         {"Bitmap", "BitmapHot", "BitmapPressed", "BitmapFocused", "BitmapDisabled"})))));
     objects.push_back(std::move(
-        Root("SpeedButton", 23, 22)
-            .child(std::move(Button("Face").margins(4, 4, 4, 4).stretch().cells("speedbtn.png", 23, 22, 0, 0, true, kFourStates)))));
+        kKit.Root("SpeedButton", 23, 22)
+            .child(std::move(kKit.Button("Face").margins(4, 4, 4, 4).stretch().cells("speedbtn.png", 23, 22, 0, 0, true, kFourStates)))));
     objects.push_back(std::move(
-        Root("Header", 200, 18)
-            .child(std::move(Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "header.bmp", 0, 0, 32, 18)))
-            .child(std::move(Button("Section").margins(3, 3, 3, 3).stretch().cells("header.bmp", 32, 18, 0, 0, true,
+        kKit.Root("Header", 200, 18)
+            .child(std::move(kKit.Picture("Frame").margins(3, 3, 3, 3).stretch().link("Bitmap", "header.bmp", 0, 0, 32, 18)))
+            .child(std::move(kKit.Button("Section").margins(3, 3, 3, 3).stretch().cells("header.bmp", 32, 18, 0, 0, true,
                                                                                    {"Bitmap", "BitmapHot", "BitmapPressed"})))));
     objects.push_back(std::move(
-        Root("StatusBar", 300, 22)
-            .child(std::move(Picture("Frame").stretch().link("Bitmap", "status.bmp", 0, 0, 16, 22)))
-            .child(std::move(Picture("Panel").margins(2, 2, 2, 2).stretch().link("Bitmap", "status.bmp", 0, 0, 16, 22)))
-            .child(std::move(Picture("Gripper", "saNone").bounds(288, 10, 12, 12).tile("tsCenter").link("Bitmap", "gripper.png", 0, 0, 12, 12)))));
+        kKit.Root("StatusBar", 300, 22)
+            .child(std::move(kKit.Picture("Frame").stretch().link("Bitmap", "status.bmp", 0, 0, 16, 22)))
+            .child(std::move(kKit.Picture("Panel").margins(2, 2, 2, 2).stretch().link("Bitmap", "status.bmp", 0, 0, 16, 22)))
+            .child(std::move(kKit.Picture("Gripper", "saNone").bounds(288, 10, 12, 12).tile("tsCenter").link("Bitmap", "gripper.png", 0, 0, 12, 12)))));
     objects.push_back(std::move(
-        Root("Container", 185, 41)
-            .child(std::move(Picture("Panel").margins(2, 2, 2, 2).stretch().link("Bitmap", "panel.bmp", 0, 0, 16, 16)))));
+        kKit.Root("Container", 185, 41)
+            .child(std::move(kKit.Picture("Panel").margins(2, 2, 2, 2).stretch().link("Bitmap", "panel.bmp", 0, 0, 16, 16)))));
     objects.push_back(ToolWindow());
 
     std::vector<TObjectRecord> records;
