@@ -9,6 +9,7 @@
 #include "controls/te_inplace_scroll_bar.h"
 #include "controls/te_memo.h"
 #include "controls/te_scroll_bar.h"
+#include "controls/te_theme_preview.h"
 #include "theme/background_painters.h"
 #include "toolkit/core/class_builder.h"
 #include "toolkit/win/canvas.h"
@@ -49,6 +50,7 @@ TControlModules::TControlModules() {
   RegisterClassInfo(TTeButton::StaticClass());
   RegisterClassInfo(TTeScrollBar::StaticClass());
   RegisterClassInfo(TTeMemo::StaticClass());
+  RegisterClassInfo(TTeThemePreview::StaticClass());
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
   RegisterDrawControlBackground(TTeInplaceScrollBar::StaticClass(), PaintInplaceScrollBarBackground);
@@ -56,6 +58,7 @@ TControlModules::TControlModules() {
 }
 
 TControlModules::~TControlModules() {
+  UnRegisterClassInfo(TTeThemePreview::StaticClass());
   UnRegisterClassInfo(TTeMemo::StaticClass());
   UnRegisterClassInfo(TTeScrollBar::StaticClass());
   UnRegisterClassInfo(TTeButton::StaticClass());

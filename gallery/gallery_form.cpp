@@ -18,6 +18,19 @@ std::wstring Readable(const std::wstring& caption) {
   return text;
 }
 
+// Where the theme picker's thumbnails start: the column right of the
+// controls, under its label.
+constexpr int kPickerLeft = 608, kPickerTop = 22;
+
+// The folder of the exe, where skin files are looked for.
+std::wstring ProgramFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  path.resize(n);
+  const std::size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? L"." : path.substr(0, slash);
+}
+
 }  // namespace
 
 const TClassInfo& TGalleryForm::StaticClass() {
@@ -30,6 +43,10 @@ const TClassInfo& TGalleryForm::StaticClass() {
     c.Method("Action1Execute", &TGalleryForm::Action1Execute);
     c.Method("ScrollBar1Change", &TGalleryForm::ScrollBar1Change);
     c.Method("SheetScrolled", &TGalleryForm::SheetScrolled);
+    c.Method("HueDownClick", &TGalleryForm::HueDownClick);
+    c.Method("HueUpClick", &TGalleryForm::HueUpClick);
+    c.Method("DarkerClick", &TGalleryForm::DarkerClick);
+    c.Method("BrighterClick", &TGalleryForm::BrighterClick);
   });
   return info;
 }
@@ -41,6 +58,10 @@ void TGalleryForm::BindComponents() {
   Bind(ScrollBar1, "ScrollBar1");
   Bind(Sheet, "Sheet");
   Bind(ImageList1, "ImageList1");
+  Bind(TeThemeEngine1, "TeThemeEngine1");
+  Bind(TeThemeList1, "TeThemeList1");
+  Bind(TeThemeLink1, "TeThemeLink1");
+  Bind(ShiftLabel, "ShiftLabel");
 }
 
 void TGalleryForm::FormCreate(TObject*) {
@@ -55,6 +76,13 @@ void TGalleryForm::FormCreate(TObject*) {
     BitBlt(first.Canvas().Handle(), 0, 0, glyph.Height(), glyph.Height(), glyph.Canvas().Handle(), 0, 0, SRCCOPY);
     DisabledGlyphButton->SetGlyph(first);
   }
+  picker_ = std::make_unique<TThemePicker>(TThemePickerParts{.Parent = this,
+                                                             .Engine = TeThemeEngine1,
+                                                             .FrameLink = TeThemeLink1,
+                                                             .Stored = TeThemeList1,
+                                                             .ShiftLabel = ShiftLabel,
+                                                             .Log = [this](const std::wstring& line) { Log(line); }});
+  picker_->Populate(ProgramFolder(), kPickerLeft, kPickerTop);
 }
 
 void TGalleryForm::FormCloseQuery(TObject*, bool& canClose) {
@@ -82,3 +110,11 @@ void TGalleryForm::SheetScrolled(TObject*) {
 }
 
 void TGalleryForm::Log(const std::wstring& line) { LogMemo->SetText(LogMemo->Text() + line + L"\r\n"); }
+
+void TGalleryForm::HueDownClick(TObject*) { picker_->ShiftHue(-TThemePicker::kHueStep); }
+
+void TGalleryForm::HueUpClick(TObject*) { picker_->ShiftHue(TThemePicker::kHueStep); }
+
+void TGalleryForm::DarkerClick(TObject*) { picker_->ShiftBrightness(-TThemePicker::kBrightnessStep); }
+
+void TGalleryForm::BrighterClick(TObject*) { picker_->ShiftBrightness(TThemePicker::kBrightnessStep); }

@@ -2,12 +2,14 @@
 // The gallery's window: every skinned control of the library in its
 // states, read from its form resource like the updater's. What the user
 // does with them is written to the log memo.
+#include <memory>
 #include <string>
 
 #include "controls/te_button.h"
 #include "controls/te_memo.h"
 #include "controls/te_scroll_bar.h"
 #include "gallery/scrolling_sheet.h"
+#include "gallery/theme_picker.h"
 #include "toolkit/win/action.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/image_list.h"
@@ -23,6 +25,10 @@ class TGalleryForm : public TForm {
   TTeScrollBar* ScrollBar1 = nullptr;
   TScrollingSheet* Sheet = nullptr;
   TImageList* ImageList1 = nullptr;
+  TTeThemeEngine* TeThemeEngine1 = nullptr;
+  TTeThemeList* TeThemeList1 = nullptr;
+  TTeThemeLink* TeThemeLink1 = nullptr;
+  TLabel* ShiftLabel = nullptr;
 
   void FormCreate(TObject* sender);
   void FormCloseQuery(TObject* sender, bool& canClose);
@@ -32,10 +38,19 @@ class TGalleryForm : public TForm {
   void Action1Execute(TObject* sender);
   void ScrollBar1Change(TObject* sender);
   void SheetScrolled(TObject* sender);
+  void HueDownClick(TObject* sender);
+  void HueUpClick(TObject* sender);
+  void DarkerClick(TObject* sender);
+  void BrighterClick(TObject* sender);
+
+  TThemePicker& Picker() { return *picker_; }
 
   // A line at the end of the log.
   void Log(const std::wstring& line);
 
  protected:
   void BindComponents() override;
+
+ private:
+  std::unique_ptr<TThemePicker> picker_;
 };

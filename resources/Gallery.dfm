@@ -5,7 +5,7 @@ object GalleryForm: TGalleryForm
   BorderIcons = [biSystemMenu, biMinimize, biMaximize]
   Caption = 'Skin gallery'
   ClientHeight = 420
-  ClientWidth = 600
+  ClientWidth = 800
   Constraints.MinWidth = 480
   Constraints.MinHeight = 360
   Constraints.MaxWidth = 1000
@@ -294,6 +294,56 @@ object GalleryForm: TGalleryForm
     Height = 128
     ScrollBars = ssBoth
     OnScrolled = SheetScrolled
+  end
+  object ThemesLabel: TLabel
+    Left = 608
+    Top = 6
+    Width = 184
+    Height = 14
+    Caption = 'Theme'
+  end
+  object ShiftLabel: TLabel
+    Left = 608
+    Top = 334
+    Width = 184
+    Height = 14
+    Caption = 'Hue 0, brightness 0'
+  end
+  object HueDownButton: TTeButton
+    Left = 608
+    Top = 350
+    Width = 88
+    Height = 28
+    Caption = 'Hue -'
+    OnClick = HueDownClick
+    TabOrder = 22
+  end
+  object HueUpButton: TTeButton
+    Left = 704
+    Top = 350
+    Width = 88
+    Height = 28
+    Caption = 'Hue +'
+    OnClick = HueUpClick
+    TabOrder = 23
+  end
+  object DarkerButton: TTeButton
+    Left = 608
+    Top = 384
+    Width = 88
+    Height = 28
+    Caption = 'Darker'
+    OnClick = DarkerClick
+    TabOrder = 24
+  end
+  object BrighterButton: TTeButton
+    Left = 704
+    Top = 384
+    Width = 88
+    Height = 28
+    Caption = 'Brighter'
+    OnClick = BrighterClick
+    TabOrder = 25
   end
   object ImageList1: TImageList
   end

@@ -27,24 +27,28 @@ void TTeThemeEngine::ApplyDeltas() {
   if (delta_brightness_ != 0) ChangeThemeBrightness(delta_brightness_);
 }
 
+// The free functions take a zero as "no change", so a delta set back to
+// zero would leave the current theme shifted: a zero goes to the theme
+// itself, which re-derives its look from the unshifted skin.
+void TTeThemeEngine::ShiftCurrentTheme() {
+  if (delta_hue_ != 0 || delta_brightness_ != 0) {
+    ChangeThemeHueAndBrightness(delta_hue_, delta_brightness_);
+  } else if (TteTheme* theme = CurrentTheme(); theme != nullptr && (theme->Hue() != 0 || theme->Brightness() != 0)) {
+    theme->ChangeThemeHueAndBrightness(0, 0);
+    RepaintThemedControls();
+  }
+}
+
 void TTeThemeEngine::SetDeltaHue(int value) {
   if (value == delta_hue_) return;
   delta_hue_ = value;
-  if (delta_brightness_ != 0) {
-    ChangeThemeHueAndBrightness(value, delta_brightness_);
-  } else {
-    ChangeThemeHue(value);
-  }
+  ShiftCurrentTheme();
 }
 
 void TTeThemeEngine::SetDeltaBrightness(int value) {
   if (value == delta_brightness_) return;
   delta_brightness_ = value;
-  if (delta_hue_ != 0) {
-    ChangeThemeHueAndBrightness(delta_hue_, value);
-  } else {
-    ChangeThemeBrightness(value);
-  }
+  ShiftCurrentTheme();
 }
 
 void TTeThemeEngine::SetThemeIndex(int value) {

@@ -42,6 +42,7 @@ class TTeThemeEngine : public TComponent, public TteMessageTarget {
  private:
   void SNMThemeMessage(TSNMThemeMessage& message);
   void ApplyDeltas();
+  void ShiftCurrentTheme();
   bool Loading() const { return ComponentState().Contains(csLoading); }
 
   int delta_hue_ = 0;

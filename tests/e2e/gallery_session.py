@@ -49,8 +49,12 @@ class GalleryTest(WineServerTest):
         xdotool("mousemove", *AWAY)
         self.session = GallerySession(locale=self.locale)
         self.addCleanup(self.session.close)
+        self.prepare(self.session.folder)
         self.session.start()
         self.window = self.session.gallery_window()
+
+    def prepare(self, folder):
+        """What a test puts beside the exe before it starts."""
 
     def log_lines(self):
         return [line for line in self.session.log(self.window).split("\r\n") if line]

@@ -43,14 +43,14 @@ def pixels_of(png, x=0, y=0, width=None, height=None):
             for r in range(height)]
 
 
-def render(path, width, height, *options):
+def render(path, width, height, *options, skin=AQUA_ITEM):
     """What the skin tool draws for the skin's object at path (such as
     "Form" or "PopupMenu\\Item") at width x height, with the tool's options
-    ("--inactive", "--state", "rollup")."""
+    ("--inactive", "--state", "rollup"), from Aqua or another skin file."""
     folder = tempfile.mkdtemp(prefix="orva-render-")
     try:
-        shutil.copy(AQUA_ITEM, folder)
-        args = ["wine", SKIN_TOOL, "render", "aqua.theme", path, "%dx%d" % (width, height), *options]
+        shutil.copy(skin, folder)
+        args = ["wine", SKIN_TOOL, "render", os.path.basename(skin), path, "%dx%d" % (width, height), *options]
         with tempfile.TemporaryFile() as log:
             subprocess.run(args + ["object.png"], cwd=folder, env=wine_env(), stdin=subprocess.DEVNULL,
                            stdout=log, stderr=log, check=True, timeout=120)

@@ -115,6 +115,28 @@ TEST_F(SkinAsFile, DeltasApplyAfterALoadHueFirst) {
   EXPECT_EQ(FacePixel(link.GetTheme()), ChangeHue(face, 120));
 }
 
+TEST_F(SkinAsFile, DeltasSetBackToZeroGiveTheSkinAsLoaded) {
+  const TteColor face = PartColor(kFace);
+  TTeThemeEngine engine(nullptr);
+  engine.SetThemeFile(file_);
+  ASSERT_NE(CurrentTheme(), nullptr);
+  struct Step {
+    int hue, brightness;
+  };
+  // Each delta back to zero on its own, and both at once.
+  for (const Step last : {Step{0, 20}, Step{30, 0}, Step{0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "last " << last.hue << ", " << last.brightness);
+    engine.SetDeltaHue(30);
+    engine.SetDeltaBrightness(20);
+    ASSERT_NE(FacePixel(CurrentTheme()), face);
+    engine.SetDeltaHue(last.hue);
+    engine.SetDeltaBrightness(last.brightness);
+    EXPECT_EQ(CurrentTheme()->Hue(), last.hue);
+    EXPECT_EQ(CurrentTheme()->Brightness(), last.brightness);
+  }
+  EXPECT_EQ(FacePixel(CurrentTheme()), face);
+}
+
 TEST_F(SkinAsFile, LinkKeepsItsThemeWhenAFileDoesNotLoad) {
   TTeThemeLink link(nullptr);
   link.SetThemeFile(file_);

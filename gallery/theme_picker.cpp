@@ -1,0 +1,129 @@
+#include "gallery/theme_picker.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "theme/theme_manager.h"
+
+namespace {
+
+// The thumbnails' size and the gap between them.
+constexpr int kThumbWidth = 88, kThumbHeight = 72, kGap = 8, kColumns = 2;
+
+std::wstring Widen(const std::string& text) {
+  std::wstring wide(text.size(), L'\0');
+  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                    static_cast<int>(wide.size()));
+  wide.resize(static_cast<std::size_t>(std::max(n, 0)));
+  return wide;
+}
+
+// The file streams open names in the system's code page.
+std::string SystemCodePage(const std::wstring& text) {
+  const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                    nullptr);
+  std::string narrow(static_cast<std::size_t>(std::max(n, 0)), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(), n, nullptr, nullptr);
+  return narrow;
+}
+
+std::vector<std::wstring> SkinFilesIn(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  for (const std::wstring& extension : TThemePicker::SkinFileExtensions()) {
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((folder + L"\\*." + extension).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) continue;
+    do {
+      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.emplace_back(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+}  // namespace
+
+const std::vector<std::wstring>& TThemePicker::SkinFileExtensions() {
+  static const std::vector<std::wstring> extensions = {L"uskn", L"kskn", L"xskn", L"mskn"};
+  return extensions;
+}
+
+TThemePicker::TThemePicker(TThemePickerParts parts) : parts_(std::move(parts)) {}
+
+void TThemePicker::Populate(const std::wstring& folder, int left, int top) {
+  const int stored = parts_.Stored != nullptr ? parts_.Stored->Themes()->Count() : 0;
+  for (int i = 0; i < stored; ++i)
+    AddEntry({.Name = Widen(parts_.Stored->Themes()->GetItem(i)->GetThemeStore()), .StoredIndex = i, .File = {}, .Preview = nullptr}, left, top);
+  for (const std::wstring& name : SkinFilesIn(folder)) {
+    const std::string path = SystemCodePage(folder + L"\\" + name);
+    std::unique_ptr<TteTheme> theme = LoadThemeFromFile(path);
+    if (theme == nullptr) {
+      parts_.Log(L"Not a skin: " + name);
+      continue;
+    }
+    AddEntry({.Name = Widen(theme->ThemeName()), .StoredIndex = -1, .File = path, .Preview = nullptr}, left, top);
+  }
+  if (!entries_.empty()) entries_.front().Preview->SetChecked(true);
+  ShowShift();
+}
+
+void TThemePicker::AddEntry(Entry entry, int left, int top) {
+  const int index = static_cast<int>(entries_.size());
+  TComponent* owner = parts_.Parent;
+  auto* link = new TTeThemeLink(owner);
+  if (entry.StoredIndex >= 0) {
+    link->SetThemeList(parts_.Stored);
+    link->SetThemeIndex(entry.StoredIndex);
+  } else {
+    link->SetThemeFile(entry.File);
+  }
+  auto* preview = new TTeThemePreview(owner);
+  preview->SetCaption(entry.Name);
+  preview->SetThemeLink(link);
+  preview->SetBounds(left + (index % kColumns) * (kThumbWidth + kGap), top + (index / kColumns) * (kThumbHeight + kGap),
+                     kThumbWidth, kThumbHeight);
+  preview->OnClick = [this, index](TObject*) { Choose(index); };
+  preview->SetParent(parts_.Parent);
+  entry.Preview = preview;
+  entries_.push_back(std::move(entry));
+}
+
+void TThemePicker::Choose(int index) {
+  if (index < 0 || index >= static_cast<int>(entries_.size())) return;
+  const Entry& entry = entries_[static_cast<std::size_t>(index)];
+  if (entry.StoredIndex >= 0) {
+    parts_.Engine->SetThemeIndex(entry.StoredIndex);
+    parts_.FrameLink->SetThemeIndex(entry.StoredIndex);
+  } else {
+    parts_.Engine->SetThemeFile(entry.File);
+    parts_.FrameLink->SetThemeFile(entry.File);
+  }
+  chosen_ = index;
+  for (const Entry& e : entries_) e.Preview->SetChecked(&e == &entry);
+  parts_.Log(L"Theme " + entry.Name);
+}
+
+void TThemePicker::ShiftHue(int step) {
+  const int hue = parts_.Engine->DeltaHue() + step;
+  parts_.Engine->SetDeltaHue(hue);
+  parts_.FrameLink->SetDeltaHue(hue);
+  ShowShift();
+  parts_.Log(L"Hue " + std::to_wstring(hue));
+}
+
+void TThemePicker::ShiftBrightness(int step) {
+  const int brightness = parts_.Engine->DeltaBrightness() + step;
+  parts_.Engine->SetDeltaBrightness(brightness);
+  parts_.FrameLink->SetDeltaBrightness(brightness);
+  ShowShift();
+  parts_.Log(L"Brightness " + std::to_wstring(brightness));
+}
+
+void TThemePicker::ShowShift() {
+  if (parts_.ShiftLabel == nullptr) return;
+  parts_.ShiftLabel->SetCaption(L"Hue " + std::to_wstring(parts_.Engine->DeltaHue()) + L", brightness " +
+                                std::to_wstring(parts_.Engine->DeltaBrightness()));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The gallery's theme picker: a thumbnail for each theme the program has,
+// the themes stored in its theme list and the skin files beside the exe,
+// and buttons that shift the hue and brightness. Choosing a thumbnail makes
+// its theme the window's: the current theme, which the controls follow, and
+// the theme of the link the skinned frame names.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/te_button.h"
+#include "controls/te_theme_preview.h"
+#include "theme/theme_engine.h"
+#include "theme/theme_list_link.h"
+#include "theme/theme_list.h"
+#include "toolkit/win/label.h"
+
+class TWinControl;
+
+// Where the picker's themes come from and what it switches.
+struct TThemePickerParts {
+  TWinControl* Parent = nullptr;
+  TTeThemeEngine* Engine = nullptr;
+  TTeThemeLink* FrameLink = nullptr;
+  TTeThemeList* Stored = nullptr;
+  TLabel* ShiftLabel = nullptr;
+  std::function<void(const std::wstring&)> Log;
+};
+
+class TThemePicker {
+ public:
+  // The skin files the picker offers, by extension.
+  static const std::vector<std::wstring>& SkinFileExtensions();
+  static constexpr int kHueStep = 30, kBrightnessStep = 20;
+
+  explicit TThemePicker(TThemePickerParts parts);
+
+  // One thumbnail per stored theme, then per skin file of folder (sorted by
+  // name), laid out in columns from (left, top).
+  void Populate(const std::wstring& folder, int left, int top);
+  // Makes entry index the window's theme.
+  void Choose(int index);
+  void ShiftHue(int step);
+  void ShiftBrightness(int step);
+  int Chosen() const { return chosen_; }
+
+ private:
+  struct Entry {
+    std::wstring Name;
+    int StoredIndex = -1;  // else File names the skin file
+    std::string File;
+    TTeThemePreview* Preview = nullptr;
+  };
+  void AddEntry(Entry entry, int left, int top);
+  void ShowShift();
+
+  TThemePickerParts parts_;
+  std::vector<Entry> entries_;
+  int chosen_ = 0;
+};
