@@ -258,6 +258,9 @@ void TFormWindowManager::FillMinMaxInfo(MINMAXINFO& info) {
   if (most.Width > 0) info.ptMaxTrackSize.x = most.Width;
   if (most.Height > 0) info.ptMaxTrackSize.y = most.Height;
   Prepare();
+  // Rolled up or minimized, the window is its frame alone: the limits
+  // from below are for its normal size.
+  if (machine_.State() == kwsRollup || machine_.State() == kwsMinimized) info.ptMinTrackSize = {0, 0};
   const TRect maximized = GetMaximizedRect(Bounds(), machine_.Surroundings);
   info.ptMaxPosition = {maximized.Left, maximized.Top};
   info.ptMaxSize = {maximized.Right - maximized.Left, maximized.Bottom - maximized.Top};

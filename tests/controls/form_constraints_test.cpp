@@ -69,6 +69,17 @@ TEST(FormConstraints, TheFrameTakesTheFormsLimitsAndTheWindowKeepsWithinThem) {
     EXPECT_EQ(r.right - r.left, c.expectedWidth) << c.what << ", by the form";
     EXPECT_EQ(r.bottom - r.top, c.expectedHeight) << c.what << ", by the form";
   }
+  // Rolled up, the window is its frame alone, below the least height;
+  // rolled down, it has its size again.
+  frame.MoveWindow(100, 100, 400, 300);
+  frame.Rollup();
+  ASSERT_EQ(frame.WindowState(), kwsRollup);
+  RECT r{};
+  GetWindowRect(form.Handle(), &r);
+  EXPECT_LT(r.bottom - r.top, 200) << "rolled up";
+  frame.Restore();
+  GetWindowRect(form.Handle(), &r);
+  EXPECT_EQ(r.bottom - r.top, 300) << "rolled down";
 }
 
 TEST(FormConstraints, AFormWithoutAFrameKeepsItsOwnLimits) {

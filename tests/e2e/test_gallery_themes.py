@@ -143,8 +143,13 @@ class LiveSwitching(GalleryThemeTest):
         left, top, right, bottom = button_rect(width, "maximize")
         xdotool("mousemove", self.window["rect"][0] + (left + right) // 2, self.window["rect"][1] + (top + bottom) // 2,
                 "click", "1")
-        wait_for(lambda: self.window_rect()[2] - self.window_rect()[0] >= 1280, 10, "the maximise")
-        xdotool("mousemove", 1270, 1010)
+        # Maximised, the window grows to the screen or to its size limits,
+        # whichever is less.
+        wait_for(lambda: self.window_rect()[2] - self.window_rect()[0] > width, 10, "the maximise")
+        # The mouse out of the way, still over the window: off it, the keys
+        # would go to the desktop below the pointer.
+        right, bottom = self.window_rect()[2:]
+        xdotool("mousemove", right - 10, bottom - 10)
         self.choose_by_keys(SKIN_NAME, ["Tab"])
         self.assert_frame_is(self.skin, "themes-negative-maximised", "--state", "maximized")
         self.choose_by_keys("Aqua", ["shift+Tab"])
