@@ -34,9 +34,9 @@ TteWindowInfo Window(int width, int height, TteWindowButtons buttons) {
   return info;
 }
 
-::testing::AssertionResult Is(const RECT& r, int l, int t, int right, int b) {
-  if (r.left == l && r.top == t && r.right == right && r.bottom == b) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+::testing::AssertionResult Is(const TRect& r, int l, int t, int right, int b) {
+  if (r.Left == l && r.Top == t && r.Right == right && r.Bottom == b) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
 }
 
 constexpr TteWindowButtons kShown{kwbSysMenu, kwbClose, kwbMin, kwbMax, kwbRoll, kwbTray};
@@ -68,35 +68,35 @@ TEST(AquaTheme, SlotsTheSkinLeavesEmpty) {
 }
 
 // How many pixels of r the drawing changed on a canvas of one colour.
-int Painted(const std::function<void(TCanvas&)>& draw, const RECT& r) {
+int Painted(const std::function<void(TCanvas&)>& draw, const TRect& r) {
   TteBitmap surface;
-  surface.SetSize(r.right + 4, r.bottom + 4);
+  surface.SetSize(r.Right + 4, r.Bottom + 4);
   surface.Clear(0xFF123456);
   draw(surface.GetCanvas());
   GdiFlush();
   int count = 0;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) count += surface.GetPixel(x, y) != 0xFF123456u;
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x) count += surface.GetPixel(x, y) != 0xFF123456u;
   return count;
 }
 
 TEST(AquaTheme, TheWindowsControlsFindTheirParts) {
   TTeSkinFile& th = Aqua();
-  const RECT button{0, 0, 75, 25};
+  const TRect button{0, 0, 75, 25};
   EXPECT_GT(Painted([&](TCanvas& c) { th.ButtonDraw(kbscButton, c, ButtonInfo(button, kbdsDefault), "default"); },
                     button),
             75 * 25 / 2);
-  const RECT memo{0, 0, 120, 80};
+  const TRect memo{0, 0, 120, 80};
   EXPECT_EQ(Painted([&](TCanvas& c) { th.MemoDraw(kmscMemo, c, MemoInfo(memo, kmdsNormal), "default"); }, memo),
             120 * 80);
-  const RECT thumb{0, 0, 17, 40};
+  const TRect thumb{0, 0, 17, 40};
   EXPECT_GT(Painted([&](TCanvas& c) {
               th.ScrollDrawButton(ksscScrollBar, c, ScrollButtonInfo(thumb, ksbdsNormal, ksbcVertSlider), "default");
             },
                     thumb),
             0);
   // The progress bar has "BarHorz" and no "Bar".
-  const RECT bar{0, 0, 60, 14};
+  const TRect bar{0, 0, 60, 14};
   EXPECT_GT(Painted([&](TCanvas& c) {
               th.ProgressDraw(kpscProgressBar, c, ProgressInfo(bar, kppChunkHorz, kpdsNormal), "default");
             },
@@ -123,13 +123,13 @@ TEST(AquaTheme, OtherFamiliesDrawTheirNamedParts) {
   const SIZE check = th.CheckGetSize(kcscCheckBox, "default");
   EXPECT_EQ(check.cx, 13);
   EXPECT_EQ(check.cy, 13);
-  const RECT box{0, 0, 17, 17};
+  const TRect box{0, 0, 17, 17};
   TteCheckInfo checked{};
   checked.Rect = box;
   checked.DrawState = kcdsCheckedNormal;
   EXPECT_GT(Painted([&](TCanvas& c) { th.CheckDraw(kcscCheckBox, c, checked, "default"); }, {2, 2, 15, 15}), 0);
   EXPECT_EQ(Painted([&](TCanvas& c) { th.CheckDraw(kcscCheckBox, c, checked, "default"); }, {0, 0, 17, 1}), 0);
-  const RECT item{0, 0, 100, 18};
+  const TRect item{0, 0, 100, 18};
   TteListItemInfo selected{};
   selected.Rect = item;
   selected.DrawState = klidsSelected;
@@ -140,7 +140,7 @@ TEST(AquaTheme, OtherFamiliesDrawTheirNamedParts) {
 
 TEST(AquaTheme, SpinButtonsCarryTheirArrows) {
   TTeSkinFile& th = Aqua();
-  const RECT r{0, 0, 15, 15};
+  const TRect r{0, 0, 15, 15};
   const auto pixels = [&](TteButtonSubclass sc) {
     TteBitmap surface;
     surface.SetSize(15, 15);
