@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "tools/aqua-skin/aqua_art.h"
 #include "tools/aqua-skin/aqua_render.h"
 #include "tools/aqua-skin/aqua_source.h"
+#include "tools/aqua-skin/output_file.h"
 #include "tools/aqua-skin/png_writer.h"
 #ifdef _WIN32
 #include "tools/aqua-skin/aqua_item.h"
@@ -31,14 +31,8 @@ void print_usage(std::FILE* to) {
                  "with the skin library into DIR as PNG files, for review.\n");
 }
 
-bool write_file(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
 bool write_png(const fs::path& path, const Pixels& pixels, int width, int height) {
-    return write_file(path, EncodePng(pixels, width, height));
+    return WriteBytes(path, EncodePng(pixels, width, height));
 }
 
 // Each picture as it is and enlarged for review.
@@ -69,10 +63,7 @@ int write_renderings(const fs::path& dir) {
 
 int write_item(const fs::path& file) {
 #ifdef _WIN32
-    const fs::path part = fs::path(file) += ".part";
-    if (!write_file(part, MakeAquaThemeItem())) return 1;
-    fs::rename(part, file);
-    return 0;
+    return SwapInBytes(file, MakeAquaThemeItem()) ? 0 : 1;
 #else
     (void)file;
     std::fprintf(stderr, "make-aqua-skin: the theme item is written by the Windows build\n");

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tools/aqua-skin/output_file.h"
 #include "tools/aqua-skin/png_writer.h"
 #include "tools/graphite-skin/graphite_art.h"
 #include "tools/graphite-skin/graphite_source.h"
@@ -17,26 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
 int WritePreviews(const fs::path& dir) {
     fs::create_directories(dir);
     for (const auto& b : orva::graphite::DrawGraphiteBitmaps()) {
-        if (!WriteFile(dir / (b.name + ".png"), orva::aqua::EncodePng(b.pixels, b.width, b.height))) return 1;
+        if (!orva::aqua::WriteBytes(dir / (b.name + ".png"), orva::aqua::EncodePng(b.pixels, b.width, b.height))) return 1;
     }
     return 0;
 }
 
 int WriteSkinFile(const fs::path& file) {
 #ifdef _WIN32
-    const fs::path part = fs::path(file) += ".part";
-    if (!WriteFile(part, orva::graphite::MakeGraphiteFile())) return 1;
-    fs::rename(part, file);
-    return 0;
+    return orva::aqua::SwapInBytes(file, orva::graphite::MakeGraphiteFile()) ? 0 : 1;
 #else
     (void)file;
     std::fprintf(stderr, "make-graphite-skin: the skin file is written by the Windows build\n");
