@@ -83,7 +83,7 @@ struct MemoryCanvas {
     old = SelectObject(dc.get(), bitmap.get());
   }
   ~MemoryCanvas() { SelectObject(dc.get(), old); }
-  // The picture as a bottom-up 32-bit bitmap file.
+  // The picture as a top-down 32-bit bitmap file (a negative height).
   bool Save(const std::wstring& path) const {
     BITMAP shape{};
     GetObjectW(bitmap.get(), sizeof shape, &shape);

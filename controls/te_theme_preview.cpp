@@ -67,16 +67,6 @@ void TTeThemePreview::SetChecked(bool value) {
   Invalidate();
 }
 
-void TTeThemePreview::HasFocus() {
-  TTeControl::HasFocus();
-  Invalidate();
-}
-
-void TTeThemePreview::KillFocus() {
-  TTeControl::KillFocus();
-  Invalidate();
-}
-
 void TTeThemePreview::PaintBuffer(TCanvas& canvas) {
   const int w = CachedWidth(), h = CachedHeight();
   canvas.Brush().SetStyle(bsSolid);

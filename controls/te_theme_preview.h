@@ -29,8 +29,6 @@ class TTeThemePreview : public TTeControl {
   TteCustomThemeLink* ControlThemeLink() const override { return theme_link_; }
   void Notification(TComponent* component, TOperation operation) override;
   void PaintBuffer(TCanvas& canvas) override;
-  void HasFocus() override;
-  void KillFocus() override;
 
   static const MessageTable& Messages();
   const MessageTable& MessageHandlers() const override { return Messages(); }

@@ -43,8 +43,6 @@ class TGalleryForm : public TForm {
   void DarkerClick(TObject* sender);
   void BrighterClick(TObject* sender);
 
-  TThemePicker& Picker() { return *picker_; }
-
   // A line at the end of the log.
   void Log(const std::wstring& line);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "theme/theme_manager.h"
+#include "toolkit/win/code_page.h"
 
 namespace {
 
@@ -17,15 +18,6 @@ std::wstring Widen(const std::string& text) {
                                     static_cast<int>(wide.size()));
   wide.resize(static_cast<std::size_t>(std::max(n, 0)));
   return wide;
-}
-
-// The file streams open names in the system's code page.
-std::string SystemCodePage(const std::wstring& text) {
-  const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                    nullptr);
-  std::string narrow(static_cast<std::size_t>(std::max(n, 0)), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(), n, nullptr, nullptr);
-  return narrow;
 }
 
 std::vector<std::wstring> SkinFilesIn(const std::wstring& folder) {
@@ -53,34 +45,41 @@ const std::vector<std::wstring>& TThemePicker::SkinFileExtensions() {
 
 TThemePicker::TThemePicker(TThemePickerParts parts) : parts_(std::move(parts)) {}
 
+TThemePicker::~TThemePicker() {
+  // The form frees the thumbnails after the picker: none may call it then.
+  for (const Entry& entry : entries_) entry.Preview->OnClick = nullptr;
+}
+
 void TThemePicker::Populate(const std::wstring& folder, int left, int top) {
   const int stored = parts_.Stored != nullptr ? parts_.Stored->Themes()->Count() : 0;
-  for (int i = 0; i < stored; ++i)
-    AddEntry({.Name = Widen(parts_.Stored->Themes()->GetItem(i)->GetThemeStore()), .StoredIndex = i, .File = {}, .Preview = nullptr}, left, top);
+  for (int i = 0; i < stored; ++i) {
+    auto* link = new TTeThemeLink(parts_.Parent);
+    link->SetThemeList(parts_.Stored);
+    link->SetThemeIndex(i);
+    AddEntry({.Name = Widen(parts_.Stored->Themes()->GetItem(i)->GetThemeStore()), .StoredIndex = i, .File = {}, .Preview = nullptr},
+             link, left, top);
+  }
   for (const std::wstring& name : SkinFilesIn(folder)) {
-    const std::string path = SystemCodePage(folder + L"\\" + name);
-    std::unique_ptr<TteTheme> theme = LoadThemeFromFile(path);
-    if (theme == nullptr) {
+    // The file streams open names in the system's code page. The thumbnail's
+    // own link loads the file once; a file it cannot load is no skin.
+    const std::string path = WideToAnsi(folder + L"\\" + name);
+    auto* link = new TTeThemeLink(parts_.Parent);
+    link->SetThemeFile(path);
+    if (link->GetTheme() == nullptr) {
+      delete link;
       parts_.Log(L"Not a skin: " + name);
       continue;
     }
-    AddEntry({.Name = Widen(theme->ThemeName()), .StoredIndex = -1, .File = path, .Preview = nullptr}, left, top);
+    AddEntry({.Name = Widen(link->GetTheme()->ThemeName()), .StoredIndex = -1, .File = path, .Preview = nullptr}, link,
+             left, top);
   }
   if (!entries_.empty()) entries_.front().Preview->SetChecked(true);
   ShowShift();
 }
 
-void TThemePicker::AddEntry(Entry entry, int left, int top) {
+void TThemePicker::AddEntry(Entry entry, TTeThemeLink* link, int left, int top) {
   const int index = static_cast<int>(entries_.size());
-  TComponent* owner = parts_.Parent;
-  auto* link = new TTeThemeLink(owner);
-  if (entry.StoredIndex >= 0) {
-    link->SetThemeList(parts_.Stored);
-    link->SetThemeIndex(entry.StoredIndex);
-  } else {
-    link->SetThemeFile(entry.File);
-  }
-  auto* preview = new TTeThemePreview(owner);
+  auto* preview = new TTeThemePreview(parts_.Parent);
   preview->SetCaption(entry.Name);
   preview->SetThemeLink(link);
   preview->SetBounds(left + (index % kColumns) * (kThumbWidth + kGap), top + (index / kColumns) * (kThumbHeight + kGap),
@@ -101,7 +100,6 @@ void TThemePicker::Choose(int index) {
     parts_.Engine->SetThemeFile(entry.File);
     parts_.FrameLink->SetThemeFile(entry.File);
   }
-  chosen_ = index;
   for (const Entry& e : entries_) e.Preview->SetChecked(&e == &entry);
   parts_.Log(L"Theme " + entry.Name);
 }

@@ -34,6 +34,9 @@ class TThemePicker {
   static constexpr int kHueStep = 30, kBrightnessStep = 20;
 
   explicit TThemePicker(TThemePickerParts parts);
+  ~TThemePicker();
+  TThemePicker(const TThemePicker&) = delete;
+  TThemePicker& operator=(const TThemePicker&) = delete;
 
   // One thumbnail per stored theme, then per skin file of folder (sorted by
   // name), laid out in columns from (left, top).
@@ -42,7 +45,6 @@ class TThemePicker {
   void Choose(int index);
   void ShiftHue(int step);
   void ShiftBrightness(int step);
-  int Chosen() const { return chosen_; }
 
  private:
   struct Entry {
@@ -51,10 +53,10 @@ class TThemePicker {
     std::string File;
     TTeThemePreview* Preview = nullptr;
   };
-  void AddEntry(Entry entry, int left, int top);
+  // The thumbnail of entry, drawn in link's theme.
+  void AddEntry(Entry entry, TTeThemeLink* link, int left, int top);
   void ShowShift();
 
   TThemePickerParts parts_;
   std::vector<Entry> entries_;
-  int chosen_ = 0;
 };

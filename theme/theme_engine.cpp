@@ -27,15 +27,13 @@ void TTeThemeEngine::ApplyDeltas() {
   if (delta_brightness_ != 0) ChangeThemeBrightness(delta_brightness_);
 }
 
-// The free functions take a zero as "no change", so a delta set back to
-// zero would leave the current theme shifted: a zero goes to the theme
-// itself, which re-derives its look from the unshifted skin.
+// The shifting functions take a zero as "no change", so deltas set back
+// to zero would leave the current theme shifted: they reset its colours.
 void TTeThemeEngine::ShiftCurrentTheme() {
   if (delta_hue_ != 0 || delta_brightness_ != 0) {
     ChangeThemeHueAndBrightness(delta_hue_, delta_brightness_);
   } else if (TteTheme* theme = CurrentTheme(); theme != nullptr && (theme->Hue() != 0 || theme->Brightness() != 0)) {
-    theme->ChangeThemeHueAndBrightness(0, 0);
-    RepaintThemedControls();
+    ResetThemeColors();
   }
 }
 
