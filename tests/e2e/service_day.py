@@ -11,6 +11,7 @@ sent every 100 ms while the image goes over.
 The end-to-end suite runs a short day (test_service_day.py); scripts/bench
 soak a long one (bench/soak_bench.py)."""
 
+import contextlib
 import errno
 import fcntl
 import os
@@ -286,43 +287,53 @@ class UpdaterDay:
                          + (f"  TROUBLE: {trouble}" if trouble else ""))
             return self.results
         finally:
-            if self.session:
-                self.session.close()
-            if pinger:
-                pinger.wait(timeout=30)
-            if answers:
-                answers.stop()
-            self.prefix.stop_server()
+            # Each step of the clean-up runs even when one before it fails,
+            # so no probe or server outlives the day; the last pushed runs
+            # first.
+            with contextlib.ExitStack() as cleanup:
+                cleanup.callback(self.prefix.stop_server)
+                if answers:
+                    cleanup.callback(answers.stop)
+                if pinger:
+                    cleanup.callback(end_process, pinger, 30)
+                if self.session:
+                    cleanup.callback(self.session.close)
 
     def press(self, number: int, plan: Plan, window, answers: AnswerTimes) -> PressResult:
         began = time.monotonic()
         sim = PhoneSim(self.prefix.dosdevices / f"com{PORT_NUMBER}", self.workdir / "phones", image=self.image,
                        scenario=plan.scenario, name=f"press{number}")
-        if not plan.absent_seconds:
-            sim.start()
-        self.session.click(self.session.control(window, text=DOWNLOAD))
-        play_the_phone(sim, plan)
-        transfer_start = None
-        box = None
-        deadline = time.monotonic() + 180
-        while box is None:
-            if transfer_start is None and sim.report().get("transfer_blocks", "0") not in ("", "0"):
-                transfer_start = time.monotonic()
-            box = next(iter(self.session.top_windows("#32770")), None)
-            if time.monotonic() > deadline:
-                raise AssertionError(f"press {number} ({plan.fault}) ended in no box")
-            if box is None:
-                time.sleep(0.25)
-        transfer_end = time.monotonic()
-        text = self.session.message_box_text(box)
-        self.session.press_ok(box)
-        wait_for(lambda: not self.session.top_windows("#32770"), 10, "the box to go")
-        enabled = self.session.control(window, text=DOWNLOAD)["enabled"]
-        report = sim.report() if plan.pull_at_block is not None else sim.stop()
-        rss_anon, descriptors = linux_figures(self.pid)
-        return PressResult(number, plan.fault, text, enabled, judge_phone(plan, report), rss_anon, descriptors,
-                           answers.between(transfer_start, transfer_end) if transfer_start else [],
-                           time.monotonic() - began)
+        # A press that fails must not leave its simulator holding the port
+        # the next press links.
+        try:
+            if not plan.absent_seconds:
+                sim.start()
+            self.session.click(self.session.control(window, text=DOWNLOAD))
+            play_the_phone(sim, plan)
+            transfer_start = None
+            box = None
+            deadline = time.monotonic() + 180
+            while box is None:
+                if transfer_start is None and sim.report().get("transfer_blocks", "0") not in ("", "0"):
+                    transfer_start = time.monotonic()
+                box = next(iter(self.session.top_windows("#32770")), None)
+                if time.monotonic() > deadline:
+                    raise AssertionError(f"press {number} ({plan.fault}) ended in no box")
+                if box is None:
+                    time.sleep(0.25)
+            transfer_end = time.monotonic()
+            text = self.session.message_box_text(box)
+            self.session.press_ok(box)
+            wait_for(lambda: not self.session.top_windows("#32770"), 10, "the box to go")
+            enabled = self.session.control(window, text=DOWNLOAD)["enabled"]
+            report = sim.report() if plan.pull_at_block is not None else sim.stop()
+            rss_anon, descriptors = linux_figures(self.pid)
+            return PressResult(number, plan.fault, text, enabled, judge_phone(plan, report), rss_anon, descriptors,
+                               answers.between(transfer_start, transfer_end) if transfer_start else [],
+                               time.monotonic() - began)
+        except BaseException:
+            sim.pull_cable()
+            raise
 
 
 @dataclass
@@ -370,6 +381,9 @@ class FlashDay:
         try:
             play_the_phone(sim, plan)
             code = flasher.wait(timeout=180)
+        except BaseException:
+            sim.pull_cable()
+            raise
         finally:
             if flasher.poll() is None:
                 flasher.kill()
@@ -392,6 +406,15 @@ class FlashDay:
         if phone:
             troubles.append(phone)
         return FlashRunResult(number, plan.fault, code, "; ".join(troubles), time.monotonic() - began)
+
+
+def end_process(process: subprocess.Popen, seconds: float) -> None:
+    """Waits for process to end by itself, then ends it."""
+    try:
+        process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def held_exclusively(device: Path) -> bool:
