@@ -9,6 +9,7 @@
 #include "controls/te_inplace_scroll_bar.h"
 #include "controls/te_memo.h"
 #include "controls/te_scroll_bar.h"
+#include "controls/te_scroll_bar_frame.h"
 #include "controls/te_theme_preview.h"
 #include "theme/background_painters.h"
 #include "toolkit/core/class_builder.h"
@@ -51,6 +52,7 @@ TControlModules::TControlModules() {
   RegisterClassInfo(TTeScrollBar::StaticClass());
   RegisterClassInfo(TTeMemo::StaticClass());
   RegisterClassInfo(TTeThemePreview::StaticClass());
+  RegisterClassInfo(TTeScrollBarFrame::StaticClass());
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
   RegisterDrawControlBackground(TTeInplaceScrollBar::StaticClass(), PaintInplaceScrollBarBackground);
@@ -58,6 +60,7 @@ TControlModules::TControlModules() {
 }
 
 TControlModules::~TControlModules() {
+  UnRegisterClassInfo(TTeScrollBarFrame::StaticClass());
   UnRegisterClassInfo(TTeThemePreview::StaticClass());
   UnRegisterClassInfo(TTeMemo::StaticClass());
   UnRegisterClassInfo(TTeScrollBar::StaticClass());

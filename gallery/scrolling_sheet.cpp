@@ -1,14 +1,17 @@
 #include "gallery/scrolling_sheet.h"
 
+#include <algorithm>
 #include <string>
 
+#include "controls/scroll_keys.h"
 #include "controls/te_scroll_bar.h"
 #include "toolkit/core/class_builder.h"
+#include "toolkit/win/dialog_messages.h"
 #include "toolkit/win/message_types.h"
 
 TScrollingSheet::TScrollingSheet(TComponent* owner) : TTeControl(owner) {
   SetColor(clWindow);
-  SetTabStop(false);
+  SetTabStop(true);
 }
 
 const TClassInfo& TScrollingSheet::StaticClass() {
@@ -20,8 +23,14 @@ const TClassInfo& TScrollingSheet::StaticClass() {
 
 const MessageTable& TScrollingSheet::Messages() {
   static const MessageTable table = MessageTable::Of<TScrollingSheet, TTeControl>(
-      On<WM_HSCROLL, &TScrollingSheet::WMScroll>(), On<WM_VSCROLL, &TScrollingSheet::WMScroll>());
+      On<WM_HSCROLL, &TScrollingSheet::WMScroll>(), On<WM_VSCROLL, &TScrollingSheet::WMScroll>(),
+      On<WM_KEYDOWN, &TScrollingSheet::WMKeyDown>(), On<WM_GETDLGCODE, &TScrollingSheet::WMGetDlgCode>());
   return table;
+}
+
+void TScrollingSheet::CreateParams(TCreateParams& params) {
+  TTeControl::CreateParams(params);
+  params.WinClassName = L"TkScrollingSheet";
 }
 
 void TScrollingSheet::Loaded() {
@@ -49,6 +58,25 @@ void TScrollingSheet::UpdateRanges() {
   if (TTeScrollBar* bar = ScrollBar(1)) bar->SetSmallChange(kCellHeight);
 }
 
+// The bars' answer: a bar would go to the end of its range, the sheet
+// stops where its last cells fill the view, as the system's scroll bars do.
+int TScrollingSheet::LastPosition(int bar) const {
+  SCROLLINFO info{};
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  GetScrollInfo(bar, info);
+  return std::max(info.nMin, info.nMax - static_cast<int>(info.nPage) + 1);
+}
+
+void TScrollingSheet::DoHScroll(TTeScrollCode code, int& position) {
+  position = std::min(position, LastPosition(0));
+  TTeControl::DoHScroll(code, position);
+}
+
+void TScrollingSheet::DoVScroll(TTeScrollCode code, int& position) {
+  position = std::min(position, LastPosition(1));
+  TTeControl::DoVScroll(code, position);
+}
+
 // Every code but the end of a scroll carries the bar's new position.
 void TScrollingSheet::WMScroll(TWMScroll& m) {
   if (m.ScrollCode == SB_ENDSCROLL) return;
@@ -56,6 +84,21 @@ void TScrollingSheet::WMScroll(TWMScroll& m) {
   Invalidate();
   OnScrolled(this);
 }
+
+// A key steps the bar it belongs to, which tells the sheet as its mouse
+// would: one way of scrolling, whatever moves it.
+void TScrollingSheet::WMKeyDown(TWMKey& m) {
+  const TScrollKeyBar which = ScrollKeyBar(m.CharCode);
+  TTeScrollBar* bar = which == TScrollKeyBar::None ? nullptr : ScrollBar(which == TScrollKeyBar::Horizontal ? 0 : 1);
+  if (bar == nullptr) {
+    DefaultHandler(m.Message);
+    return;
+  }
+  bar->ImitateKeyDown(static_cast<int>(m.CharCode));
+}
+
+// The arrows scroll the sheet instead of moving the focus; Tab moves on.
+void TScrollingSheet::WMGetDlgCode(TWMGetDlgCode& m) { m.SetCode(DLGC_WANTARROWS); }
 
 void TScrollingSheet::PaintBuffer(TCanvas& canvas) {
   TTeControl::PaintBuffer(canvas);
@@ -70,5 +113,11 @@ void TScrollingSheet::PaintBuffer(TCanvas& canvas) {
       canvas.Rectangle(x, y, x + kCellWidth + 1, y + kCellHeight + 1);
       canvas.TextOut(x + 4, y + 3, std::to_wstring(row * kColumns + column + 1));
     }
+  }
+  if (HasFocusFlag()) {
+    RECT focus{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1};
+    SetTextColor(canvas.Handle(), RGB(0, 0, 0));
+    SetBkColor(canvas.Handle(), RGB(255, 255, 255));
+    DrawFocusRect(canvas.Handle(), &focus);
   }
 }

@@ -1,9 +1,12 @@
 #pragma once
 // A sheet of numbered cells larger than itself, seen through a skinned
-// control's own scroll bars: the gallery's control that scrolls.
+// control's own scroll bars: the gallery's control that scrolls. Tab
+// reaches it; the arrows step a cell, the page keys a page, Home and End
+// go to the top and the bottom, each through the bar it moves.
 #include "controls/te_control.h"
 
 struct TWMScroll;
+struct TWMGetDlgCode;
 
 class TScrollingSheet : public TTeControl {
  public:
@@ -28,8 +31,16 @@ class TScrollingSheet : public TTeControl {
   static const MessageTable& Messages();
   const MessageTable& MessageHandlers() const override { return Messages(); }
 
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void DoHScroll(TTeScrollCode code, int& position) override;
+  void DoVScroll(TTeScrollCode code, int& position) override;
+
  private:
   // The bars' range and page follow the part of the sheet that shows.
   void UpdateRanges();
+  int LastPosition(int bar) const;
   void WMScroll(TWMScroll& m);
+  void WMKeyDown(TWMKey& m);
+  void WMGetDlgCode(TWMGetDlgCode& m);
 };

@@ -272,13 +272,20 @@ object GalleryForm: TGalleryForm
     Height = 14
     Caption = 'Scroll bar'
   end
-  object ScrollBar1: TTeScrollBar
-    Left = 420
-    Top = 244
-    Width = 172
-    Height = 17
-    Max = 10
-    OnChange = ScrollBar1Change
+  object ScrollBarFrame: TTeScrollBarFrame
+    Left = 418
+    Top = 242
+    Width = 176
+    Height = 21
+    TabOrder = 22
+    object ScrollBar1: TTeScrollBar
+      Left = 2
+      Top = 2
+      Width = 172
+      Height = 17
+      Max = 10
+      OnChange = ScrollBar1Change
+    end
   end
   object SheetLabel: TLabel
     Left = 420
@@ -293,6 +300,7 @@ object GalleryForm: TGalleryForm
     Width = 172
     Height = 128
     ScrollBars = ssBoth
+    TabOrder = 23
     OnScrolled = SheetScrolled
   end
   object ThemesLabel: TLabel
@@ -316,7 +324,7 @@ object GalleryForm: TGalleryForm
     Height = 28
     Caption = 'Hue -'
     OnClick = HueDownClick
-    TabOrder = 22
+    TabOrder = 24
   end
   object HueUpButton: TTeButton
     Left = 704
@@ -325,7 +333,7 @@ object GalleryForm: TGalleryForm
     Height = 28
     Caption = 'Hue +'
     OnClick = HueUpClick
-    TabOrder = 23
+    TabOrder = 25
   end
   object DarkerButton: TTeButton
     Left = 608
@@ -334,7 +342,7 @@ object GalleryForm: TGalleryForm
     Height = 28
     Caption = 'Darker'
     OnClick = DarkerClick
-    TabOrder = 24
+    TabOrder = 26
   end
   object BrighterButton: TTeButton
     Left = 704
@@ -343,7 +351,7 @@ object GalleryForm: TGalleryForm
     Height = 28
     Caption = 'Brighter'
     OnClick = BrighterClick
-    TabOrder = 25
+    TabOrder = 27
   end
   object ImageList1: TImageList
   end

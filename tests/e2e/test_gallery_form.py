@@ -2,12 +2,16 @@
 with real X input: every way of closing it (the caption's close button,
 Alt+F4) asks "Close the gallery?" in the modal skinned dialog, whose frame
 shows no caption buttons, and whose Yes and No end it through their modal
-results; and its size limits, which a drag of its border cannot pass."""
+results; its size limits, which a drag of its border cannot pass; and the
+keyboard's reach of the controls that have no window of their own to take
+it (the scroll bar in its frame, the scrolling sheet's bars): Tab gets
+there, the arrow and page keys scroll, a focus rectangle shows where the
+keys go."""
 import time
 import unittest
 
 from gallery_session import AWAY, GalleryTest, xdotool
-from test_skin import BUTTONS, CAPTION, HTCAPTION, button_rect
+from test_skin import BUTTONS, CAPTION, HTCAPTION, button_rect, pixels_of
 from updater_session import wait_for
 
 
@@ -98,6 +102,48 @@ class GalleryConstraints(GalleryTest):
         self.drag(left + MIN_WIDTH // 2, top + MAX_HEIGHT - 2, 0, -(MAX_HEIGHT - 50))
         self.assertEqual(self.size(), (MIN_WIDTH, MIN_HEIGHT))
         self.session.screenshot("gallery-at-its-least")
+
+
+class GalleryKeyboardReach(GalleryTest):
+    def focused(self):
+        return self.session.focus(self.window)["focus"]
+
+    def edge_of(self, control, shot):
+        """The control's top row of pixels in a screenshot."""
+        left, top, right, _ = control["rect"]
+        return pixels_of(shot, left, top, right - left, 1)[0]
+
+    def test_tab_reaches_the_scroll_bar_and_the_sheet_and_their_keys_scroll(self):
+        frame = self.session.control(self.window, cls="TkTeScrollBarFrame")
+        sheet = self.session.control(self.window, cls="TkScrollingSheet")
+        memo = self.session.control(self.window, cls="TkEDIT")
+        self.click(memo)
+        self.settle()
+        before = self.session.screenshot("gallery-keys-before")
+        # From the log, the next stop in tab order is the scroll bar.
+        xdotool("key", "Tab")
+        self.assertTrue(wait_for(lambda: self.focused() == frame["hwnd"], 10, "the scroll bar's frame focused"))
+        self.settle()
+        focused = self.session.screenshot("gallery-keys-scroll-bar")
+        self.assertNotEqual(self.edge_of(frame, before), self.edge_of(frame, focused), "no focus shown")
+        for key, line in [("Right", "Scroll bar at 1"), ("Down", "Scroll bar at 2"), ("End", "Scroll bar at 10"),
+                          ("Prior", "Scroll bar at 9"), ("Left", "Scroll bar at 8"), ("Home", "Scroll bar at 0")]:
+            xdotool("key", key)
+            self.wait_for_log(line)
+        # Next, the sheet; the left and right arrows move it across, the
+        # rest down and up.
+        xdotool("key", "Tab")
+        self.assertTrue(wait_for(lambda: self.focused() == sheet["hwnd"], 10, "the sheet focused"))
+        self.settle()
+        moved_on = self.session.screenshot("gallery-keys-sheet")
+        self.assertEqual(self.edge_of(frame, before), self.edge_of(frame, moved_on), "the focus left behind")
+        for key, line in [("Down", "Sheet at 0, 20"), ("Right", "Sheet at 40, 20"), ("Next", "Sheet at 40, 131"),
+                          ("End", "Sheet at 40, 289"), ("Home", "Sheet at 40, 0"), ("Left", "Sheet at 0, 0")]:
+            xdotool("key", key)
+            self.wait_for_log(line)
+        # Shift+Tab goes back to the bar.
+        xdotool("key", "shift+Tab")
+        self.assertTrue(wait_for(lambda: self.focused() == frame["hwnd"], 10, "back on the scroll bar"))
 
 
 if __name__ == "__main__":
