@@ -8,6 +8,7 @@
 #include "controls/te_form.h"
 #include "controls/te_inplace_scroll_bar.h"
 #include "controls/te_memo.h"
+#include "controls/te_popup_menu.h"
 #include "controls/te_scroll_bar.h"
 #include "controls/te_scroll_bar_frame.h"
 #include "controls/te_theme_preview.h"
@@ -53,6 +54,8 @@ TControlModules::TControlModules() {
   RegisterClassInfo(TTeMemo::StaticClass());
   RegisterClassInfo(TTeThemePreview::StaticClass());
   RegisterClassInfo(TTeScrollBarFrame::StaticClass());
+  RegisterClassInfo(TTePopupMenu::StaticClass());
+  RegisterClassInfo(TTeItem::StaticClass());
   RegisterDrawControlBackground(TTeControl::StaticClass(), PaintControlBackground);
   RegisterDrawControlBackground(TCustomForm::StaticClass(), PaintFormBackground);
   RegisterDrawControlBackground(TTeInplaceScrollBar::StaticClass(), PaintInplaceScrollBarBackground);
@@ -60,6 +63,8 @@ TControlModules::TControlModules() {
 }
 
 TControlModules::~TControlModules() {
+  UnRegisterClassInfo(TTeItem::StaticClass());
+  UnRegisterClassInfo(TTePopupMenu::StaticClass());
   UnRegisterClassInfo(TTeScrollBarFrame::StaticClass());
   UnRegisterClassInfo(TTeThemePreview::StaticClass());
   UnRegisterClassInfo(TTeMemo::StaticClass());

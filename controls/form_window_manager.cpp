@@ -385,13 +385,47 @@ void TFormWindowManager::Released(bool left, bool doubleClick, TteWindowHitTest 
 // --- the system menu --------------------------------------------------------------
 
 void TFormWindowManager::ShowSystemMenu() {
+  const TTeWindowState state = machine_.State();
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  POINT origin{0, 0};
+  if (Window() != nullptr) ClientToScreen(Window(), &origin);
+  const TPoint at = SystemMenuPosition(state, {cursor.x, cursor.y}, menu_position_, {origin.x, origin.y});
+  menu_position_ = {};
+
+  TTePopupMenu* const tray = form_.TrayMenuLink();
+  TTePopupMenu* const own = form_.SystemMenuLink();
+  switch (ChooseSystemMenu(state, tray != nullptr, own != nullptr, form_.SystemMenuLinkMerge())) {
+    case TSystemMenuSource::TrayMenuLink:
+      ShowLinkedMenu(*tray, form_.TrayMenuOptions(), true, at);
+      return;
+    case TSystemMenuSource::SystemMenuLink:
+      ShowLinkedMenu(*own, form_.SystemMenuOptions(), false, at);
+      return;
+    case TSystemMenuSource::Built: break;
+  }
+
   if (!menu_) {
     menu_ = std::make_unique<TTePopupWindow>();
     menu_->OnChoose = [this](int item) { MenuChosen(item); };
     menu_->OnOutsidePress = [this](POINT screen) { PressOutsideMenu(screen); };
   }
-  const TTeWindowState state = machine_.State();
-  menu_items_ = BuildSystemMenu(state, form_.BorderIcons(), LoadSystemMenuStrings());
+  // The program's own items copied in, outside the tray.
+  merged_.clear();
+  std::vector<TSystemMenuItem> merged;
+  if (own != nullptr && form_.SystemMenuLinkMerge() && state != kwsTray) {
+    for (TTeItem* item : own->Items()) {
+      if (!item->Visible()) continue;
+      merged_.push_back(item);
+      merged.push_back({.Caption = item->Caption(),
+                        .ShortCut = item->ShortCut(),
+                        .ImageIndex = item->ImageIndex(),
+                        .Enabled = item->Enabled(),
+                        .Checked = item->Checked()});
+    }
+  }
+  merged_at_first_ = form_.SystemMenuLinkMergeAtFirst();
+  menu_items_ = BuildSystemMenu(state, form_.BorderIcons(), LoadSystemMenuStrings(), merged, merged_at_first_);
   std::vector<TPopupMenuItem> items;
   for (const TSystemMenuItem& item : menu_items_) {
     items.push_back({.Caption = item.Caption,
@@ -400,19 +434,31 @@ void TFormWindowManager::ShowSystemMenu() {
                      .Enabled = item.Enabled,
                      .Checked = item.Checked});
   }
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  POINT origin{0, 0};
-  if (Window() != nullptr) ClientToScreen(Window(), &origin);
-  const TPoint at = SystemMenuPosition(state, {cursor.x, cursor.y}, menu_position_, {origin.x, origin.y});
-  menu_position_ = {};
   // The menu of a window in the tray comes to the foreground: nothing else
   // of the program shows.
-  menu_->Popup(items, SystemMenuImages(), {at.X, at.Y}, state == kwsTray);
+  menu_->Popup(items, SystemMenuImages(), {at.X, at.Y}, state == kwsTray, form_.SystemMenuOptions().Look());
+}
+
+// The program's own menu in place of the built one, in the look the form
+// asks for it.
+void TFormWindowManager::ShowLinkedMenu(TTePopupMenu& menu, const TTePopupMenuOptions& options, bool tray,
+                                        TPoint at) {
+  menu.Options().Assign(options);
+  menu.SetTrayMenu(tray);
+  menu.Popup(at.X, at.Y);
 }
 
 void TFormWindowManager::MenuChosen(int item) {
   if (item < 0 || item >= static_cast<int>(menu_items_.size())) return;
+  // A copied item does what its own does, if it is still there.
+  const int count = static_cast<int>(menu_items_.size()), copies = static_cast<int>(merged_.size());
+  const int copy = merged_at_first_ ? item : item - (count - copies);
+  if (copy >= 0 && copy < copies) {
+    TTeItem* source = merged_[static_cast<std::size_t>(copy)];
+    TTePopupMenu* own = form_.SystemMenuLink();
+    if (own != nullptr && std::ranges::find(own->Items(), source) != own->Items().end()) source->Click();
+    return;
+  }
   const TSystemMenuItem& chosen = menu_items_[static_cast<std::size_t>(item)];
   TWindowAction action = chosen.Action;
   if (action == TWindowAction::None) action = SystemMenuAction(chosen.Caption, LoadSystemMenuStrings());

@@ -23,6 +23,9 @@
 
 class TCustomForm;
 class TTeDefaultForm;
+class TTeItem;
+class TTePopupMenu;
+class TTePopupMenuOptions;
 class TTePopupWindow;
 class TTrayWindow;
 
@@ -94,6 +97,7 @@ class TFormWindowManager final : private TWindowActionHost {
   void Execute(const TWindowOp& op);
   void MoveWindowTo(const TRect& bounds, bool paintNow);
   void ShowSystemMenu();
+  void ShowLinkedMenu(TTePopupMenu& menu, const TTePopupMenuOptions& options, bool tray, TPoint at);
   void ShowTrayIcon(const std::wstring& tip);
   void TrayIconMouse(UINT mouseMsg);
   void QueryClose();
@@ -124,6 +128,9 @@ class TFormWindowManager final : private TWindowActionHost {
   std::unique_ptr<TTePopupWindow> menu_;
   std::unique_ptr<TTrayWindow> tray_;
   std::vector<TSystemMenuItem> menu_items_;
+  // The program's own items copied into the menu shown, first or last.
+  std::vector<TTeItem*> merged_;
+  bool merged_at_first_ = false;
   // Where the caption asked the system menu to open (screen); (0, 0) unset.
   TPoint menu_position_;
   // When a click on the system icon opened the menu, and where the icon

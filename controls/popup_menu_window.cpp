@@ -12,10 +12,6 @@
 
 namespace {
 
-// The built menus name no pop-up object of the theme: the theme takes its
-// pop-up menu. Their items ask for the default look.
-const std::string kMenuObject;
-const std::string kItemObject = "default";
 // The frame's width on every side without a theme.
 constexpr int kFallbackFrame = 3;
 // The theme's frame is measured on a menu of this size; its widths do not
@@ -57,9 +53,9 @@ TteThemeFont ItemFont(TteMenuItemDrawState state) {
   }
 }
 
-void SetItemFont(TCanvas& canvas, TteTheme* theme, TteMenuItemDrawState state) {
+void SetItemFont(TCanvas& canvas, TteTheme* theme, TteMenuItemDrawState state, const std::string& itemObject) {
   if (theme != nullptr) {
-    theme->SetFontForObject(canvas.Font(), ItemFont(state), kItemObject);
+    theme->SetFontForObject(canvas.Font(), ItemFont(state), itemObject);
     return;
   }
   const LOGFONTW font = SystemMenuFont();
@@ -100,14 +96,14 @@ void TTePopupWindow::CreateParams(TCreateParams& params) {
 
 TteTheme* TTePopupWindow::MenuTheme() const {
   TteTheme* theme = CurrentTheme();
-  return theme != nullptr && theme->IsMenuDefined(kmscPopupMenu, kMenuObject) ? theme : nullptr;
+  return theme != nullptr && theme->IsMenuDefined(kmscPopupMenu, look_.MenuObject) ? theme : nullptr;
 }
 
 TRect TTePopupWindow::FrameWidths(TteTheme* theme) const {
   if (theme == nullptr) return {kFallbackFrame, kFallbackFrame, kFallbackFrame, kFallbackFrame};
   TteMenuInfo info;
   info.Rect = {0, 0, kProbeSize, kProbeSize};
-  const TRect client = theme->MenuGetClientRect(kmscPopupMenu, info, kMenuObject);
+  const TRect client = theme->MenuGetClientRect(kmscPopupMenu, info, look_.MenuObject);
   return {client.Left, client.Top, kProbeSize - client.Right, kProbeSize - client.Bottom};
 }
 
@@ -116,7 +112,7 @@ void TTePopupWindow::Measure(TMenuMetrics& metrics, std::vector<TMenuItemMeasure
   if (images_ != nullptr) ImageList_GetIconSize(images_, &metrics.ImageWidth, &metrics.ImageHeight);
   const tk::WindowDC screen(nullptr);
   TCanvas canvas(screen.get());
-  SetItemFont(canvas, MenuTheme(), kmidsNormal);
+  SetItemFont(canvas, MenuTheme(), kmidsNormal, look_.ItemObject);
   for (const TPopupMenuItem& item : items_) {
     const bool separator = item.IsSeparator();
     measures.push_back({.Separator = separator,
@@ -125,8 +121,10 @@ void TTePopupWindow::Measure(TMenuMetrics& metrics, std::vector<TMenuItemMeasure
   }
 }
 
-void TTePopupWindow::Popup(const std::vector<TPopupMenuItem>& items, HIMAGELIST images, POINT at, bool foreground) {
+void TTePopupWindow::Popup(const std::vector<TPopupMenuItem>& items, HIMAGELIST images, POINT at, bool foreground,
+                           const TPopupMenuLook& look) {
   CloseMenu();
+  look_ = look;
   items_.clear();
   indexes_.clear();
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -307,7 +305,7 @@ void TTePopupWindow::Paint(TCanvas& canvas) {
   if (theme != nullptr) {
     TteMenuInfo info;
     info.Rect = all;
-    theme->MenuDraw(kmscPopupMenu, canvas, info, kMenuObject);
+    theme->MenuDraw(kmscPopupMenu, canvas, info, look_.MenuObject);
   } else {
     canvas.Brush().SetColor(clMenu);
     canvas.FillRect(all);
@@ -328,7 +326,7 @@ void TTePopupWindow::PaintItem(TCanvas& canvas, TteTheme* theme, int index) {
   info.ButtonClass = separator ? kmicSeparator : kmicNormal;
   info.DrawState = state;
   if (theme != nullptr) {
-    theme->MenuDrawItem(kmscPopupMenu, canvas, info, kItemObject);
+    theme->MenuDrawItem(kmscPopupMenu, canvas, info, look_.ItemObject);
   } else if (separator) {
     RECT line{r.Left + 1, (r.Top + r.Bottom) / 2 - 1, r.Right - 1, (r.Top + r.Bottom) / 2 + 1};
     DrawEdge(canvas.Handle(), &line, EDGE_ETCHED, BF_TOP);
@@ -338,7 +336,7 @@ void TTePopupWindow::PaintItem(TCanvas& canvas, TteTheme* theme, int index) {
   }
   if (separator) return;
 
-  SetItemFont(canvas, theme, state);
+  SetItemFont(canvas, theme, state, look_.ItemObject);
   const int glyph = MenuGlyphWidth(metrics_);
   const TRect glyphRect{r.Left, r.Top, r.Left + glyph, r.Bottom};
   if (images_ != nullptr && item.ImageIndex >= 0) {
@@ -347,7 +345,7 @@ void TTePopupWindow::PaintItem(TCanvas& canvas, TteTheme* theme, int index) {
     ImageList_Draw(images_, item.ImageIndex, canvas.Handle(), x, y,
                    item.Enabled ? ILD_TRANSPARENT : ILD_TRANSPARENT | ILD_BLEND50);
   } else if (item.Checked && theme != nullptr) {
-    theme->MenuDrawItemGlyph(kmscPopupMenu, canvas, info, MenuGlyphInfo(glyphRect, kmgCheckGlyph), kItemObject);
+    theme->MenuDrawItemGlyph(kmscPopupMenu, canvas, info, MenuGlyphInfo(glyphRect, kmgCheckGlyph), look_.ItemObject);
   }
   TRect text = r;
   text.Left += glyph + kMenuCaptionIndent;
@@ -355,10 +353,10 @@ void TTePopupWindow::PaintItem(TCanvas& canvas, TteTheme* theme, int index) {
   shortcut.Right -= kMenuShortCutIndent;
   if (theme != nullptr) {
     theme->MenuDrawItemText(kmscPopupMenu, canvas, info, TextInfo(text, item.Caption, DT_VCENTER | DT_SINGLELINE),
-                            kItemObject);
+                            look_.ItemObject);
     if (!item.ShortCut.empty()) {
       theme->MenuDrawItemText(kmscPopupMenu, canvas, info,
-                              TextInfo(shortcut, item.ShortCut, DT_RIGHT | DT_VCENTER | DT_SINGLELINE), kItemObject);
+                              TextInfo(shortcut, item.ShortCut, DT_RIGHT | DT_VCENTER | DT_SINGLELINE), look_.ItemObject);
     }
     return;
   }

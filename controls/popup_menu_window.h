@@ -35,6 +35,14 @@ struct TPopupMenuItem {
   bool IsSeparator() const { return Caption == L"-"; }
 };
 
+// The skin objects a menu is drawn with. The built menus name no pop-up
+// object: the theme takes its own pop-up menu. Their items ask for the
+// default look.
+struct TPopupMenuLook {
+  std::string MenuObject{};
+  std::string ItemObject = "default";
+};
+
 class TTePopupWindow : public TWinControl {
  public:
   static const TClassInfo& StaticClass();
@@ -47,7 +55,8 @@ class TTePopupWindow : public TWinControl {
   // the top one selected, and returns at once. Nothing happens when no
   // item is visible. foreground brings the menu's window to the foreground,
   // for the menu of a window that is hidden.
-  void Popup(const std::vector<TPopupMenuItem>& items, HIMAGELIST images, POINT at, bool foreground);
+  void Popup(const std::vector<TPopupMenuItem>& items, HIMAGELIST images, POINT at, bool foreground,
+             const TPopupMenuLook& look = {});
   // Closes the menu; nothing is chosen.
   void CloseMenu();
   bool IsOpen() const { return open_; }
@@ -97,6 +106,7 @@ class TTePopupWindow : public TWinControl {
   std::vector<TPopupMenuItem> items_;  // the visible ones
   std::vector<int> indexes_;           // of each among the items given
   HIMAGELIST images_ = nullptr;
+  TPopupMenuLook look_;
   TMenuMetrics metrics_;
   TMenuLayout layout_;
   std::unique_ptr<TMenuTracking> tracking_;

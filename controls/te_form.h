@@ -21,6 +21,7 @@
 #include "bitmap/te_bitmap.h"
 #include "controls/control_messages.h"
 #include "controls/form_frame.h"
+#include "controls/form_menu_links.h"
 #include "controls/form_options.h"
 #include "controls/frame_model.h"
 #include "controls/frame_picture.h"
@@ -66,6 +67,14 @@ class TTeDefaultForm : public TTeHook {
   void SetSystemMenuLinkMerge(bool value) { system_menu_link_merge_ = value; }
   bool SystemMenuLinkMergeAtFirst() const { return system_menu_link_merge_at_first_; }
   void SetSystemMenuLinkMergeAtFirst(bool value) { system_menu_link_merge_at_first_ = value; }
+  // The program's own menus for the system menu and the tray icon, and the
+  // look asked of the menus shown for each.
+  TTePopupMenu* SystemMenuLink() const;
+  void SetSystemMenuLink(TTePopupMenu* menu);
+  TTePopupMenu* TrayMenuLink() const;
+  void SetTrayMenuLink(TTePopupMenu* menu);
+  TTePopupMenuOptions& SystemMenuOptions();
+  TTePopupMenuOptions& TrayMenuOptions();
   TTeDragging& Dragging() { return dragging_; }
   TTeGravitation& Gravitation() { return gravitation_; }
   // The frame's own size limits, copied from the form's when it is made:
@@ -291,6 +300,7 @@ class TTeDefaultForm : public TTeHook {
   bool minimize_application_ = true;
   bool system_menu_link_merge_ = false;
   bool system_menu_link_merge_at_first_ = false;
+  std::unique_ptr<TFormMenuLinks> menu_links_ = std::make_unique<TFormMenuLinks>();
   TTeDragging dragging_;
   TTeGravitation gravitation_;
   TSizeConstraints constraints_;

@@ -31,6 +31,10 @@ const TClassInfo& TTeDefaultForm::StaticClass() {
                   &TTeDefaultForm::Performance, &TTeDefaultForm::SetPerformance);
     c.Object("Shadow", &TTeDefaultForm::Shadow);
     c.Boolean("StayOnTop", &TTeDefaultForm::StayOnTop, &TTeDefaultForm::SetStayOnTop).WithDefault(false);
+    c.Object("SystemMenuOptions", &TTeDefaultForm::SystemMenuOptions);
+    c.Object("TrayMenuOptions", &TTeDefaultForm::TrayMenuOptions);
+    c.Component("SystemMenuLink", &TTeDefaultForm::SystemMenuLink, &TTeDefaultForm::SetSystemMenuLink);
+    c.Component("TrayMenuLink", &TTeDefaultForm::TrayMenuLink, &TTeDefaultForm::SetTrayMenuLink);
     c.Boolean("SystemMenuLinkMerge", &TTeDefaultForm::SystemMenuLinkMerge,
               &TTeDefaultForm::SetSystemMenuLinkMerge);
     c.Boolean("SystemMenuLinkMergeAtFirst", &TTeDefaultForm::SystemMenuLinkMergeAtFirst,

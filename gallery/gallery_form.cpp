@@ -1,5 +1,6 @@
 #include "gallery/gallery_form.h"
 
+#include <cwchar>
 #include <memory>
 
 #include "gallery/close_dialog.h"
@@ -47,6 +48,8 @@ const TClassInfo& TGalleryForm::StaticClass() {
     c.Method("HueUpClick", &TGalleryForm::HueUpClick);
     c.Method("DarkerClick", &TGalleryForm::DarkerClick);
     c.Method("BrighterClick", &TGalleryForm::BrighterClick);
+    c.Method("StampItemClick", &TGalleryForm::StampItemClick);
+    c.Method("TrayShowItemClick", &TGalleryForm::TrayShowItemClick);
   });
   return info;
 }
@@ -62,6 +65,7 @@ void TGalleryForm::BindComponents() {
   Bind(TeThemeList1, "TeThemeList1");
   Bind(TeThemeLink1, "TeThemeLink1");
   Bind(ShiftLabel, "ShiftLabel");
+  Bind(TeForm1, "TeForm1");
 }
 
 void TGalleryForm::FormCreate(TObject*) {
@@ -118,3 +122,18 @@ void TGalleryForm::HueUpClick(TObject*) { picker_->ShiftHue(TThemePicker::kHueSt
 void TGalleryForm::DarkerClick(TObject*) { picker_->ShiftBrightness(-TThemePicker::kBrightnessStep); }
 
 void TGalleryForm::BrighterClick(TObject*) { picker_->ShiftBrightness(TThemePicker::kBrightnessStep); }
+
+// The system menu's own item: a line with the time, so each choice shows.
+void TGalleryForm::StampItemClick(TObject*) {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  wchar_t stamp[16];
+  swprintf(stamp, 16, L"%02u:%02u:%02u", now.wHour, now.wMinute, now.wSecond);
+  Log(std::wstring(L"System menu: stamp ") + stamp);
+}
+
+// The tray menu's own item brings the window back from the tray.
+void TGalleryForm::TrayShowItemClick(TObject*) {
+  TeForm1->Restore();
+  Log(L"Tray menu: show");
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/te_button.h"
+#include "controls/te_form.h"
 #include "controls/te_memo.h"
 #include "controls/te_scroll_bar.h"
 #include "gallery/scrolling_sheet.h"
@@ -29,6 +30,7 @@ class TGalleryForm : public TForm {
   TTeThemeList* TeThemeList1 = nullptr;
   TTeThemeLink* TeThemeLink1 = nullptr;
   TLabel* ShiftLabel = nullptr;
+  TTeForm* TeForm1 = nullptr;
 
   void FormCreate(TObject* sender);
   void FormCloseQuery(TObject* sender, bool& canClose);
@@ -42,6 +44,9 @@ class TGalleryForm : public TForm {
   void HueUpClick(TObject* sender);
   void DarkerClick(TObject* sender);
   void BrighterClick(TObject* sender);
+  // The gallery's own items in the skinned system menu and the tray menu.
+  void StampItemClick(TObject* sender);
+  void TrayShowItemClick(TObject* sender);
 
   // A line at the end of the log.
   void Log(const std::wstring& line);

@@ -387,11 +387,25 @@ object GalleryForm: TGalleryForm
     ThemeList = TeThemeList1
     ThemeIndex = 0
   end
+  object GalleryMenu: TTePopupMenu
+    object StampItem: TTeItem
+      Caption = '&Stamp the log'
+      OnClick = StampItemClick
+    end
+  end
+  object TrayMenu: TTePopupMenu
+    object TrayShowItem: TTeItem
+      Caption = '&Show the gallery'
+      OnClick = TrayShowItemClick
+    end
+  end
   object TeForm1: TTeForm
     ThemeLink = TeThemeLink1
     Performance = ksfpNoBuffer
     Gravitation.OwnedForm = False
-    SystemMenuLinkMerge = False
-    SystemMenuLinkMergeAtFirst = False
+    SystemMenuLink = GalleryMenu
+    TrayMenuLink = TrayMenu
+    SystemMenuLinkMerge = True
+    SystemMenuLinkMergeAtFirst = True
   end
 end

@@ -6,12 +6,15 @@ results; its size limits, which a drag of its border cannot pass; and the
 keyboard's reach of the controls that have no window of their own to take
 it (the scroll bar in its frame, the scrolling sheet's bars): Tab gets
 there, the arrow and page keys scroll, a focus rectangle shows where the
-keys go."""
+keys go; and its own items in the skinned system menu (copied in first)
+and in the tray icon's menu (its own), each chosen by mouse and by
+keyboard."""
 import time
 import unittest
 
 from gallery_session import AWAY, GalleryTest, xdotool
 from test_skin import BUTTONS, CAPTION, HTCAPTION, button_rect, pixels_of
+from test_window import MENU_FRAME, MENU_ITEM, MENU_SEPARATOR, POPUP_CLASS
 from updater_session import wait_for
 
 
@@ -144,6 +147,91 @@ class GalleryKeyboardReach(GalleryTest):
         # Shift+Tab goes back to the bar.
         xdotool("key", "shift+Tab")
         self.assertTrue(wait_for(lambda: self.focused() == frame["hwnd"], 10, "back on the scroll bar"))
+
+
+# The gallery's system menu: its own item first, then the built ones.
+GALLERY_MENU = ("stamp", "minimize", "maximize", "roll-up", "tray", None, "close")
+
+
+class GalleryMenus(GalleryTest):
+    def menu(self):
+        return wait_for(lambda: next(iter(self.session.top_windows(POPUP_CLASS)), None), 10, "a menu")
+
+    def no_menu(self):
+        wait_for(lambda: not self.session.top_windows(POPUP_CLASS), 10, "the menu to go")
+
+    def stamps(self):
+        return sum(line.startswith("System menu: stamp") for line in self.log_lines())
+
+    def info(self):
+        return next(w for w in self.session.probe("windows") if w["hwnd"] == self.window["hwnd"])
+
+    def click_in(self, menu, y):
+        xdotool("mousemove", menu["rect"][0] + 60, menu["rect"][1] + y)
+        time.sleep(0.3)
+        xdotool("click", 1)
+
+    def test_the_system_menu_has_the_gallerys_item_first_by_mouse_and_by_keys(self):
+        self.settle()
+        left, top = self.window["rect"][:2]
+        xdotool("mousemove", left + 11, top + CAPTION // 2, "click", 1)
+        menu = self.menu()
+        m_left, m_top, m_right, m_bottom = menu["rect"]
+        self.assertEqual(m_bottom - m_top, 2 * MENU_FRAME + 6 * MENU_ITEM + MENU_SEPARATOR)
+        time.sleep(0.3)
+        self.session.screenshot("gallery-system-menu")
+        self.click_in(menu, MENU_FRAME + MENU_ITEM // 2)
+        self.no_menu()
+        wait_for(lambda: self.stamps() == 1, 10, "the stamp by mouse")
+        # By keys: Alt+Space opens it, the item's access key chooses it.
+        self.rest_on(self.window, dx=300, dy=40)
+        xdotool("key", "alt+space")
+        self.menu()
+        xdotool("key", "s")
+        self.no_menu()
+        wait_for(lambda: self.stamps() == 2, 10, "the stamp by its key")
+        # The built items still act: down to Ro&llup, Enter.
+        xdotool("key", "alt+space")
+        self.menu()
+        xdotool("key", "Down", "Down", "Down", "Return")
+        wait_for(lambda: self.info()["rect"][3] - self.info()["rect"][1] < 60, 10, "the roll-up")
+        self.assertEqual(self.stamps(), 2)
+
+    def tray_icon(self):
+        for tray in self.session.probe("windows"):
+            if tray["class"] == "__winex11_standalone_tray" and tray["visible"]:
+                for icon in self.session.children(tray):
+                    if icon["class"] == "__winex11_tray_icon" and icon["visible"]:
+                        return icon
+        return None
+
+    def to_tray_and_open_its_menu(self):
+        left, top, right, _ = self.session.gallery_window()["rect"]
+        b_left, b_top, b_right, b_bottom = button_rect(right - left, "tray")
+        xdotool("mousemove", left + (b_left + b_right) // 2, top + (b_top + b_bottom) // 2, "click", 1)
+        wait_for(lambda: not self.info()["visible"], 10, "the gallery to go to the tray")
+        icon = wait_for(self.tray_icon, 10, "the tray icon")
+        i_left, i_top, i_right, i_bottom = icon["rect"]
+        xdotool("mousemove", (i_left + i_right) // 2, (i_top + i_bottom) // 2, "click", 3)
+        menu = self.menu()
+        # The tray's own menu of one item, not the built one of three.
+        self.assertLessEqual(menu["rect"][3] - menu["rect"][1], 2 * MENU_FRAME + MENU_ITEM)
+        return menu
+
+    def test_the_tray_menu_is_the_gallerys_own_by_mouse_and_by_keys(self):
+        self.settle()
+        menu = self.to_tray_and_open_its_menu()
+        time.sleep(0.3)
+        self.session.screenshot("gallery-tray-menu")
+        self.click_in(menu, MENU_FRAME + MENU_ITEM // 2)
+        wait_for(lambda: self.info()["visible"], 10, "the gallery back from the tray")
+        self.wait_for_log("Tray menu: show")
+        self.assertEqual(tuple(self.info()["rect"]), tuple(self.window["rect"]))
+        menu = self.to_tray_and_open_its_menu()
+        xdotool("mousemove", menu["rect"][0] + 30, menu["rect"][1] + MENU_FRAME + MENU_ITEM // 2)
+        xdotool("key", "Return")
+        wait_for(lambda: self.info()["visible"], 10, "the gallery back by the key")
+        wait_for(lambda: self.log_lines().count("Tray menu: show") == 2, 10, "the second show")
 
 
 if __name__ == "__main__":
