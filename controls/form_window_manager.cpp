@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "controls/child_form_parent.h"
 #include "controls/control_messages.h"
+#include "controls/owned_forms.h"
 #include "controls/paint_pipeline.h"
 #include "controls/popup_menu_window.h"
 #include "controls/system_menu_images.h"
@@ -13,32 +15,6 @@
 #include "toolkit/win/application.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/win_rect.h"
-
-namespace {
-
-// The skinned forms of the thread's other visible windows.
-struct TOtherForms {
-  HWND self;
-  std::vector<TRect> bounds;
-};
-
-BOOL CALLBACK AddSkinnedForm(HWND wnd, LPARAM data) {
-  auto& others = *reinterpret_cast<TOtherForms*>(data);
-  if (wnd == others.self || !IsWindowVisible(wnd)) return TRUE;
-  const auto* form = dynamic_cast<const TCustomForm*>(TWinControl::FromHandle(wnd));
-  if (form == nullptr) return TRUE;
-  for (const TComponent* component : form->Components()) {
-    const auto* frame = dynamic_cast<const TTeDefaultForm*>(component);
-    if (frame == nullptr || !frame->Active()) continue;
-    RECT r{};
-    GetWindowRect(wnd, &r);
-    others.bounds.push_back(ToTRect(r));
-    break;
-  }
-  return TRUE;
-}
-
-}  // namespace
 
 TFormWindowManager::TFormWindowManager(TTeDefaultForm& form) : form_(form), machine_(*this) {}
 
@@ -244,7 +220,9 @@ void TFormWindowManager::MoveWindowTo(const TRect& bounds, bool paintNow) {
   };
   const int width = limit(bounds.Right - bounds.Left, info.ptMinTrackSize.x, info.ptMaxTrackSize.x);
   const int height = limit(bounds.Bottom - bounds.Top, info.ptMinTrackSize.y, info.ptMaxTrackSize.y);
-  form->SetBounds(bounds.Left, bounds.Top, width, height);
+  // A child form is placed in its parent's coordinates.
+  const TRect placed = ScreenToPlacement(wnd, bounds);
+  form->SetBounds(placed.Left, placed.Top, width, height);
   // What the move uncovered is painted now, not when the loop next idles:
   // a drag during an update would otherwise leave a trail.
   if (paintNow) DispatchPendingPaints();
@@ -276,9 +254,9 @@ TSnapTargets TFormWindowManager::SnapTargets(const TRect& bounds) {
   TSnapTargets targets;
   targets.Parent = ParentRect(bounds, machine_.Surroundings);
   if (form_.Gravitation().SnapToForms) {
-    TOtherForms others{Window(), {}};
-    EnumThreadWindows(GetCurrentThreadId(), &AddSkinnedForm, reinterpret_cast<LPARAM>(&others));
-    targets.Forms = std::move(others.bounds);
+    // The forms dragged along move with it: they are no edge to snap to.
+    for (const TSkinnedWindow& other : OtherSkinnedForms(Window()))
+      if (!owned_.Holds(other.Window)) targets.Forms.push_back(other.Bounds);
   }
   return targets;
 }
@@ -312,6 +290,9 @@ TDragContext TFormWindowManager::DragContext() {
 void TFormWindowManager::PressStarted(TteWindowHitTest code, POINT p) {
   const TDragStart start = drag_.Start(code, {p.x, p.y}, form_.Dragging());
   if (!start.Started) return;
+  // An owned form takes the forms docked to it along when it moves.
+  owned_.Clear();
+  if (code == kwhtCaption && form_.Gravitation().OwnedForm) owned_.Collect(Window(), Bounds());
   PostMessageW(Window(), WM_ENTERSIZEMOVE, 0, 0);
   if (start.DisableDrawing) form_.DisableDrawing();
 }
@@ -333,7 +314,9 @@ void TFormWindowManager::XorFrames(const std::vector<TRect>& frames) {
 void TFormWindowManager::ApplyStep(const TDragStep& step, POINT p) {
   XorFrames(step.XorFrames);
   if (!step.MoveWindow) return;
+  const TRect from = Bounds();
   MoveWindowTo(step.Bounds, step.PaintNow);
+  owned_.Follow(from, Bounds());
   form_.SetHot(form_.GetHitTest(p.x, p.y));
   form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
 }
@@ -354,6 +337,7 @@ void TFormWindowManager::DragEnded(POINT p) {
   if (finish.EnableDrawing) form_.EnableDrawing();
   if (finish.InvalidateForm && Window() != nullptr) InvalidateRect(Window(), nullptr, TRUE);
   form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
+  owned_.Clear();
 }
 
 void TFormWindowManager::DragCancelled() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "controls/window_actions.h"
+#include "controls/owned_forms.h"
 #include "controls/window_drag.h"
 #include "controls/window_system_menu.h"
 #include "toolkit/core/events.h"
@@ -125,6 +126,8 @@ class TFormWindowManager final : private TWindowActionHost {
   TTeDefaultForm& form_;
   TWindowStateMachine machine_;
   TWindowDrag drag_;
+  // The forms this one drags along, from the press on its caption to the release.
+  TOwnedForms owned_;
   std::unique_ptr<TTePopupWindow> menu_;
   std::unique_ptr<TTrayWindow> tray_;
   std::vector<TSystemMenuItem> menu_items_;

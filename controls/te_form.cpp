@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "controls/child_form_parent.h"
 #include "controls/form_window_manager.h"
 #include "controls/paint_pipeline.h"
 #include "controls/theme_frame_geometry.h"
@@ -286,6 +287,10 @@ TWindowSurroundings TTeDefaultForm::Surroundings() const {
   around.FrameHeight = height_ - (client.bottom - client.top);
   around.ClientLeftInset = client.left;
   around.MinimizedWidth = GetSystemMetrics(SM_CXMINIMIZED);
+  if (const std::optional<TRect> parent = ParentClientOnScreen(GetHandle())) {
+    around.HasParent = true;
+    around.ParentClient = *parent;
+  }
   // The size limits and the maximized bounds follow the frame that is
   // drawn and where the window stays.
   const auto* themed = dynamic_cast<const TTeForm*>(this);

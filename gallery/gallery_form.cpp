@@ -87,6 +87,9 @@ void TGalleryForm::FormCreate(TObject*) {
                                                              .ShiftLabel = ShiftLabel,
                                                              .Log = [this](const std::wstring& line) { Log(line); }});
   picker_->Populate(ProgramFolder(), kPickerLeft, kPickerTop);
+  tools_ = std::make_unique<TToolWindow>();
+  tools_->CreateFromResource();
+  tools_->ShowBeside(*this);
 }
 
 void TGalleryForm::FormCloseQuery(TObject*, bool& canClose) {

@@ -11,6 +11,7 @@
 #include "controls/te_scroll_bar.h"
 #include "gallery/scrolling_sheet.h"
 #include "gallery/theme_picker.h"
+#include "gallery/tool_window.h"
 #include "toolkit/win/action.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/image_list.h"
@@ -56,4 +57,5 @@ class TGalleryForm : public TForm {
 
  private:
   std::unique_ptr<TThemePicker> picker_;
+  std::unique_ptr<TToolWindow> tools_;
 };

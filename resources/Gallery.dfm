@@ -402,7 +402,7 @@ object GalleryForm: TGalleryForm
   object TeForm1: TTeForm
     ThemeLink = TeThemeLink1
     Performance = ksfpNoBuffer
-    Gravitation.OwnedForm = False
+    Gravitation.OwnedForm = True
     SystemMenuLink = GalleryMenu
     TrayMenuLink = TrayMenu
     SystemMenuLinkMerge = True

@@ -8,7 +8,9 @@ it (the scroll bar in its frame, the scrolling sheet's bars): Tab gets
 there, the arrow and page keys scroll, a focus rectangle shows where the
 keys go; and its own items in the skinned system menu (copied in first)
 and in the tray icon's menu (its own), each chosen by mouse and by
-keyboard."""
+keyboard; and its owned tool window, which keeps to its right side when
+the gallery is dragged by its caption, and stays where it is once dragged
+away from it."""
 import time
 import unittest
 
@@ -232,6 +234,39 @@ class GalleryMenus(GalleryTest):
         xdotool("key", "Return")
         wait_for(lambda: self.info()["visible"], 10, "the gallery back by the key")
         wait_for(lambda: self.log_lines().count("Tray menu: show") == 2, 10, "the second show")
+
+
+class GalleryToolWindow(GalleryTest):
+    def tools(self):
+        return self.session.window_titled("Tools")
+
+    def drag_caption(self, window, dx, dy):
+        left, top = window["rect"][:2]
+        x, y = left + 60, top + 8
+        xdotool("mousemove", x, y, "mousedown", 1)
+        for k in range(1, 9):
+            time.sleep(0.05)
+            xdotool("mousemove", x + dx * k // 8, y + dy * k // 8)
+        time.sleep(0.2)
+        xdotool("mouseup", 1)
+        time.sleep(0.5)
+
+    def test_the_tool_window_keeps_to_the_gallerys_side_until_dragged_away(self):
+        self.settle()
+        gallery, tools = self.session.gallery_window()["rect"], self.tools()["rect"]
+        self.assertEqual((tools[0], tools[1]), (gallery[2], gallery[1]), "docked to the right side")
+        self.session.screenshot("gallery-with-tools")
+        self.drag_caption(self.session.gallery_window(), -120, 70)
+        gallery, tools = self.session.gallery_window()["rect"], self.tools()["rect"]
+        self.assertEqual(gallery[:2], [self.window["rect"][0] - 120, self.window["rect"][1] + 70])
+        self.assertEqual((tools[0], tools[1]), (gallery[2], gallery[1]), "dragged along")
+        self.session.screenshot("gallery-with-tools-moved")
+        # Dragged away, it no longer follows.
+        self.drag_caption(self.tools(), 80, 150)
+        away = self.tools()["rect"]
+        self.assertEqual((away[0], away[1]), (tools[0] + 80, tools[1] + 150))
+        self.drag_caption(self.session.gallery_window(), 60, -40)
+        self.assertEqual(self.tools()["rect"], away)
 
 
 if __name__ == "__main__":
