@@ -147,20 +147,27 @@ FAKE_WINE = textwrap.dedent("""\
 """)
 
 
+def fake_wine(test: unittest.TestCase, plan):
+    """A folder holding FAKE_WINE and its plan of runs, removed after the
+    test, and the command that runs it."""
+    folder = Path(tempfile.mkdtemp(prefix="orva-fake-wine-"))
+    test.addCleanup(shutil.rmtree, folder, True)
+    (folder / "plan").write_text(" ".join(plan))
+    script = folder / "wine.py"
+    script.write_text(FAKE_WINE)
+    return folder, [sys.executable, str(script), str(folder)]
+
+
 class ProbeStartRetries(unittest.TestCase):
     """A run that Wine failed to start is started again, a bounded number
     of times and said in the log; any failure of the program's own is
     returned as it is, at once."""
 
     def run_plan(self, plan, *, attempts=3, at_once_seconds=15.0):
-        folder = Path(tempfile.mkdtemp(prefix="orva-fake-wine-"))
-        self.addCleanup(shutil.rmtree, folder, True)
-        (folder / "plan").write_text(" ".join(plan))
-        script = folder / "wine.py"
-        script.write_text(FAKE_WINE)
+        folder, command = fake_wine(self, plan)
         log = io.StringIO()
-        done = run_program([sys.executable, str(script), str(folder)], "probe: started", attempts=attempts,
-                           at_once_seconds=at_once_seconds, pause=0, log=log)
+        done = run_program(command, "probe: started", attempts=attempts, at_once_seconds=at_once_seconds, pause=0,
+                           log=log)
         runs = int((folder / "runs").read_text())
         return done, runs, log.getvalue()
 
@@ -207,15 +214,11 @@ class LongRunningStartRetries(unittest.TestCase):
     handed back running."""
 
     def start_plan(self, plan, *, attempts=3):
-        folder = Path(tempfile.mkdtemp(prefix="orva-fake-wine-"))
-        self.addCleanup(shutil.rmtree, folder, True)
-        (folder / "plan").write_text(" ".join(plan))
-        script = folder / "wine.py"
-        script.write_text(FAKE_WINE)
+        folder, command = fake_wine(self, plan)
         log = io.StringIO()
         try:
-            program = start_program([sys.executable, str(script), str(folder)], "probe: started",
-                                    folder / "errors", attempts=attempts, pause=0, log=log)
+            program = start_program(command, "probe: started", folder / "errors", attempts=attempts, pause=0,
+                                    log=log)
         except RuntimeError as error:
             program = error
         else:
