@@ -40,7 +40,7 @@ BOOL CALLBACK AddSkinnedForm(HWND wnd, LPARAM data) {
 
 }  // namespace
 
-TFormWindowManager::TFormWindowManager(TTeDefaultForm& form) : form_(form), machine_(*this) {}
+TFormWindowManager::TFormWindowManager(TTeDefaultForm& form) : form_(form) {}
 
 TFormWindowManager::~TFormWindowManager() {
   if (application_link_ != nullptr) application_link_->manager = nullptr;
@@ -84,9 +84,13 @@ POINT TFormWindowManager::ToScreen(POINT window) const {
 
 // --- the model ------------------------------------------------------------------
 
-bool TFormWindowManager::Allow(TWindowAction action) {
+bool TFormWindowManager::GoesOn(const TWindowQuestion& question) {
+  const HWND wnd = Window();
+  if (question.Ask == TWindowAsk::TrayQuery) {
+    return wnd == nullptr || SendMessageW(wnd, WM_QUERYMINTOTRAY, reinterpret_cast<WPARAM>(wnd), 0) != 1;
+  }
   bool allow = true;
-  switch (action) {
+  switch (question.Action) {
     case TWindowAction::Close: form_.OnClose(&form_, allow); break;
     case TWindowAction::Maximize: form_.OnMaximize(&form_, allow); break;
     case TWindowAction::Minimize: form_.OnMinimize(&form_, allow); break;
@@ -95,11 +99,6 @@ bool TFormWindowManager::Allow(TWindowAction action) {
     default: break;
   }
   return allow;
-}
-
-bool TFormWindowManager::RefusesTray() {
-  const HWND wnd = Window();
-  return wnd != nullptr && SendMessageW(wnd, WM_QUERYMINTOTRAY, reinterpret_cast<WPARAM>(wnd), 0) == 1;
 }
 
 void TFormWindowManager::Prepare() {
@@ -123,8 +122,17 @@ void TFormWindowManager::Run(Step step) {
   const TTeWindowState before = machine_.State();
   // The operations run with the machine in the state they lead to: the
   // form paints and hit-tests for that state.
-  const std::vector<TWindowOp> ops = step();
-  for (const TWindowOp& op : ops) Execute(op);
+  TWindowReaction reaction = step();
+  for (;;) {
+    for (const TWindowOp& op : reaction.Ops) Execute(op);
+    if (!reaction.Ask) break;
+    // A handler may run a message loop in which the machine takes other
+    // steps; the question keeps this one's place.
+    const TWindowQuestion question = std::move(*reaction.Ask);
+    const bool goOn = GoesOn(question);
+    Prepare();
+    reaction = machine_.Answer(question, goOn, Bounds());
+  }
   if (machine_.State() != before) form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
 }
 
@@ -472,7 +480,7 @@ void TFormWindowManager::ApplicationMinimized() { ApplicationChanged(&TWindowSta
 
 void TFormWindowManager::ApplicationRestored() { ApplicationChanged(&TWindowStateMachine::ApplicationRestored); }
 
-void TFormWindowManager::ApplicationChanged(std::vector<TWindowOp> (TWindowStateMachine::*step)(const TRect&)) {
+void TFormWindowManager::ApplicationChanged(TWindowReaction (TWindowStateMachine::*step)(const TRect&)) {
   // The form's own minimizing minimizes the application, which must not
   // come back here.
   if (in_application_event_) return;
