@@ -166,7 +166,7 @@ void TFormWindowManager::SystemRestored() {
 void TFormWindowManager::Execute(const TWindowOp& op) {
   const HWND wnd = Window();
   switch (op.Kind) {
-    case TWindowOpKind::ResetHotCode: form_.SetHot(kwhtNonClient); break;
+    case TWindowOpKind::ResetHotCode: form_.CaptionButtons().SetHot(kwhtNonClient); break;
     case TWindowOpKind::MoveWindow: MoveWindowTo(op.Bounds, true); break;
     case TWindowOpKind::InvalidateForm:
       if (wnd != nullptr) InvalidateRect(wnd, nullptr, TRUE);
@@ -342,7 +342,7 @@ void TFormWindowManager::ApplyStep(const TDragStep& step, POINT p) {
   XorFrames(step.XorFrames);
   if (!step.MoveWindow) return;
   MoveWindowTo(step.Bounds, step.PaintNow);
-  form_.SetHot(form_.GetHitTest(p.x, p.y));
+  form_.CaptionButtons().SetHot(form_.GetHitTest(p.x, p.y));
   form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
 }
 

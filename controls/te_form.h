@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bitmap/te_bitmap.h"
+#include "controls/caption_button_tracking.h"
 #include "controls/control_messages.h"
 #include "controls/form_frame.h"
 #include "controls/form_options.h"
@@ -134,9 +135,9 @@ class TTeDefaultForm : public TTeHook {
     const TTeDefaultForm& form_;
     bool outer_;  // an enclosing scope holds them already
   };
-  // The caption button under the mouse (none: kwhtClient); the frame
-  // repaints when it changes.
-  void SetHot(TteWindowHitTest hot);
+  // The caption buttons under the mouse and pressed.
+  TCaptionButtonTracking& CaptionButtons() { return caption_buttons_; }
+  const TCaptionButtonTracking& CaptionButtons() const { return caption_buttons_; }
 
   // --- life cycle ---
   void Loaded() override;
@@ -169,8 +170,6 @@ class TTeDefaultForm : public TTeHook {
   int FrameWidth() const { return width_; }
   int FrameHeight() const { return height_; }
   bool ActiveLook() const { return active_look_; }
-  TteWindowHitTest HotCode() const { return hot_; }
-  TteWindowHitTest PressedCode() const { return pressed_; }
   // What the client area shows at bounds (client coordinates) into dc,
   // whose origin the caller has moved to a child lying there; false when
   // nothing was painted.
@@ -235,11 +234,6 @@ class TTeDefaultForm : public TTeHook {
   void ForgetImages();
 
  private:
-  // Takes a caption button's hot look away once the mouse has left the
-  // window without a message of the frame.
-  static constexpr UINT_PTR kHotTimer = 0x7EF0;
-  static constexpr UINT kHotTimerInterval = 400;  // ms
-
   bool WMNCCalcSize(TWMNCCalcSize& m);
   bool WMNCPaint(TWMNCPaint& m);
   bool WMNCActivate(TWMNCActivate& m);
@@ -259,7 +253,6 @@ class TTeDefaultForm : public TTeHook {
   void WMWindowPosChanging(TWMWindowPos& m);
   bool WMThemeChanged(TWMNoParams& m);
   bool WMUpdateNonClientArea(TWMUpdateNonClientArea& m);
-  bool WMTimer(TWMTimer& m);
   bool CMPaintToBitmap(TCMPaintToBitmap& m);
   bool WMSysCommand(TWMSysCommand& m);
   bool WMStartAction(TWMStartAction& m);
@@ -297,16 +290,13 @@ class TTeDefaultForm : public TTeHook {
   TTeFormOptions options_;
   bool stay_on_top_ = false;
   std::unique_ptr<TFormWindowManager> window_manager_;
+  TCaptionButtonTracking caption_buttons_;
 
   TCanvas window_canvas_;
   int width_ = 0, height_ = 0;
   bool active_look_ = false;
-  TteWindowHitTest pressed_ = kwhtClient;
-  TteWindowHitTest hot_ = kwhtClient;
-  bool left_press_ = false;  // a left press on the frame is going on
   bool shown_ = false;       // the first WM_PAINT came
   bool drawing_enabled_ = true;
-  bool timer_running_ = false;
   bool caption_removed_ = false;  // for the length of a WM_SETTEXT
   mutable std::optional<std::wstring> window_text_;
   std::optional<SIZE> lost_client_;  // of the window that went last
