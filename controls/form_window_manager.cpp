@@ -6,7 +6,6 @@
 #include "controls/paint_pipeline.h"
 #include "controls/popup_menu_window.h"
 #include "controls/system_menu_images.h"
-#include "controls/te_form.h"
 #include "controls/tray_window.h"
 #include "controls/window_messages.h"
 #include "controls/window_system_menu_strings.h"
@@ -28,7 +27,7 @@ BOOL CALLBACK AddSkinnedForm(HWND wnd, LPARAM data) {
   const auto* form = dynamic_cast<const TCustomForm*>(TWinControl::FromHandle(wnd));
   if (form == nullptr) return TRUE;
   for (const TComponent* component : form->Components()) {
-    const auto* frame = dynamic_cast<const TTeDefaultForm*>(component);
+    const auto* frame = dynamic_cast<const TManagedFrame*>(component);
     if (frame == nullptr || !frame->Active()) continue;
     RECT r{};
     GetWindowRect(wnd, &r);
@@ -40,7 +39,7 @@ BOOL CALLBACK AddSkinnedForm(HWND wnd, LPARAM data) {
 
 }  // namespace
 
-TFormWindowManager::TFormWindowManager(TTeDefaultForm& form) : form_(form) {}
+TFormWindowManager::TFormWindowManager(TManagedFrame& form) : form_(form) {}
 
 TFormWindowManager::~TFormWindowManager() {
   if (application_link_ != nullptr) application_link_->manager = nullptr;
@@ -90,14 +89,7 @@ bool TFormWindowManager::GoesOn(const TWindowQuestion& question) {
     return wnd == nullptr || SendMessageW(wnd, WM_QUERYMINTOTRAY, reinterpret_cast<WPARAM>(wnd), 0) != 1;
   }
   bool allow = true;
-  switch (question.Action) {
-    case TWindowAction::Close: form_.OnClose(&form_, allow); break;
-    case TWindowAction::Maximize: form_.OnMaximize(&form_, allow); break;
-    case TWindowAction::Minimize: form_.OnMinimize(&form_, allow); break;
-    case TWindowAction::Rollup: form_.OnRollup(&form_, allow); break;
-    case TWindowAction::MinToTray: form_.OnMinToTray(&form_, allow); break;
-    default: break;
-  }
+  if (TTeFormActionEvent* event = form_.ActionEvent(question.Action)) (*event)(&form_, allow);
   return allow;
 }
 
@@ -133,7 +125,7 @@ void TFormWindowManager::Run(Step step) {
     Prepare();
     reaction = machine_.Answer(question, goOn, Bounds());
   }
-  if (machine_.State() != before) form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
+  if (machine_.State() != before) form_.FrameChanged(TManagedFrame::TFrameChange::Look);
 }
 
 void TFormWindowManager::Perform(TWindowAction action) {
@@ -171,7 +163,7 @@ void TFormWindowManager::Execute(const TWindowOp& op) {
     case TWindowOpKind::InvalidateForm:
       if (wnd != nullptr) InvalidateRect(wnd, nullptr, TRUE);
       break;
-    case TWindowOpKind::RepaintFrame: form_.FrameChanged(TTeDefaultForm::TFrameChange::Look); break;
+    case TWindowOpKind::RepaintFrame: form_.FrameChanged(TManagedFrame::TFrameChange::Look); break;
     case TWindowOpKind::PostMinimizeCommand: PostMessageW(wnd, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
     case TWindowOpKind::MinimizeApplication:
       if (Application != nullptr) Application->Minimize();
@@ -259,7 +251,7 @@ void TFormWindowManager::MoveWindowTo(const TRect& bounds, bool paintNow) {
 }
 
 void TFormWindowManager::FillMinMaxInfo(MINMAXINFO& info) {
-  const TTeDefaultForm::THeldSurroundings held(form_);
+  const TManagedFrame::THeldSurroundings held(form_);
   const TWindowSize least = form_.GetMinTrackSize();
   const TWindowSize most = form_.GetMaxTrackSize();
   info.ptMinTrackSize = {least.Width, least.Height};
@@ -305,7 +297,7 @@ void TFormWindowManager::WindowGoing() {
 // --- dragging -------------------------------------------------------------------
 
 TDragContext TFormWindowManager::DragContext() {
-  const TTeDefaultForm::THeldSurroundings held(form_);
+  const TManagedFrame::THeldSurroundings held(form_);
   Prepare();
   TDragContext context;
   context.State = machine_.State();
@@ -343,7 +335,7 @@ void TFormWindowManager::ApplyStep(const TDragStep& step, POINT p) {
   if (!step.MoveWindow) return;
   MoveWindowTo(step.Bounds, step.PaintNow);
   form_.CaptionButtons().SetHot(form_.GetHitTest(p.x, p.y));
-  form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
+  form_.FrameChanged(TManagedFrame::TFrameChange::Look);
 }
 
 bool TFormWindowManager::DragMoved(POINT p) {
@@ -361,7 +353,7 @@ void TFormWindowManager::DragEnded(POINT p) {
   if (finish.Replay) ApplyStep(*finish.Replay, p);
   if (finish.EnableDrawing) form_.EnableDrawing();
   if (finish.InvalidateForm && Window() != nullptr) InvalidateRect(Window(), nullptr, TRUE);
-  form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
+  form_.FrameChanged(TManagedFrame::TFrameChange::Look);
 }
 
 void TFormWindowManager::DragCancelled() {

@@ -21,14 +21,15 @@
 #include "controls/window_system_menu.h"
 #include "toolkit/core/events.h"
 
+#include "controls/managed_frame.h"
+
 class TCustomForm;
-class TTeDefaultForm;
 class TTePopupWindow;
 class TTrayWindow;
 
 class TFormWindowManager final {
  public:
-  explicit TFormWindowManager(TTeDefaultForm& form);
+  explicit TFormWindowManager(TManagedFrame& form);
   ~TFormWindowManager();
   TFormWindowManager(const TFormWindowManager&) = delete;
   TFormWindowManager& operator=(const TFormWindowManager&) = delete;
@@ -120,7 +121,7 @@ class TFormWindowManager final {
   // The model's step for the application's change.
   void ApplicationChanged(TWindowReaction (TWindowStateMachine::*step)(const TRect&));
 
-  TTeDefaultForm& form_;
+  TManagedFrame& form_;
   TWindowStateMachine machine_;
   TWindowDrag drag_;
   std::unique_ptr<TTePopupWindow> menu_;

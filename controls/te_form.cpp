@@ -63,7 +63,7 @@ class TLoosenedFixedSize {
 }  // namespace
 
 TTeDefaultForm::TTeDefaultForm(TComponent* owner)
-    : TTeHook(owner),
+    : TManagedFrame(owner),
       window_manager_(std::make_unique<TFormWindowManager>(*this)),
       caption_buttons_(
           [this]() -> std::optional<TteWindowHitTest> {
@@ -270,17 +270,8 @@ TteWindowButtonDrawState TTeDefaultForm::ButtonDrawState(TteWindowHitTest button
   return CaptionButtonState(button, caption_buttons_.Mouse(IsDragging(), active_look_));
 }
 
-TTeDefaultForm::THeldSurroundings::THeldSurroundings(const TTeDefaultForm& form)
-    : form_(form), outer_(form.held_surroundings_.has_value()) {
-  if (!outer_) form_.held_surroundings_ = form_.Surroundings();
-}
-
-TTeDefaultForm::THeldSurroundings::~THeldSurroundings() {
-  if (!outer_) form_.held_surroundings_.reset();
-}
-
 TWindowSurroundings TTeDefaultForm::Surroundings() const {
-  if (held_surroundings_) return *held_surroundings_;
+  if (HeldSurroundings()) return *HeldSurroundings();
   TWindowSurroundings around;
   EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&around.Monitors));
   const RECT client = const_cast<TTeDefaultForm*>(this)->ClientBounds();
