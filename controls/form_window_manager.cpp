@@ -8,7 +8,6 @@
 #include "controls/paint_pipeline.h"
 #include "controls/popup_menu_window.h"
 #include "controls/system_menu_images.h"
-#include "controls/te_form.h"
 #include "controls/tray_window.h"
 #include "controls/window_messages.h"
 #include "controls/window_system_menu_strings.h"
@@ -16,7 +15,7 @@
 #include "toolkit/win/form.h"
 #include "toolkit/win/win_rect.h"
 
-TFormWindowManager::TFormWindowManager(TTeDefaultForm& form) : form_(form), machine_(*this) {}
+TFormWindowManager::TFormWindowManager(TManagedFrame& form) : form_(form) {}
 
 TFormWindowManager::~TFormWindowManager() {
   if (application_link_ != nullptr) application_link_->manager = nullptr;
@@ -60,22 +59,14 @@ POINT TFormWindowManager::ToScreen(POINT window) const {
 
 // --- the model ------------------------------------------------------------------
 
-bool TFormWindowManager::Allow(TWindowAction action) {
-  bool allow = true;
-  switch (action) {
-    case TWindowAction::Close: form_.OnClose(&form_, allow); break;
-    case TWindowAction::Maximize: form_.OnMaximize(&form_, allow); break;
-    case TWindowAction::Minimize: form_.OnMinimize(&form_, allow); break;
-    case TWindowAction::Rollup: form_.OnRollup(&form_, allow); break;
-    case TWindowAction::MinToTray: form_.OnMinToTray(&form_, allow); break;
-    default: break;
-  }
-  return allow;
-}
-
-bool TFormWindowManager::RefusesTray() {
+bool TFormWindowManager::GoesOn(const TWindowQuestion& question) {
   const HWND wnd = Window();
-  return wnd != nullptr && SendMessageW(wnd, WM_QUERYMINTOTRAY, reinterpret_cast<WPARAM>(wnd), 0) == 1;
+  if (question.Ask == TWindowAsk::TrayQuery) {
+    return wnd == nullptr || SendMessageW(wnd, WM_QUERYMINTOTRAY, reinterpret_cast<WPARAM>(wnd), 0) != 1;
+  }
+  bool allow = true;
+  if (TTeFormActionEvent* event = form_.ActionEvent(question.Action)) (*event)(&form_, allow);
+  return allow;
 }
 
 void TFormWindowManager::Prepare() {
@@ -99,9 +90,18 @@ void TFormWindowManager::Run(Step step) {
   const TTeWindowState before = machine_.State();
   // The operations run with the machine in the state they lead to: the
   // form paints and hit-tests for that state.
-  const std::vector<TWindowOp> ops = step();
-  for (const TWindowOp& op : ops) Execute(op);
-  if (machine_.State() != before) form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
+  TWindowReaction reaction = step();
+  for (;;) {
+    for (const TWindowOp& op : reaction.Ops) Execute(op);
+    if (!reaction.Ask) break;
+    // A handler may run a message loop in which the machine takes other
+    // steps; the question keeps this one's place.
+    const TWindowQuestion question = std::move(*reaction.Ask);
+    const bool goOn = GoesOn(question);
+    Prepare();
+    reaction = machine_.Answer(question, goOn, Bounds());
+  }
+  if (machine_.State() != before) form_.FrameChanged(TManagedFrame::TFrameChange::Look);
 }
 
 void TFormWindowManager::Perform(TWindowAction action) {
@@ -134,12 +134,12 @@ void TFormWindowManager::SystemRestored() {
 void TFormWindowManager::Execute(const TWindowOp& op) {
   const HWND wnd = Window();
   switch (op.Kind) {
-    case TWindowOpKind::ResetHotCode: form_.SetHot(kwhtNonClient); break;
+    case TWindowOpKind::ResetHotCode: form_.CaptionButtons().SetHot(kwhtNonClient); break;
     case TWindowOpKind::MoveWindow: MoveWindowTo(op.Bounds, true); break;
     case TWindowOpKind::InvalidateForm:
       if (wnd != nullptr) InvalidateRect(wnd, nullptr, TRUE);
       break;
-    case TWindowOpKind::RepaintFrame: form_.FrameChanged(TTeDefaultForm::TFrameChange::Look); break;
+    case TWindowOpKind::RepaintFrame: form_.FrameChanged(TManagedFrame::TFrameChange::Look); break;
     case TWindowOpKind::PostMinimizeCommand: PostMessageW(wnd, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
     case TWindowOpKind::MinimizeApplication:
       if (Application != nullptr) Application->Minimize();
@@ -229,7 +229,7 @@ void TFormWindowManager::MoveWindowTo(const TRect& bounds, bool paintNow) {
 }
 
 void TFormWindowManager::FillMinMaxInfo(MINMAXINFO& info) {
-  const TTeDefaultForm::THeldSurroundings held(form_);
+  const TManagedFrame::THeldSurroundings held(form_);
   const TWindowSize least = form_.GetMinTrackSize();
   const TWindowSize most = form_.GetMaxTrackSize();
   info.ptMinTrackSize = {least.Width, least.Height};
@@ -275,7 +275,7 @@ void TFormWindowManager::WindowGoing() {
 // --- dragging -------------------------------------------------------------------
 
 TDragContext TFormWindowManager::DragContext() {
-  const TTeDefaultForm::THeldSurroundings held(form_);
+  const TManagedFrame::THeldSurroundings held(form_);
   Prepare();
   TDragContext context;
   context.State = machine_.State();
@@ -317,8 +317,8 @@ void TFormWindowManager::ApplyStep(const TDragStep& step, POINT p) {
   const TRect from = Bounds();
   MoveWindowTo(step.Bounds, step.PaintNow);
   owned_.Follow(from, Bounds());
-  form_.SetHot(form_.GetHitTest(p.x, p.y));
-  form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
+  form_.CaptionButtons().SetHot(form_.GetHitTest(p.x, p.y));
+  form_.FrameChanged(TManagedFrame::TFrameChange::Look);
 }
 
 bool TFormWindowManager::DragMoved(POINT p) {
@@ -336,7 +336,7 @@ void TFormWindowManager::DragEnded(POINT p) {
   if (finish.Replay) ApplyStep(*finish.Replay, p);
   if (finish.EnableDrawing) form_.EnableDrawing();
   if (finish.InvalidateForm && Window() != nullptr) InvalidateRect(Window(), nullptr, TRUE);
-  form_.FrameChanged(TTeDefaultForm::TFrameChange::Look);
+  form_.FrameChanged(TManagedFrame::TFrameChange::Look);
   owned_.Clear();
 }
 
@@ -377,14 +377,14 @@ void TFormWindowManager::ShowSystemMenu() {
   const TPoint at = SystemMenuPosition(state, {cursor.x, cursor.y}, menu_position_, {origin.x, origin.y});
   menu_position_ = {};
 
-  TTePopupMenu* const tray = form_.TrayMenuLink();
-  TTePopupMenu* const own = form_.SystemMenuLink();
+  TTePopupMenu* const tray = form_.MenuLinks().TrayMenuLink();
+  TTePopupMenu* const own = form_.MenuLinks().SystemMenuLink();
   switch (ChooseSystemMenu(state, tray != nullptr, own != nullptr, form_.SystemMenuLinkMerge())) {
     case TSystemMenuSource::TrayMenuLink:
-      ShowLinkedMenu(*tray, form_.TrayMenuOptions(), true, at);
+      ShowLinkedMenu(*tray, form_.MenuLinks().TrayMenuOptions(), true, at);
       return;
     case TSystemMenuSource::SystemMenuLink:
-      ShowLinkedMenu(*own, form_.SystemMenuOptions(), false, at);
+      ShowLinkedMenu(*own, form_.MenuLinks().SystemMenuOptions(), false, at);
       return;
     case TSystemMenuSource::Built: break;
   }
@@ -420,7 +420,7 @@ void TFormWindowManager::ShowSystemMenu() {
   }
   // The menu of a window in the tray comes to the foreground: nothing else
   // of the program shows.
-  menu_->Popup(items, SystemMenuImages(), {at.X, at.Y}, state == kwsTray, form_.SystemMenuOptions().Look());
+  menu_->Popup(items, SystemMenuImages(), {at.X, at.Y}, state == kwsTray, form_.MenuLinks().SystemMenuOptions().Look());
 }
 
 // The program's own menu in place of the built one, in the look the form
@@ -439,7 +439,7 @@ void TFormWindowManager::MenuChosen(int item) {
   const int copy = merged_at_first_ ? item : item - (count - copies);
   if (copy >= 0 && copy < copies) {
     TTeItem* source = merged_[static_cast<std::size_t>(copy)];
-    TTePopupMenu* own = form_.SystemMenuLink();
+    TTePopupMenu* own = form_.MenuLinks().SystemMenuLink();
     if (own != nullptr && std::ranges::find(own->Items(), source) != own->Items().end()) source->Click();
     return;
   }
@@ -502,7 +502,7 @@ void TFormWindowManager::ApplicationMinimized() { ApplicationChanged(&TWindowSta
 
 void TFormWindowManager::ApplicationRestored() { ApplicationChanged(&TWindowStateMachine::ApplicationRestored); }
 
-void TFormWindowManager::ApplicationChanged(std::vector<TWindowOp> (TWindowStateMachine::*step)(const TRect&)) {
+void TFormWindowManager::ApplicationChanged(TWindowReaction (TWindowStateMachine::*step)(const TRect&)) {
   // The form's own minimizing minimizes the application, which must not
   // come back here.
   if (in_application_event_) return;

@@ -22,18 +22,19 @@
 #include "controls/window_system_menu.h"
 #include "toolkit/core/events.h"
 
+#include "controls/managed_frame.h"
+
 class TCustomForm;
-class TTeDefaultForm;
 class TTeItem;
 class TTePopupMenu;
 class TTePopupMenuOptions;
 class TTePopupWindow;
 class TTrayWindow;
 
-class TFormWindowManager final : private TWindowActionHost {
+class TFormWindowManager final {
  public:
-  explicit TFormWindowManager(TTeDefaultForm& form);
-  ~TFormWindowManager() override;
+  explicit TFormWindowManager(TManagedFrame& form);
+  ~TFormWindowManager();
   TFormWindowManager(const TFormWindowManager&) = delete;
   TFormWindowManager& operator=(const TFormWindowManager&) = delete;
 
@@ -86,13 +87,15 @@ class TFormWindowManager final : private TWindowActionHost {
   const std::vector<TSystemMenuItem>& MenuItems() const { return menu_items_; }
 
  private:
-  bool Allow(TWindowAction action) override;
-  bool RefusesTray() override;
+  // The form's answer to a question of the machine: its action event, or
+  // the window's WM_QUERYMINTOTRAY.
+  bool GoesOn(const TWindowQuestion& question);
 
   // Facts and surroundings as they are now, before each step of the model.
   void Prepare();
-  // One step of the model, with the facts as they are now, and its
-  // operations carried out in order.
+  // One step of the model, with the facts as they are now: its operations
+  // carried out in order, each question answered and the step resumed
+  // with the answer until it asks no more.
   template <typename Step>
   void Run(Step step);
   void Execute(const TWindowOp& op);
@@ -121,9 +124,9 @@ class TFormWindowManager final : private TWindowActionHost {
   void ApplicationMinimized();
   void ApplicationRestored();
   // The model's step for the application's change.
-  void ApplicationChanged(std::vector<TWindowOp> (TWindowStateMachine::*step)(const TRect&));
+  void ApplicationChanged(TWindowReaction (TWindowStateMachine::*step)(const TRect&));
 
-  TTeDefaultForm& form_;
+  TManagedFrame& form_;
   TWindowStateMachine machine_;
   TWindowDrag drag_;
   // The forms this one drags along, from the press on its caption to the release.

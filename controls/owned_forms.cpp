@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/te_form.h"
+#include "controls/managed_frame.h"
 #include "controls/window_gravitation.h"
 #include "toolkit/win/form.h"
 #include "toolkit/win/win_rect.h"
@@ -20,11 +20,11 @@ BOOL CALLBACK AddSkinnedForm(HWND wnd, LPARAM data) {
   const auto* form = dynamic_cast<const TCustomForm*>(TWinControl::FromHandle(wnd));
   if (form == nullptr) return TRUE;
   for (const TComponent* component : form->Components()) {
-    const auto* frame = dynamic_cast<const TTeDefaultForm*>(component);
+    const auto* frame = dynamic_cast<const TManagedFrame*>(component);
     if (frame == nullptr || !frame->Active()) continue;
     RECT r{};
     GetWindowRect(wnd, &r);
-    const bool snaps = const_cast<TTeDefaultForm*>(frame)->Gravitation().SnapToForms;
+    const bool snaps = const_cast<TManagedFrame*>(frame)->Gravitation().SnapToForms;
     e.found.push_back({.Window = wnd, .Bounds = ToTRect(r), .SnapsToForms = snaps});
     break;
   }

@@ -64,7 +64,17 @@ class TLoosenedFixedSize {
 }  // namespace
 
 TTeDefaultForm::TTeDefaultForm(TComponent* owner)
-    : TTeHook(owner), window_manager_(std::make_unique<TFormWindowManager>(*this)) {
+    : TManagedFrame(owner),
+      window_manager_(std::make_unique<TFormWindowManager>(*this)),
+      caption_buttons_(
+          [this]() -> std::optional<TteWindowHitTest> {
+            if (!HasWindow() || Loading()) return std::nullopt;
+            POINT cursor{};
+            GetCursorPos(&cursor);
+            const POINT p = ToWindow(cursor);
+            return GetHitTest(p.x, p.y);
+          },
+          [this] { FrameChanged(TFrameChange::Look); }) {
   ReadFallbackMetrics();
   if (auto* form = dynamic_cast<TCustomForm*>(owner)) {
     // No system menu on the form's own window: the system then draws no
@@ -75,10 +85,7 @@ TTeDefaultForm::TTeDefaultForm(TComponent* owner)
   }
 }
 
-TTeDefaultForm::~TTeDefaultForm() {
-  if (timer_running_ && HasWindow()) KillTimer(GetHandle(), kHotTimer);
-  timer_running_ = false;
-}
+TTeDefaultForm::~TTeDefaultForm() = default;
 
 void TTeDefaultForm::ReadFallbackMetrics() {
   fallback_ = TFallbackGeometry({.FrameWidth = GetSystemMetrics(SM_CXFRAME),
@@ -175,8 +182,6 @@ void TTeDefaultForm::DoBeforeDestruction() {
   window_text_.reset();
   // A window made again in its place keeps this client size.
   if (auto* form = dynamic_cast<TCustomForm*>(Owner())) lost_client_ = SIZE{form->ClientWidth(), form->ClientHeight()};
-  if (timer_running_) KillTimer(GetHandle(), kHotTimer);
-  timer_running_ = false;
 }
 
 // A new window has the system's frame and no region: both come again, with
@@ -263,24 +268,11 @@ TFrameFacts TTeDefaultForm::FrameFacts() const {
 TteWindowInfo TTeDefaultForm::WindowInfoRecord() const { return FrameWindowInfo(FrameFacts()); }
 
 TteWindowButtonDrawState TTeDefaultForm::ButtonDrawState(TteWindowHitTest button) const {
-  return CaptionButtonState(button, {.Pressed = pressed_,
-                                     .Hot = hot_,
-                                     .LeftPress = left_press_,
-                                     .Dragging = IsDragging(),
-                                     .FormActive = active_look_});
-}
-
-TTeDefaultForm::THeldSurroundings::THeldSurroundings(const TTeDefaultForm& form)
-    : form_(form), outer_(form.held_surroundings_.has_value()) {
-  if (!outer_) form_.held_surroundings_ = form_.Surroundings();
-}
-
-TTeDefaultForm::THeldSurroundings::~THeldSurroundings() {
-  if (!outer_) form_.held_surroundings_.reset();
+  return CaptionButtonState(button, caption_buttons_.Mouse(IsDragging(), active_look_));
 }
 
 TWindowSurroundings TTeDefaultForm::Surroundings() const {
-  if (held_surroundings_) return *held_surroundings_;
+  if (HeldSurroundings()) return *HeldSurroundings();
   TWindowSurroundings around;
   EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&around.Monitors));
   const RECT client = const_cast<TTeDefaultForm*>(this)->ClientBounds();
@@ -319,45 +311,27 @@ POINT TTeDefaultForm::ToWindow(POINT screen) const {
   return {screen.x - r.left, screen.y - r.top};
 }
 
-void TTeDefaultForm::SetHot(TteWindowHitTest hot) {
-  if (hot == hot_) return;
-  hot_ = hot;
-  // A button left without a message of the frame (the mouse leaving the
-  // window) loses its hot look on the next tick.
-  const bool wantTimer = IsCaptionButtonHit(hot_) && HasWindow();
-  if (wantTimer && !timer_running_) {
-    timer_running_ = SetTimer(GetHandle(), kHotTimer, kHotTimerInterval, nullptr) != 0;
-  } else if (!wantTimer && timer_running_) {
-    KillTimer(GetHandle(), kHotTimer);
-    timer_running_ = false;
-  }
-  FrameChanged(TFrameChange::Look);
-}
-
 void TTeDefaultForm::NCMouseDown(bool left, bool, int x, int y) {
   if (!left) return;
-  pressed_ = GetHitTest(x, y);
-  left_press_ = true;
-  SetHot(pressed_);
+  const TteWindowHitTest pressed = GetHitTest(x, y);
+  caption_buttons_.Press(pressed);
   FrameChanged(TFrameChange::Look);
   // The caption, the edges and the corners move and size the window with
   // our own capture, never in the system's modal loop.
-  window_manager_->PressStarted(pressed_, {x, y});
+  window_manager_->PressStarted(pressed, {x, y});
   SetCapture(GetHandle());
 }
 
 void TTeDefaultForm::NCMouseMove(int x, int y) {
-  if (left_press_ && window_manager_->DragMoved({x, y})) return;
-  SetHot(GetHitTest(x, y));
+  if (caption_buttons_.LeftPress() && window_manager_->DragMoved({x, y})) return;
+  caption_buttons_.SetHot(GetHitTest(x, y));
 }
 
 void TTeDefaultForm::NCMouseUp(bool left, bool doubleClick, int x, int y) {
   TteWindowHitTest pressed = kwhtClient;
   if (left) {
     window_manager_->DragEnded({x, y});
-    pressed = pressed_;
-    left_press_ = false;
-    pressed_ = kwhtClient;
+    pressed = caption_buttons_.EndPress();
     if (GetCapture() == GetHandle()) ReleaseCapture();
   }
   FrameChanged(TFrameChange::Look);

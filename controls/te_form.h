@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bitmap/te_bitmap.h"
+#include "controls/caption_button_tracking.h"
 #include "controls/control_messages.h"
 #include "controls/form_frame.h"
 #include "controls/form_menu_links.h"
@@ -26,6 +27,7 @@
 #include "controls/frame_model.h"
 #include "controls/frame_picture.h"
 #include "controls/hook.h"
+#include "controls/managed_frame.h"
 #include "controls/window_areas.h"
 #include "controls/window_moving.h"
 #include "controls/window_actions.h"
@@ -40,7 +42,7 @@ class TteTheme;
 class TFormWindowManager;
 struct TWMGetMinMaxInfo;
 
-class TTeDefaultForm : public TTeHook {
+class TTeDefaultForm : public TManagedFrame {
  public:
   static const TClassInfo& StaticClass();
   const TClassInfo& ClassInfo() const override { return StaticClass(); }
@@ -49,7 +51,7 @@ class TTeDefaultForm : public TTeHook {
   ~TTeDefaultForm() override;
 
   // --- published ---
-  TTeBorderIcons BorderIcons() const { return border_icons_; }
+  TTeBorderIcons BorderIcons() const override { return border_icons_; }
   void SetBorderIcons(TTeBorderIcons value);
   TTeBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TTeBorderStyle value);
@@ -61,11 +63,11 @@ class TTeDefaultForm : public TTeHook {
   void SetWindowState(TTeWindowState value);
   bool DisabledNCArea() const { return disabled_nc_area_; }
   void SetDisabledNCArea(bool value);
-  bool MinimizeApplication() const { return minimize_application_; }
+  bool MinimizeApplication() const override { return minimize_application_; }
   void SetMinimizeApplication(bool value) { minimize_application_ = value; }
-  bool SystemMenuLinkMerge() const { return system_menu_link_merge_; }
+  bool SystemMenuLinkMerge() const override { return system_menu_link_merge_; }
   void SetSystemMenuLinkMerge(bool value) { system_menu_link_merge_ = value; }
-  bool SystemMenuLinkMergeAtFirst() const { return system_menu_link_merge_at_first_; }
+  bool SystemMenuLinkMergeAtFirst() const override { return system_menu_link_merge_at_first_; }
   void SetSystemMenuLinkMergeAtFirst(bool value) { system_menu_link_merge_at_first_ = value; }
   // The program's own menus for the system menu and the tray icon, and the
   // look asked of the menus shown for each.
@@ -75,16 +77,17 @@ class TTeDefaultForm : public TTeHook {
   void SetTrayMenuLink(TTePopupMenu* menu);
   TTePopupMenuOptions& SystemMenuOptions();
   TTePopupMenuOptions& TrayMenuOptions();
-  TTeDragging& Dragging() { return dragging_; }
-  TTeGravitation& Gravitation() { return gravitation_; }
+  TFormMenuLinks& MenuLinks() override { return *menu_links_; }
+  TTeDragging& Dragging() override { return dragging_; }
+  TTeGravitation& Gravitation() override { return gravitation_; }
   // The frame's own size limits, copied from the form's when it is made:
   // the sizes a drag, a move and the system may give the window.
   TSizeConstraints& Constraints() { return constraints_; }
   TTeAnimation& Animation() { return options_.Animation(); }
   TTeBlending& Blending() { return options_.Blending(); }
-  TTeShadow& Shadow() { return options_.Shadow(); }
+  TTeShadow& Shadow() override { return options_.Shadow(); }
   // The form's caption; never stored.
-  std::wstring GetCaption() const;
+  std::wstring GetCaption() const override;
   void SetCaption(const std::wstring& caption);
 
   TNotifyEvent OnFormShown;  // the first WM_PAINT
@@ -114,8 +117,8 @@ class TTeDefaultForm : public TTeHook {
   // when it is restored to normal.
   TTeWindowState PreviousState() const;
   RECT RestoreBounds() const;
-  bool StayOnTop() const { return stay_on_top_; }
-  void SetStayOnTop(bool value);
+  bool StayOnTop() const override { return stay_on_top_; }
+  void SetStayOnTop(bool value) override;
   // Moves and sizes the window within its limits, painting at once what
   // the move uncovers; the last one relative to where it stands.
   void MoveWindow(int left, int top, int width, int height);
@@ -126,26 +129,11 @@ class TTeDefaultForm : public TTeHook {
   // A move or size with the mouse is going on.
   bool IsDragging() const;
   TFormWindowManager& WindowManager() { return *window_manager_; }
-  // The monitors and the frame's size, as the window actions and the size
-  // limits are computed from them.
-  TWindowSurroundings Surroundings() const;
-  // Keeps what Surroundings() finds for the length of a scope: one message
-  // asks for both size limits and the machine's facts, and each asking
-  // would look at every monitor again.
-  class THeldSurroundings {
-   public:
-    explicit THeldSurroundings(const TTeDefaultForm& form);
-    ~THeldSurroundings();
-    THeldSurroundings(const THeldSurroundings&) = delete;
-    THeldSurroundings& operator=(const THeldSurroundings&) = delete;
-
-   private:
-    const TTeDefaultForm& form_;
-    bool outer_;  // an enclosing scope holds them already
-  };
-  // The caption button under the mouse (none: kwhtClient); the frame
-  // repaints when it changes.
-  void SetHot(TteWindowHitTest hot);
+  TWindowSurroundings Surroundings() const override;
+  TTeFormActionEvent* ActionEvent(TWindowAction action) override;
+  // The caption buttons under the mouse and pressed.
+  TCaptionButtonTracking& CaptionButtons() override { return caption_buttons_; }
+  const TCaptionButtonTracking& CaptionButtons() const { return caption_buttons_; }
 
   // --- life cycle ---
   void Loaded() override;
@@ -153,21 +141,15 @@ class TTeDefaultForm : public TTeHook {
   void DoBeforeDestruction() override;
   void Rehooked() override;
 
-  // Something of the frame changed: what it must do about it.
-  enum class TFrameChange : std::uint8_t {
-    Look,     // what it shows (a button's look, activity, caption, icon, state): painted again now
-    Picture,  // what the theme draws: the kept pictures drawn again, frame and client at once
-    Layout,   // its geometry: laid out again keeping the client size, then all repainted
-  };
-  void FrameChanged(TFrameChange change);
+  void FrameChanged(TFrameChange change) override;
   // The same, by the names the form's users know: Layout, Look, Look.
   void Update() { FrameChanged(TFrameChange::Layout); }
   void UpdateNonClientArea() { FrameChanged(TFrameChange::Look); }
   void InvalidateNonClientArea() { FrameChanged(TFrameChange::Look); }
   // Invalidates the form and paints what is pending at once.
   void InvalidateNow();
-  void DisableDrawing() { drawing_enabled_ = false; }
-  void EnableDrawing() { drawing_enabled_ = true; }
+  void DisableDrawing() override { drawing_enabled_ = false; }
+  void EnableDrawing() override { drawing_enabled_ = true; }
   bool DrawingEnabled() const { return drawing_enabled_; }
   // The form's small icon, made again / the one made last.
   HICON GetIcon();
@@ -178,8 +160,6 @@ class TTeDefaultForm : public TTeHook {
   int FrameWidth() const { return width_; }
   int FrameHeight() const { return height_; }
   bool ActiveLook() const { return active_look_; }
-  TteWindowHitTest HotCode() const { return hot_; }
-  TteWindowHitTest PressedCode() const { return pressed_; }
   // What the client area shows at bounds (client coordinates) into dc,
   // whose origin the caller has moved to a child lying there; false when
   // nothing was painted.
@@ -197,20 +177,17 @@ class TTeDefaultForm : public TTeHook {
   virtual void ChangeSize();
   // The window's region for the size last accepted; the caller owns it.
   virtual tk::Region GetRegion();
-  // The rectangle of a caption button in window coordinates; empty when the
-  // form has none.
-  virtual RECT GetCaptionButtonRect(TTeBorderIcon icon);
+  RECT GetCaptionButtonRect(TTeBorderIcon icon) override;
   // The client area in window coordinates.
   virtual RECT GetClientBounds();
   // The same, measured once for the window's size until the frame's
   // geometry may have changed (a theme change, Update).
   RECT ClientBounds();
-  virtual TWindowSize GetMaxTrackSize();
-  virtual TWindowSize GetMinTrackSize();
+  TWindowSize GetMaxTrackSize() override;
+  TWindowSize GetMinTrackSize() override;
   virtual void PaintNonClientArea(TCanvas& canvas);
   virtual void PaintClientArea(TCanvas& canvas);
-  // The theme's hit code at x, y in window coordinates.
-  virtual TteWindowHitTest GetHitTest(int x, int y);
+  TteWindowHitTest GetHitTest(int x, int y) override;
   virtual void NCMouseDown(bool left, bool doubleClick, int x, int y);
   virtual void NCMouseMove(int x, int y);
   virtual void NCMouseUp(bool left, bool doubleClick, int x, int y);
@@ -244,11 +221,6 @@ class TTeDefaultForm : public TTeHook {
   void ForgetImages();
 
  private:
-  // Takes a caption button's hot look away once the mouse has left the
-  // window without a message of the frame.
-  static constexpr UINT_PTR kHotTimer = 0x7EF0;
-  static constexpr UINT kHotTimerInterval = 400;  // ms
-
   bool WMNCCalcSize(TWMNCCalcSize& m);
   bool WMNCPaint(TWMNCPaint& m);
   bool WMNCActivate(TWMNCActivate& m);
@@ -268,7 +240,6 @@ class TTeDefaultForm : public TTeHook {
   void WMWindowPosChanging(TWMWindowPos& m);
   bool WMThemeChanged(TWMNoParams& m);
   bool WMUpdateNonClientArea(TWMUpdateNonClientArea& m);
-  bool WMTimer(TWMTimer& m);
   bool CMPaintToBitmap(TCMPaintToBitmap& m);
   bool WMSysCommand(TWMSysCommand& m);
   bool WMStartAction(TWMStartAction& m);
@@ -307,20 +278,16 @@ class TTeDefaultForm : public TTeHook {
   TTeFormOptions options_;
   bool stay_on_top_ = false;
   std::unique_ptr<TFormWindowManager> window_manager_;
+  TCaptionButtonTracking caption_buttons_;
 
   TCanvas window_canvas_;
   int width_ = 0, height_ = 0;
   bool active_look_ = false;
-  TteWindowHitTest pressed_ = kwhtClient;
-  TteWindowHitTest hot_ = kwhtClient;
-  bool left_press_ = false;  // a left press on the frame is going on
   bool shown_ = false;       // the first WM_PAINT came
   bool drawing_enabled_ = true;
-  bool timer_running_ = false;
   bool caption_removed_ = false;  // for the length of a WM_SETTEXT
   mutable std::optional<std::wstring> window_text_;
   std::optional<SIZE> lost_client_;  // of the window that went last
-  mutable std::optional<TWindowSurroundings> held_surroundings_;
   // The window size ChangeSize last made the region for.
   std::optional<std::pair<int, int>> region_size_;
   tk::Icon small_icon_;

@@ -26,7 +26,7 @@ const MessageTable& TTeDefaultForm::Messages() {
       On<WM_WINDOWPOSCHANGING, &TTeDefaultForm::WMWindowPosChanging>(),
       On<WM_THEMECHANGED, &TTeDefaultForm::WMThemeChanged>(),
       On<WM_UPDATENONCLIENTAREA, &TTeDefaultForm::WMUpdateNonClientArea>(),
-      On<WM_TIMER, &TTeDefaultForm::WMTimer>(), On<CM_PAINTTOBITMAP, &TTeDefaultForm::CMPaintToBitmap>(),
+      On<CM_PAINTTOBITMAP, &TTeDefaultForm::CMPaintToBitmap>(),
       On<WM_SYSCOMMAND, &TTeDefaultForm::WMSysCommand>(), On<WM_STARTACTION, &TTeDefaultForm::WMStartAction>(),
       On<WM_MAXIMIZEWINDOW, &TTeDefaultForm::WMMaximizeWindow>(),
       On<WM_GETMINMAXINFO, &TTeDefaultForm::WMGetMinMaxInfo>(), On<WM_CLOSE, &TTeDefaultForm::WMClose>(),
@@ -155,16 +155,16 @@ POINT TTeDefaultForm::ClientToWindow(POINT client) const {
 }
 
 void TTeDefaultForm::WMMouseMove(TWMMouse& m) {
-  if (left_press_) {
+  if (caption_buttons_.LeftPress()) {
     const POINT p = ClientToWindow(m.Pos);
     NCMouseMove(p.x, p.y);
-  } else if (hot_ != kwhtClient) {
-    SetHot(kwhtClient);
+  } else {
+    caption_buttons_.SetHot(kwhtClient);
   }
 }
 
 bool TTeDefaultForm::WMLButtonUp(TWMMouse& m) {
-  if (!left_press_) return false;
+  if (!caption_buttons_.LeftPress()) return false;
   const POINT p = ClientToWindow(m.Pos);
   NCMouseUp(true, false, p.x, p.y);
   return true;
@@ -173,10 +173,9 @@ bool TTeDefaultForm::WMLButtonUp(TWMMouse& m) {
 // Capture taken away in the middle of a press (another window, a menu):
 // the press is over, nothing is done.
 void TTeDefaultForm::WMCaptureChanged(TWMCaptureChanged& m) {
-  if (!left_press_ || m.NewCapture == GetHandle()) return;
+  if (!caption_buttons_.LeftPress() || m.NewCapture == GetHandle()) return;
   window_manager_->DragCancelled();
-  left_press_ = false;
-  pressed_ = kwhtClient;
+  caption_buttons_.EndPress();
   FrameChanged(TFrameChange::Look);
 }
 
@@ -262,16 +261,6 @@ bool TTeDefaultForm::WMUpdateNonClientArea(TWMUpdateNonClientArea& m) {
   if (m.RestoreCaptionStyle)
     SetWindowLongPtrW(GetHandle(), GWL_STYLE, GetWindowLongPtrW(GetHandle(), GWL_STYLE) | WS_CAPTION);
   FrameChanged(TFrameChange::Look);
-  return true;
-}
-
-bool TTeDefaultForm::WMTimer(TWMTimer& m) {
-  if (m.TimerID != kHotTimer) return false;
-  if (!IsCaptionButtonHit(hot_) || Loading()) return true;
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  const POINT p = ToWindow(cursor);
-  SetHot(GetHitTest(p.x, p.y));
   return true;
 }
 

@@ -15,6 +15,17 @@ void TTeDefaultForm::MinToTray() { window_manager_->Perform(TWindowAction::MinTo
 void TTeDefaultForm::Help() { window_manager_->Perform(TWindowAction::Help); }
 void TTeDefaultForm::SysMenu() { window_manager_->Perform(TWindowAction::SysMenu); }
 
+TTeFormActionEvent* TTeDefaultForm::ActionEvent(TWindowAction action) {
+  switch (action) {
+    case TWindowAction::Close: return &OnClose;
+    case TWindowAction::Maximize: return &OnMaximize;
+    case TWindowAction::Minimize: return &OnMinimize;
+    case TWindowAction::Rollup: return &OnRollup;
+    case TWindowAction::MinToTray: return &OnMinToTray;
+    default: return nullptr;
+  }
+}
+
 TTeWindowState TTeDefaultForm::WindowState() const { return window_manager_->Machine().State(); }
 
 void TTeDefaultForm::SetWindowState(TTeWindowState value) { window_manager_->SetWindowState(value, Loading()); }

@@ -1,5 +1,6 @@
 #include "controls/window_actions.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "bitmap/rect_ops.h"
@@ -29,21 +30,76 @@ TWindowAction FrameReleaseAction(bool left, bool doubleClick, TteWindowHitTest p
 }
 
 template <typename Steps>
-std::vector<TWindowOp> TWindowStateMachine::Run(const TRect& bounds, Steps steps) {
-  // An action event may start another action; its operations join the
-  // outer call's, which returns them all.
-  if (depth_ == 0) bounds_ = bounds;
-  ++depth_;
+TWindowReaction TWindowStateMachine::Run(const TRect& bounds, Steps steps) {
+  bounds_ = bounds;
+  ask_.reset();
   steps();
-  --depth_;
-  return depth_ == 0 ? std::exchange(ops_, {}) : std::vector<TWindowOp>{};
+  // Whatever the form does before it answers is a step of its own.
+  restoring_ = false;
+  return {std::exchange(ops_, {}), std::exchange(ask_, std::nullopt)};
 }
 
-std::vector<TWindowOp> TWindowStateMachine::Perform(TWindowAction action, const TRect& bounds) {
+void TWindowStateMachine::Ask(TWindowAction action, TWindowAsk ask) {
+  ask_ = TWindowQuestion{.Action = action, .Ask = ask};
+}
+
+bool TWindowStateMachine::Asking(const TWindowResume& then) {
+  if (!ask_) return false;
+  ask_->Then.push_back(then);
+  return true;
+}
+
+TWindowReaction TWindowStateMachine::Answer(const TWindowQuestion& question, bool goOn,
+                                            const TRect& bounds) {
+  return Run(bounds, [&] {
+    restoring_ = std::ranges::any_of(question.Then, [](const TWindowResume& then) {
+      return then.Kind == TWindowResume::TKind::ReturnToPrevious;
+    });
+    Answered(question, goOn);
+    for (auto then = question.Then.begin(); then != question.Then.end(); ++then) {
+      if (ask_) {
+        // Asked again: the steps still waiting come after the new ones.
+        ask_->Then.insert(ask_->Then.end(), then, question.Then.end());
+        return;
+      }
+      Resume(*then);
+    }
+  });
+}
+
+void TWindowStateMachine::Answered(const TWindowQuestion& question, bool goOn) {
+  if (!goOn) return;
+  switch (question.Action) {
+    case TWindowAction::Close: CloseAllowed(); break;
+    case TWindowAction::Maximize: MaximizeAllowed(); break;
+    case TWindowAction::Minimize: MinimizeAllowed(); break;
+    case TWindowAction::Rollup: RollupAllowed(); break;
+    case TWindowAction::MinToTray:
+      if (question.Ask == TWindowAsk::TrayQuery) {
+        Ask(TWindowAction::MinToTray);
+      } else {
+        MinToTrayAllowed();
+      }
+      break;
+    default: break;
+  }
+}
+
+void TWindowStateMachine::Resume(const TWindowResume& then) {
+  switch (then.Kind) {
+    case TWindowResume::TKind::ReturnToPrevious: ReturnedToPrevious(then.Leaving); break;
+    case TWindowResume::TKind::KeepRestoreBounds: restore_ = then.Kept; break;
+    case TWindowResume::TKind::EndRollDown: previous_ = kwsNormal; break;
+    case TWindowResume::TKind::EndStartAction: startingAction_ = false; break;
+    case TWindowResume::TKind::RepaintFrame: Emit(TWindowOpKind::RepaintFrame); break;
+  }
+}
+
+TWindowReaction TWindowStateMachine::Perform(TWindowAction action, const TRect& bounds) {
   return Run(bounds, [&] { Act(action); });
 }
 
-std::vector<TWindowOp> TWindowStateMachine::SetWindowState(TTeWindowState value, bool loading,
+TWindowReaction TWindowStateMachine::SetWindowState(TTeWindowState value, bool loading,
                                                            const TRect& bounds) {
   return Run(bounds, [&] {
     if (Facts.Designing) {
@@ -63,7 +119,7 @@ std::vector<TWindowOp> TWindowStateMachine::SetWindowState(TTeWindowState value,
   });
 }
 
-std::vector<TWindowOp> TWindowStateMachine::Loaded(const TRect& bounds) {
+TWindowReaction TWindowStateMachine::Loaded(const TRect& bounds) {
   return Run(bounds, [&] {
     if (Facts.Designing || pending_ == kwsNormal) return;
     restore_ = bounds_;
@@ -82,7 +138,7 @@ std::optional<TTeWindowState> StartActionState(std::uintmax_t number) {
   return static_cast<TTeWindowState>(number);
 }
 
-std::vector<TWindowOp> TWindowStateMachine::StartAction(TTeWindowState state, const TRect& bounds) {
+TWindowReaction TWindowStateMachine::StartAction(TTeWindowState state, const TRect& bounds) {
   return Run(bounds, [&] {
     if (startingAction_) return;
     startingAction_ = true;
@@ -93,11 +149,11 @@ std::vector<TWindowOp> TWindowStateMachine::StartAction(TTeWindowState state, co
       case kwsTray: Act(TWindowAction::MinToTray); break;
       case kwsNormal: break;
     }
-    startingAction_ = false;
+    if (!Asking({.Kind = TWindowResume::TKind::EndStartAction})) startingAction_ = false;
   });
 }
 
-std::vector<TWindowOp> TWindowStateMachine::SystemMinimize(const TRect& bounds) {
+TWindowReaction TWindowStateMachine::SystemMinimize(const TRect& bounds) {
   return Run(bounds, [&] {
     // Already minimized (our own SC_MINIMIZE coming back) or in the tray,
     // the system's minimizing is no new action: it must not toggle the
@@ -107,7 +163,7 @@ std::vector<TWindowOp> TWindowStateMachine::SystemMinimize(const TRect& bounds) 
   });
 }
 
-std::vector<TWindowOp> TWindowStateMachine::SystemRestore(const TRect& bounds) {
+TWindowReaction TWindowStateMachine::SystemRestore(const TRect& bounds) {
   return Run(bounds, [&] {
     systemRestoring_ = true;
     Act(TWindowAction::Restore);
@@ -115,7 +171,7 @@ std::vector<TWindowOp> TWindowStateMachine::SystemRestore(const TRect& bounds) {
   });
 }
 
-std::vector<TWindowOp> TWindowStateMachine::ApplicationMinimized(const TRect& bounds) {
+TWindowReaction TWindowStateMachine::ApplicationMinimized(const TRect& bounds) {
   return Run(bounds, [&] {
     if (Facts.MinimizeApplication && state_ != kwsMinimized && state_ != kwsTray) {
       Act(TWindowAction::Minimize);
@@ -123,18 +179,19 @@ std::vector<TWindowOp> TWindowStateMachine::ApplicationMinimized(const TRect& bo
   });
 }
 
-std::vector<TWindowOp> TWindowStateMachine::ApplicationRestored(const TRect& bounds) {
+TWindowReaction TWindowStateMachine::ApplicationRestored(const TRect& bounds) {
   return Run(bounds, [&] {
     if (Facts.MinimizeApplication && state_ == kwsMinimized) {
       applicationRestoring_ = true;
       Act(TWindowAction::Restore);
       applicationRestoring_ = false;
-      Emit(TWindowOpKind::RepaintFrame);
+      const TWindowResume repaint{.Kind = TWindowResume::TKind::RepaintFrame};
+      if (!Asking(repaint)) Resume(repaint);
     }
   });
 }
 
-std::vector<TWindowOp> TWindowStateMachine::Closed(TCloseAction action, bool mainForm,
+TWindowReaction TWindowStateMachine::Closed(TCloseAction action, bool mainForm,
                                                    const TRect& bounds) {
   return Run(bounds, [&] {
     if (action == caNone) return;
@@ -183,8 +240,10 @@ void TWindowStateMachine::SaveRestoreBounds(bool evenIfPending) {
   if (state_ == kwsNormal && (pending_ == kwsNormal || evenIfPending)) restore_ = bounds_;
 }
 
-void TWindowStateMachine::Close() {
-  if (!host_.Allow(TWindowAction::Close) || !Facts.HasForm) return;
+void TWindowStateMachine::Close() { Ask(TWindowAction::Close); }
+
+void TWindowStateMachine::CloseAllowed() {
+  if (!Facts.HasForm) return;
   if (Facts.Designing) {
     Emit(TWindowOpKind::DesignClose);
   } else if (Facts.Modal) {
@@ -199,7 +258,10 @@ void TWindowStateMachine::Maximize() {
     Restore();
     return;
   }
-  if (!host_.Allow(TWindowAction::Maximize)) return;
+  Ask(TWindowAction::Maximize);
+}
+
+void TWindowStateMachine::MaximizeAllowed() {
   BringBack();
   if (state_ == kwsRollup && rolledFromNormal_) {
     // Moved while rolled up, the window is to come back where it now
@@ -216,7 +278,10 @@ void TWindowStateMachine::Maximize() {
 
 void TWindowStateMachine::Minimize() {
   if (!Facts.HasForm || (Facts.Modal && !Facts.MinimizeApplication) || Facts.Designing) return;
-  if (!host_.Allow(TWindowAction::Minimize)) return;
+  Ask(TWindowAction::Minimize);
+}
+
+void TWindowStateMachine::MinimizeAllowed() {
   if (state_ == kwsMinimized) {
     Restore();
     return;
@@ -238,7 +303,10 @@ void TWindowStateMachine::Minimize() {
 }
 
 void TWindowStateMachine::Rollup() {
-  if (Facts.Designing || !host_.Allow(TWindowAction::Rollup)) return;
+  if (!Facts.Designing) Ask(TWindowAction::Rollup);
+}
+
+void TWindowStateMachine::RollupAllowed() {
   if (state_ == kwsRollup) {
     Restore();
     return;
@@ -257,8 +325,11 @@ void TWindowStateMachine::Rollup() {
 }
 
 void TWindowStateMachine::MinToTray() {
-  if (Facts.Designing || Facts.Modal) return;
-  if (host_.RefusesTray() || !host_.Allow(TWindowAction::MinToTray)) return;
+  // The window may keep itself out of the tray; OnMinToTray is asked after.
+  if (!Facts.Designing && !Facts.Modal) Ask(TWindowAction::MinToTray, TWindowAsk::TrayQuery);
+}
+
+void TWindowStateMachine::MinToTrayAllowed() {
   if (state_ == kwsTray) {
     Restore();
     return;
@@ -310,7 +381,8 @@ void TWindowStateMachine::Restore() {
       if (te::Width(GetMaximizedRect(bounds_, Surroundings)) == te::Width(bounds_) ||
           previous_ == kwsMaximized) {
         Maximize();
-        previous_ = kwsNormal;
+        const TWindowResume end{.Kind = TWindowResume::TKind::EndRollDown};
+        if (!Asking(end)) Resume(end);
         return;
       }
       // Unrolled where the rolled window stands now.
@@ -330,10 +402,10 @@ void TWindowStateMachine::RestoreFromMinimized() {
 }
 
 void TWindowStateMachine::RestoreFromTray() {
-  const TRect kept = restore_;
+  const TWindowResume keep{.Kind = TWindowResume::TKind::KeepRestoreBounds, .Kept = restore_};
   ShowFromTray();
   ReturnToPrevious(kwsTray);
-  restore_ = kept;
+  if (!Asking(keep)) Resume(keep);
 }
 
 void TWindowStateMachine::ReturnToPrevious(TTeWindowState leaving) {
@@ -343,6 +415,10 @@ void TWindowStateMachine::ReturnToPrevious(TTeWindowState leaving) {
   } else if (previous_ == kwsRollup) {
     Rollup();
   }
+  if (!Asking({.Kind = TWindowResume::TKind::ReturnToPrevious, .Leaving = leaving})) ReturnedToPrevious(leaving);
+}
+
+void TWindowStateMachine::ReturnedToPrevious(TTeWindowState leaving) {
   restoring_ = false;
   // Straight back to normal also when the maximize or roll-up was refused:
   // the window is showing again.

@@ -58,17 +58,45 @@ struct TWindowOp {
   friend bool operator==(const TWindowOp&, const TWindowOp&) = default;
 };
 
-// What the form answers during an action: its action events and the
-// window's WM_QUERYMINTOTRAY.
-class TWindowActionHost {
- public:
-  // OnClose, OnMaximize, OnMinimize, OnRollup or OnMinToTray: false stops
-  // the action.
-  virtual bool Allow(TWindowAction action) = 0;
-  // The window answered WM_QUERYMINTOTRAY with 1: it stays out of the tray.
-  virtual bool RefusesTray() = 0;
+// What a step asks the form before it goes on. The form answers, then hands
+// the question back with its answer to TWindowStateMachine::Answer, which
+// returns the rest of the step. Everything the step was doing travels in
+// the question, so a handler that runs a nested message loop, in which the
+// machine takes other steps, cannot lose it.
+enum class TWindowAsk : std::uint8_t {
+  Event,      // the action's event (OnClose, OnMaximize, OnMinimize, OnRollup,
+              // OnMinToTray): go on unless it clears allow
+  TrayQuery,  // WM_QUERYMINTOTRAY: go on unless the window answers 1
+};
 
-  virtual ~TWindowActionHost() = default;
+// What a step that led to the question does once the question's own action
+// is over, innermost first.
+struct TWindowResume {
+  enum class TKind : std::uint8_t {
+    ReturnToPrevious,   // back from minimized or the tray: Leaving is left
+    KeepRestoreBounds,  // back from the tray: the restore bounds are Kept again
+    EndRollDown,        // rolled down into maximized: nothing before it to restore to
+    EndStartAction,     // a start action is over: the next may come
+    RepaintFrame,       // the application restored the window
+  };
+  TKind Kind = TKind::ReturnToPrevious;
+  TTeWindowState Leaving = kwsNormal;
+  TRect Kept{};
+  friend bool operator==(const TWindowResume&, const TWindowResume&) = default;
+};
+
+struct TWindowQuestion {
+  TWindowAction Action = TWindowAction::None;
+  TWindowAsk Ask = TWindowAsk::Event;
+  std::vector<TWindowResume> Then{};
+  friend bool operator==(const TWindowQuestion&, const TWindowQuestion&) = default;
+};
+
+// What a step asks of the form, in this order: carry out the operations,
+// then answer the question, if there is one.
+struct TWindowReaction {
+  std::vector<TWindowOp> Ops{};
+  std::optional<TWindowQuestion> Ask{};
 };
 
 // What the form knows of itself when it acts.
@@ -102,7 +130,7 @@ std::optional<TTeWindowState> StartActionState(std::uintmax_t number);
 
 class TWindowStateMachine {
  public:
-  explicit TWindowStateMachine(TWindowActionHost& host) : host_(host) {}
+  TWindowStateMachine() = default;
   TWindowStateMachine(const TWindowStateMachine&) = delete;
   TWindowStateMachine& operator=(const TWindowStateMachine&) = delete;
 
@@ -118,48 +146,65 @@ class TWindowStateMachine {
   const TRect& RestoreBounds() const { return restore_; }
 
   // Each call is given the window's bounds now and returns the operations
-  // that carry it out, in order.
+  // that carry it out, in order, and the question that holds up the rest.
 
   // An action asked for by a caption button, the system menu, the tray
   // icon or the program. An action for the state the window is already in
   // restores it.
-  std::vector<TWindowOp> Perform(TWindowAction action, const TRect& bounds);
+  TWindowReaction Perform(TWindowAction action, const TRect& bounds);
   // The WindowState property: stored at design time, kept for later while
   // loading, else the action that leads to it (nothing when already there).
-  std::vector<TWindowOp> SetWindowState(TTeWindowState value, bool loading, const TRect& bounds);
+  TWindowReaction SetWindowState(TTeWindowState value, bool loading, const TRect& bounds);
   // The form has been read: a pending state is prepared and its action
   // posted.
-  std::vector<TWindowOp> Loaded(const TRect& bounds);
+  TWindowReaction Loaded(const TRect& bounds);
   // WM_STARTACTION: the action that leads to state (nothing for the normal
   // state); ignored while another is under way.
-  std::vector<TWindowOp> StartAction(TTeWindowState state, const TRect& bounds);
+  TWindowReaction StartAction(TTeWindowState state, const TRect& bounds);
   // The system minimizes the window (SC_MINIMIZE, or WM_ACTIVATE saying
   // minimized) or restores it (SC_RESTORE).
-  std::vector<TWindowOp> SystemMinimize(const TRect& bounds);
-  std::vector<TWindowOp> SystemRestore(const TRect& bounds);
+  TWindowReaction SystemMinimize(const TRect& bounds);
+  TWindowReaction SystemRestore(const TRect& bounds);
   // The application was minimized or restored.
-  std::vector<TWindowOp> ApplicationMinimized(const TRect& bounds);
-  std::vector<TWindowOp> ApplicationRestored(const TRect& bounds);
+  TWindowReaction ApplicationMinimized(const TRect& bounds);
+  TWindowReaction ApplicationRestored(const TRect& bounds);
   // The form's close handler chose action (after QueryClose).
-  std::vector<TWindowOp> Closed(TCloseAction action, bool mainForm, const TRect& bounds);
+  TWindowReaction Closed(TCloseAction action, bool mainForm, const TRect& bounds);
+  // The form's answer to a question a step returned: go on, or stop the
+  // question's action. bounds: the window's bounds now.
+  TWindowReaction Answer(const TWindowQuestion& question, bool goOn, const TRect& bounds);
 
  private:
   template <typename Steps>
-  std::vector<TWindowOp> Run(const TRect& bounds, Steps steps);
+  TWindowReaction Run(const TRect& bounds, Steps steps);
+  // The step stops here with a question for the form.
+  void Ask(TWindowAction action, TWindowAsk ask = TWindowAsk::Event);
+  // A question is out: the caller adds what it does afterwards and returns.
+  bool Asking(const TWindowResume& then);
+  // The rest of the action a question held up, once answered.
+  void Answered(const TWindowQuestion& question, bool goOn);
+  void Resume(const TWindowResume& then);
   void Emit(TWindowOpKind kind) { ops_.push_back({.Kind = kind}); }
   void Move(const TRect& rect);
   void Act(TWindowAction action);
+  // Each action asks first; its second half runs once allowed.
   void Close();
+  void CloseAllowed();
   void Maximize();
+  void MaximizeAllowed();
   void Minimize();
+  void MinimizeAllowed();
   void Rollup();
+  void RollupAllowed();
   void MinToTray();
+  void MinToTrayAllowed();
   void Restore();
   void RestoreFromMinimized();
   void RestoreFromTray();
   // Back to the state before the one being left: maximized, rolled up or
   // normal.
   void ReturnToPrevious(TTeWindowState leaving);
+  void ReturnedToPrevious(TTeWindowState leaving);
   // Shows a minimized window or one in the tray again.
   void ShowMinimized();
   void ShowFromTray();
@@ -172,7 +217,6 @@ class TWindowStateMachine {
   // How the window was minimized, and so how it comes back.
   enum class TMinimizedBy : std::uint8_t { Application, System, Move };
 
-  TWindowActionHost& host_;
   TTeWindowState state_ = kwsNormal;
   TTeWindowState previous_ = kwsNormal;
   TTeWindowState pending_ = kwsNormal;
@@ -183,9 +227,9 @@ class TWindowStateMachine {
   TRect rolledAt_;
   bool rolledFromNormal_ = false;
   std::vector<TWindowOp> ops_;
-  int depth_ = 0;
+  std::optional<TWindowQuestion> ask_;
   TMinimizedBy minimizedBy_ = TMinimizedBy::Move;
-  bool startingAction_ = false;
+  bool startingAction_ = false;        // until the start action's last question is answered
   bool restoring_ = false;             // inside a restore from minimized or from the tray
   bool applicationRestoring_ = false;  // the application is restoring itself
   bool systemRestoring_ = false;       // the system is restoring the window

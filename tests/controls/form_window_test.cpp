@@ -193,6 +193,35 @@ TEST_F(TrayTest, AMaximizedWindowComesBackFromTheTrayMaximized) {
   EXPECT_EQ(Text(Bounds()), Text(start_));
 }
 
+TEST_F(TrayTest, AnOnMaximizeThatRunsAMessageLoopDoesNotLoseTheWayBackFromTheTray) {
+  // The way back asks the window, OnMinToTray, then OnMaximize; the last
+  // handler pumps messages, and a posted system-menu key opens the menu in
+  // that nested loop before the handler returns.
+  Click(kbiMaximize);
+  Click(kbiTray);
+  int asked = 0;
+  bool menuOpenInside = false;
+  Frame().OnMaximize = [&](TObject*, bool&) {
+    ++asked;
+    PostMessageW(Wnd(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    Pump();
+    menuOpenInside = MenuOpen();
+  };
+  // The tray action again, as the icon's menu gives it: out of the tray.
+  Frame().MinToTray();
+  Pump();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(menuOpenInside) << "the nested loop took a step of its own";
+  EXPECT_EQ(Frame().WindowState(), kwsMaximized);
+  EXPECT_EQ(Text(Bounds()), Text(WorkArea(Wnd())));
+  EXPECT_TRUE(IsWindowVisible(Wnd()));
+  EXPECT_FALSE(Tray()->IconShown());
+  if (MenuOpen()) Menu()->CloseMenu();
+  Frame().OnMaximize = nullptr;
+  Click(kbiMaximize);
+  EXPECT_EQ(Text(Bounds()), Text(start_)) << "restored where it was before it was maximized";
+}
+
 TEST_F(TrayTest, TheIconsRightButtonOpensTheMenuOfAWindowInTheTray) {
   Click(kbiTray);
   SendMessageW(Tray()->Handle(), WM_TRAYNOTIFY, 1, WM_RBUTTONUP);

@@ -171,7 +171,7 @@ TEST(SkinnedFormTest, PressedButtonLooksPressedOnlyWhileTheMouseStaysOnIt) {
   const POINT close = Centre(frame.GetCaptionButtonRect(kbiClose));
   const POINT caption{kWindowWidth / 2 - 40, kCaption / 2};
   f.FrameMouse(WM_NCLBUTTONDOWN, close.x, close.y);
-  EXPECT_EQ(frame.PressedCode(), kwhtCloseButton);
+  EXPECT_EQ(frame.CaptionButtons().Pressed(), kwhtCloseButton);
   EXPECT_EQ(frame.ButtonDrawState(kwhtCloseButton), kwbdsPressed);
   const auto pressed = f.PaintFrame();
   f.FrameMouse(WM_NCMOUSEMOVE, caption.x, caption.y);
@@ -200,12 +200,12 @@ TEST(SkinnedFormTest, AButtonLosesItsHotLookSoonAfterTheMouseLeftTheWindow) {
   SetCursorPos(5, 5);
   const DWORD start = GetTickCount();
   MSG msg;
-  while (f.Frame().HotCode() == kwhtCloseButton && GetTickCount() - start < 2000) {
+  while (f.Frame().CaptionButtons().Hot() == kwhtCloseButton && GetTickCount() - start < 2000) {
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     Sleep(10);
   }
   // Only the frame's own timer can have noticed.
-  EXPECT_NE(f.Frame().HotCode(), kwhtCloseButton);
+  EXPECT_NE(f.Frame().CaptionButtons().Hot(), kwhtCloseButton);
 }
 
 TEST(SkinnedFormTest, AButtonActsOnlyWhenReleasedWhereItWasPressed) {
@@ -232,7 +232,7 @@ TEST(SkinnedFormTest, AButtonActsOnlyWhenReleasedWhereItWasPressed) {
     f.FrameMouse(WM_NCLBUTTONDOWN, down.x, down.y);
     f.FrameMouse(WM_NCLBUTTONUP, up.x, up.y);
     EXPECT_EQ(closes, c.closes ? 1 : 0) << c.what;
-    EXPECT_EQ(f.Frame().PressedCode(), kwhtClient) << c.what;
+    EXPECT_EQ(f.Frame().CaptionButtons().Pressed(), kwhtClient) << c.what;
   }
 }
 
@@ -245,7 +245,7 @@ TEST(SkinnedFormTest, ReleasingOnTheClientAreaAfterAPressDoesNothing) {
   // With the mouse captured, the release comes as a client message.
   SendMessageW(f.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
   EXPECT_EQ(closes, 0);
-  EXPECT_EQ(f.Frame().PressedCode(), kwhtClient);
+  EXPECT_EQ(f.Frame().CaptionButtons().Pressed(), kwhtClient);
 }
 
 // The window moved by its caption: a caption button that the mouse passes
@@ -267,7 +267,7 @@ TEST(SkinnedFormTest, NoCaptionButtonLooksHotWhileTheWindowIsDragged) {
   f.FrameMouse(WM_NCLBUTTONDOWN, caption.x, caption.y);
   f.FrameMouse(WM_NCMOUSEMOVE, close.x, close.y);
   ASSERT_TRUE(frame.IsDragging());
-  ASSERT_EQ(frame.HotCode(), kwhtCloseButton);
+  ASSERT_EQ(frame.CaptionButtons().Hot(), kwhtCloseButton);
   EXPECT_EQ(frame.ButtonDrawState(kwhtCloseButton), kwbdsNormal);
   const auto dragged = keptPicture();
   SendMessageW(f.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));

@@ -40,6 +40,18 @@ std::string Text(const TWindowOp& op) {
   return "?";
 }
 
+std::string Text(const TWindowQuestion& question) {
+  if (question.Ask == TWindowAsk::TrayQuery) return "query-tray?";
+  switch (question.Action) {
+    case TWindowAction::Close: return "close?";
+    case TWindowAction::Maximize: return "maximize?";
+    case TWindowAction::Minimize: return "minimize?";
+    case TWindowAction::Rollup: return "rollup?";
+    case TWindowAction::MinToTray: return "tray?";
+    default: return "?";
+  }
+}
+
 std::string Text(const std::vector<TWindowOp>& ops) {
   std::string text;
   for (const TWindowOp& op : ops) text += (text.empty() ? "" : " ") + Text(op);
@@ -47,14 +59,13 @@ std::string Text(const std::vector<TWindowOp>& ops) {
 }
 
 // The form's answers: every action allowed unless refused here.
-class Host : public TWindowActionHost {
- public:
-  bool Allow(TWindowAction action) override {
-    asked.push_back(action);
-    if (onAllow) onAllow(action);
-    return refused.count(action) == 0;
+struct Host {
+  bool GoesOn(const TWindowQuestion& question) {
+    if (question.Ask == TWindowAsk::TrayQuery) return !refusesTray;
+    asked.push_back(question.Action);
+    if (onAllow) onAllow(question.Action);
+    return refused.count(question.Action) == 0;
   }
-  bool RefusesTray() override { return refusesTray; }
 
   std::set<TWindowAction> refused;
   bool refusesTray = false;
@@ -73,7 +84,7 @@ const TRect kRolled{200, 150, 600, 178};
 // whether the form, the application and the tray icon show.
 class World {
  public:
-  World() : machine(host) {
+  World() {
     machine.Surroundings.Monitors = {{{0, 0, 1024, 768}, kWork}};
     machine.Surroundings.FrameHeight = 28;
     machine.Facts.ApplicationTitle = L"Orva V562";
@@ -86,7 +97,22 @@ class World {
     applicationMinimized = false;
     return Execute(machine.ApplicationRestored(bounds));
   }
-  std::vector<TWindowOp> Execute(const std::vector<TWindowOp>& ops) {
+  // Carries out a step's operations, answering its questions as the
+  // host does; returns all the operations in the order carried out.
+  std::vector<TWindowOp> Execute(TWindowReaction reaction) {
+    std::vector<TWindowOp> all;
+    for (;;) {
+      Execute(reaction.Ops);
+      all.insert(all.end(), reaction.Ops.begin(), reaction.Ops.end());
+      for (const TWindowOp& op : reaction.Ops) Say(Text(op));
+      if (!reaction.Ask) return all;
+      const TWindowQuestion question = *reaction.Ask;
+      Say(Text(question));
+      const bool goOn = host.GoesOn(question);
+      reaction = machine.Answer(question, goOn, bounds);
+    }
+  }
+  void Execute(const std::vector<TWindowOp>& ops) {
     for (const TWindowOp& op : ops) {
       switch (op.Kind) {
         case TWindowOpKind::MoveWindow:
@@ -110,14 +136,15 @@ class World {
         case TWindowOpKind::PostMinimizeCommand:
           // The posted SC_MINIMIZE comes back to the form before the
           // system minimizes the window.
-          EXPECT_EQ(Text(machine.SystemMinimize(bounds)), "") << "our own SC_MINIMIZE";
+          EXPECT_EQ(Text(Execute(machine.SystemMinimize(bounds))), "") << "our own SC_MINIMIZE";
           iconic = true;
           break;
         default: break;
       }
     }
-    return ops;
   }
+
+  void Say(const std::string& what) { conversation += (conversation.empty() ? "" : " ") + what; }
 
   bool Shows() const { return !formHidden && !applicationMinimized && !applicationHidden && !iconic; }
 
@@ -130,6 +157,8 @@ class World {
   bool iconic = false;
   bool trayIcon = false;
   std::wstring tip;
+  // Operations and questions as they came, across every step.
+  std::string conversation;
 };
 
 using Step = std::function<void(World&)>;
@@ -369,6 +398,83 @@ TEST(WindowActions, ARefusedActionChangesNothing) {
   EXPECT_TRUE(w.host.asked.empty()) << "OnMinToTray is not asked then";
 }
 
+TEST(WindowActions, AStepThatAsksAgainResumesWhereItStopped) {
+  struct Case {
+    std::string what;
+    std::vector<Step> before;
+    TWindowAction action;
+    std::set<TWindowAction> refused;
+    std::string conversation;
+    TTeWindowState state;
+    TRect bounds;
+  };
+  const TRect maximizedRolled{0, 0, 1024, 28};
+  const std::vector<Case> cases = {
+      {"in the tray, tray", {kTray}, TWindowAction::MinToTray, {},
+       "hot query-tray? tray? restore-app show-app tray-remove move(200,150,600,450)", kwsNormal, kNormal},
+      {"maximized and in the tray, tray", {kMaximize, kTray}, TWindowAction::MinToTray, {},
+       "hot query-tray? tray? restore-app show-app tray-remove maximize? move(0,0,1024,728) invalidate frame",
+       kwsMaximized, kWork},
+      {"maximized and in the tray, tray, maximize refused: shown normal", {kMaximize, kTray},
+       TWindowAction::MinToTray, {TWindowAction::Maximize},
+       "hot query-tray? tray? restore-app show-app tray-remove maximize? move(200,150,600,450)", kwsNormal,
+       kNormal},
+      {"rolled up and in the tray, restore", {kRollup, kTray}, TWindowAction::Restore, {},
+       "hot restore-app show-app tray-remove rollup? move(200,150,600,178)", kwsRollup, kRolled},
+      {"maximized and minimized, minimize", {kMaximize, kMinimize}, TWindowAction::Minimize, {},
+       "hot minimize? restore-app maximize? move(0,0,1024,728) invalidate frame", kwsMaximized, kWork},
+      {"rolled up from maximized, roll up", {kMaximize, kRollup}, TWindowAction::Rollup, {},
+       "hot rollup? maximize? move(0,0,1024,728) invalidate frame", kwsMaximized, kWork},
+      {"maximized from rolled up, maximize", {kRollup, kMaximize}, TWindowAction::Maximize, {},
+       "hot move(200,150,600,450) rollup? move(200,150,600,178)", kwsRollup, kRolled},
+      {"maximized, rolled up and in the tray, restore", {kMaximize, kRollup, kTray}, TWindowAction::Restore, {},
+       "hot restore-app show-app tray-remove rollup? move(0,0,1024,28)", kwsRollup, maximizedRolled},
+  };
+  for (const Case& c : cases) {
+    World w;
+    for (const Step& step : c.before) step(w);
+    w.conversation.clear();
+    w.host.refused = c.refused;
+    w.Do(c.action);
+    EXPECT_EQ(w.conversation, c.conversation) << c.what;
+    EXPECT_EQ(int{w.machine.State()}, int{c.state}) << c.what;
+    EXPECT_EQ(Text(w.bounds), Text(c.bounds)) << c.what;
+    EXPECT_TRUE(w.Shows()) << c.what;
+    EXPECT_FALSE(w.trayIcon) << c.what;
+  }
+}
+
+TEST(WindowActions, AHandlerThatRunsANestedLoopDoesNotLoseTheStepItAnswers) {
+  // Maximized, then in the tray; the tray button brings it back and the
+  // maximize on the way asks OnMaximize, whose handler pumps messages:
+  // the user opens the system menu and clicks close, which asks its own
+  // question, before the handler returns.
+  World w;
+  w.Do(TWindowAction::Maximize);
+  w.Do(TWindowAction::MinToTray);
+  w.conversation.clear();
+  std::string nested;
+  w.host.onAllow = [&](TWindowAction action) {
+    if (action != TWindowAction::Maximize) return;
+    w.host.onAllow = nullptr;
+    nested = Text(w.Do(TWindowAction::SysMenu));
+    nested += " | " + Text(w.Do(TWindowAction::Close));
+  };
+  w.Do(TWindowAction::MinToTray);
+  EXPECT_EQ(nested, "hot system-menu | query-close");
+  EXPECT_EQ(w.conversation,
+            "hot query-tray? tray? restore-app show-app tray-remove maximize? hot system-menu close? query-close "
+            "move(0,0,1024,728) invalidate frame");
+  EXPECT_EQ(int{w.machine.State()}, int{kwsMaximized});
+  EXPECT_EQ(int{w.machine.Previous()}, int{kwsNormal});
+  EXPECT_EQ(Text(w.bounds), Text(kWork));
+  EXPECT_EQ(Text(w.machine.RestoreBounds()), Text(kNormal));
+  EXPECT_TRUE(w.Shows());
+  EXPECT_FALSE(w.trayIcon);
+  w.Do(TWindowAction::Restore);
+  EXPECT_EQ(Text(w.bounds), Text(kNormal)) << "and restored where it was";
+}
+
 TEST(WindowActions, ModalDesignTimeAndFormlessFormsActOnlyWhereTheyMay) {
   struct Case {
     std::string what;
@@ -419,7 +525,7 @@ TEST(WindowActions, WindowsThatDoNotMinimizeTheApplication) {
   EXPECT_EQ(Text(unowned.Do(TWindowAction::Minimize)), "hot post-minimize");
   EXPECT_EQ(int{unowned.machine.State()}, int{kwsMinimized});
   EXPECT_FALSE(unowned.Shows());
-  EXPECT_EQ(Text(unowned.machine.SystemRestore(unowned.bounds)), "hot move(200,150,600,450)");
+  EXPECT_EQ(Text(unowned.Execute(unowned.machine.SystemRestore(unowned.bounds))), "hot move(200,150,600,450)");
   EXPECT_EQ(int{unowned.machine.State()}, int{kwsNormal});
 
   World restoredByProgram;
@@ -482,7 +588,7 @@ TEST(WindowActions, TheSystemAndTheApplicationMinimizeAndRestoreWithoutToggling)
   }
   World alone;
   alone.machine.Facts.MinimizeApplication = false;
-  EXPECT_EQ(Text(alone.machine.ApplicationMinimized(alone.bounds)), "")
+  EXPECT_EQ(Text(alone.Execute(alone.machine.ApplicationMinimized(alone.bounds))), "")
       << "a form that does not minimize the application ignores it";
 }
 
@@ -500,7 +606,7 @@ TEST(WindowActions, AStateReadWithTheFormIsAppliedOnceTheLoopRuns) {
   };
   for (const Case& c : cases) {
     World w;
-    EXPECT_EQ(Text(w.machine.SetWindowState(c.state, true, w.bounds)), "");
+    EXPECT_EQ(Text(w.Execute(w.machine.SetWindowState(c.state, true, w.bounds))), "");
     EXPECT_EQ(int{w.machine.Pending()}, int{c.state});
     EXPECT_EQ(Text(w.Execute(w.machine.Loaded(w.bounds))), c.loaded) << int{c.state};
     w.Execute(w.machine.StartAction(c.state, w.bounds));
@@ -517,19 +623,27 @@ TEST(WindowActions, AStateReadWithTheFormIsAppliedOnceTheLoopRuns) {
     EXPECT_TRUE(w.Shows()) << int{c.state};
   }
   World normal;
-  EXPECT_EQ(Text(normal.machine.Loaded(normal.bounds)), "") << "nothing pending";
+  EXPECT_EQ(Text(normal.Execute(normal.machine.Loaded(normal.bounds))), "") << "nothing pending";
 }
 
 TEST(WindowActions, OneStartActionAtATime) {
   World w;
   std::string nested = "not asked";
   w.host.onAllow = [&](TWindowAction action) {
-    if (action == TWindowAction::Maximize) nested = Text(w.machine.StartAction(kwsRollup, w.bounds));
+    if (action == TWindowAction::Maximize) nested = Text(w.Execute(w.machine.StartAction(kwsRollup, w.bounds)));
   };
   w.Execute(w.machine.StartAction(kwsMaximized, w.bounds));
   EXPECT_EQ(nested, "") << "a start action during another is ignored";
   EXPECT_EQ(int{w.machine.State()}, int{kwsMaximized});
-  EXPECT_EQ(Text(w.machine.StartAction(kwsNormal, w.bounds)), "") << "the normal state has no start action";
+  EXPECT_EQ(Text(w.Execute(w.machine.StartAction(kwsNormal, w.bounds))), "") << "the normal state has no start action";
+  // The tray asks twice (the window, then OnMinToTray); once both are
+  // answered the start action is over and the next one acts.
+  World tray;
+  tray.Execute(tray.machine.StartAction(kwsTray, tray.bounds));
+  EXPECT_EQ(int{tray.machine.State()}, int{kwsTray});
+  tray.Do(TWindowAction::Restore);
+  EXPECT_EQ(Text(tray.Execute(tray.machine.StartAction(kwsMaximized, tray.bounds))),
+            "hot move(0,0,1024,728) invalidate frame");
 }
 
 TEST(WindowActions, StartActionNumbersAreTheStates) {
@@ -545,13 +659,13 @@ TEST(WindowActions, SettingTheWindowStateTakesItsAction) {
   World w;
   EXPECT_EQ(Text(w.Execute(w.machine.SetWindowState(kwsMaximized, false, w.bounds))),
             "hot move(0,0,1024,728) invalidate frame");
-  EXPECT_EQ(Text(w.machine.SetWindowState(kwsMaximized, false, w.bounds)), "")
+  EXPECT_EQ(Text(w.Execute(w.machine.SetWindowState(kwsMaximized, false, w.bounds))), "")
       << "the same state again does not restore";
   EXPECT_EQ(Text(w.Execute(w.machine.SetWindowState(kwsNormal, false, w.bounds))),
             "hot move(200,150,600,450)");
   World design;
   design.machine.Facts.Designing = true;
-  EXPECT_EQ(Text(design.machine.SetWindowState(kwsRollup, false, design.bounds)), "");
+  EXPECT_EQ(Text(design.Execute(design.machine.SetWindowState(kwsRollup, false, design.bounds))), "");
   EXPECT_EQ(int{design.machine.State()}, int{kwsRollup}) << "design time stores the state";
 }
 
@@ -568,7 +682,7 @@ TEST(WindowActions, TheCloseHandlersActionDecidesWhatHappensToTheForm) {
   };
   for (const Case& c : cases) {
     World w;
-    EXPECT_EQ(Text(w.machine.Closed(c.action, c.mainForm, w.bounds)), c.ops)
+    EXPECT_EQ(Text(w.Execute(w.machine.Closed(c.action, c.mainForm, w.bounds))), c.ops)
         << c.action << (c.mainForm ? " main" : "");
   }
 }
