@@ -16,7 +16,7 @@ import unittest
 
 from gallery_session import AWAY, GalleryTest, xdotool
 from test_skin import BUTTONS, CAPTION, HTCAPTION, button_rect, pixels_of
-from test_window import MENU_FRAME, MENU_ITEM, MENU_SEPARATOR, POPUP_CLASS
+from test_window import MENU_FRAME, MENU_ITEM, MENU_SEPARATOR, POPUP_CLASS, WindowActions
 from updater_session import wait_for
 
 
@@ -199,13 +199,7 @@ class GalleryMenus(GalleryTest):
         wait_for(lambda: self.info()["rect"][3] - self.info()["rect"][1] < 60, 10, "the roll-up")
         self.assertEqual(self.stamps(), 2)
 
-    def tray_icon(self):
-        for tray in self.session.probe("windows"):
-            if tray["class"] == "__winex11_standalone_tray" and tray["visible"]:
-                for icon in self.session.children(tray):
-                    if icon["class"] == "__winex11_tray_icon" and icon["visible"]:
-                        return icon
-        return None
+    tray_icon = WindowActions.tray_icon
 
     def to_tray_and_open_its_menu(self):
         left, top, right, _ = self.session.gallery_window()["rect"]
