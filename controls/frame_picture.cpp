@@ -23,7 +23,14 @@ const TteBitmap& TFramePicture::Client(const TClientLook& look, const Painter& p
   return Kept(client_, client_look_, look, paint);
 }
 
+RECT TFramePicture::ClientBounds(int width, int height) const {
+  if (!client_bounds_ || client_bounds_->Width != width || client_bounds_->Height != height)
+    client_bounds_ = TMeasuredBounds{width, height, measure_client_()};
+  return client_bounds_->Bounds;
+}
+
 void TFramePicture::Forget() {
   frame_look_.reset();
   client_look_.reset();
+  client_bounds_.reset();
 }

@@ -3,10 +3,14 @@
 // the client background, each with the look it was drawn for. A picture is
 // stale when the look asked for differs from the one kept, or when what the
 // theme draws has changed (Forget); a stale picture is drawn again by the
-// painter the caller hands in, and every other paint is a copy.
+// painter the caller hands in, and every other paint is a copy. The client
+// area's bounds, which every paint needs, are kept the same way.
+#include <windows.h>
+
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "bitmap/te_bitmap.h"
 #include "controls/form_frame.h"
@@ -43,11 +47,20 @@ class TFramePicture {
  public:
   using Painter = std::function<void(TCanvas& canvas)>;
 
+  // measureClient: the client area's bounds (window coordinates) as the
+  // frame lays them out now.
+  explicit TFramePicture(std::function<RECT()> measureClient) : measure_client_(std::move(measureClient)) {}
+
+  // The client area's bounds for a window of width x height, measured once
+  // for that size.
+  RECT ClientBounds(int width, int height) const;
+
   // The whole window's frame as look shows it; paint draws it when stale.
   const TteBitmap& Frame(const TFrameLook& look, const Painter& paint);
   // The client background; paint draws it when stale.
   const TteBitmap& Client(const TClientLook& look, const Painter& paint);
-  // What the theme draws has changed: both pictures are drawn again.
+  // What the theme draws has changed: both pictures are drawn again and
+  // the client bounds measured again.
   void Forget();
 
  private:
@@ -55,4 +68,10 @@ class TFramePicture {
   std::optional<TFrameLook> frame_look_;
   TteBitmap client_;
   std::optional<TClientLook> client_look_;
+  std::function<RECT()> measure_client_;
+  struct TMeasuredBounds {
+    int Width, Height;
+    RECT Bounds;
+  };
+  mutable std::optional<TMeasuredBounds> client_bounds_;
 };

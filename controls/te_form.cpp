@@ -74,7 +74,8 @@ TTeDefaultForm::TTeDefaultForm(TComponent* owner)
             const POINT p = ToWindow(cursor);
             return GetHitTest(p.x, p.y);
           },
-          [this] { FrameChanged(TFrameChange::Look); }) {
+          [this] { FrameChanged(TFrameChange::Look); }),
+      picture_([this] { return GetClientBounds(); }) {
   ReadFallbackMetrics();
   if (auto* form = dynamic_cast<TCustomForm*>(owner)) {
     // No system menu on the form's own window: the system then draws no
@@ -275,7 +276,7 @@ TWindowSurroundings TTeDefaultForm::Surroundings() const {
   if (HeldSurroundings()) return *HeldSurroundings();
   TWindowSurroundings around;
   EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&around.Monitors));
-  const RECT client = const_cast<TTeDefaultForm*>(this)->ClientBounds();
+  const RECT client = picture_.ClientBounds(width_, height_);
   around.FrameHeight = height_ - (client.bottom - client.top);
   around.ClientLeftInset = client.left;
   around.MinimizedWidth = GetSystemMetrics(SM_CXMINIMIZED);

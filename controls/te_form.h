@@ -180,9 +180,6 @@ class TTeDefaultForm : public TManagedFrame {
   RECT GetCaptionButtonRect(TTeBorderIcon icon) override;
   // The client area in window coordinates.
   virtual RECT GetClientBounds();
-  // The same, measured once for the window's size until the frame's
-  // geometry may have changed (a theme change, Update).
-  RECT ClientBounds();
   TWindowSize GetMaxTrackSize() override;
   TWindowSize GetMinTrackSize() override;
   virtual void PaintNonClientArea(TCanvas& canvas);
@@ -219,6 +216,8 @@ class TTeDefaultForm : public TManagedFrame {
   const TteBitmap& ClientImage();
   // What the theme draws has changed: both images are painted again.
   void ForgetImages();
+  // The pictures kept between paints, with the client bounds.
+  const TFramePicture& Picture() const { return picture_; }
 
  private:
   bool WMNCCalcSize(TWMNCCalcSize& m);
@@ -292,12 +291,10 @@ class TTeDefaultForm : public TManagedFrame {
   std::optional<std::pair<int, int>> region_size_;
   tk::Icon small_icon_;
   TFrameLook CurrentLook(bool active);
+  // The pictures and the client bounds as GetClientBounds measures them
+  // for the window's size, until the frame's geometry may have changed (a
+  // theme change, Update).
   TFramePicture picture_;
-  struct TMeasuredBounds {
-    int Width, Height;
-    RECT Bounds;
-  };
-  std::optional<TMeasuredBounds> client_bounds_;
   // Set while a child asks for the background behind it.
   bool background_clip_ = false;
   RECT background_rect_{};

@@ -67,7 +67,7 @@ bool TTeDefaultForm::WMNCCalcSize(TWMNCCalcSize& m) {
     width_ = r.right - r.left;
     height_ = r.bottom - r.top;
   }
-  const RECT client = ClientBounds();
+  const RECT client = picture_.ClientBounds(width_, height_);
   r.left += client.left;
   r.top += client.top;
   r.right -= width_ - client.right;
@@ -107,7 +107,7 @@ bool TTeDefaultForm::WMNCHitTest(TWMNCHitTest& m) {
 bool TTeDefaultForm::WindowlessControlAt(POINT window) const {
   const auto* form = dynamic_cast<const TCustomForm*>(Owner());
   if (form == nullptr) return false;
-  const RECT client = const_cast<TTeDefaultForm*>(this)->ClientBounds();
+  const RECT client = picture_.ClientBounds(width_, height_);
   const POINT p{window.x - client.left, window.y - client.top};
   for (const TControl* child : form->Controls()) {
     if (dynamic_cast<const TWinControl*>(child) != nullptr || !child->Visible()) continue;

@@ -59,7 +59,7 @@ const TteBitmap& TTeDefaultForm::FrameImage(bool active) {
 }
 
 const TteBitmap& TTeDefaultForm::ClientImage() {
-  const RECT client = ClientBounds();
+  const RECT client = picture_.ClientBounds(width_, height_);
   const auto* form = dynamic_cast<const TCustomForm*>(Owner());
   const TClientLook look{.Width = static_cast<int>(client.right - client.left),
                          .Height = static_cast<int>(client.bottom - client.top),
@@ -69,18 +69,11 @@ const TteBitmap& TTeDefaultForm::ClientImage() {
 
 void TTeDefaultForm::ForgetImages() {
   picture_.Forget();
-  client_bounds_.reset();
-}
-
-RECT TTeDefaultForm::ClientBounds() {
-  if (!client_bounds_ || client_bounds_->Width != width_ || client_bounds_->Height != height_)
-    client_bounds_ = TMeasuredBounds{width_, height_, GetClientBounds()};
-  return client_bounds_->Bounds;
 }
 
 void TTeDefaultForm::PaintFrameNow() {
   if (!HasWindow() || width_ <= 0 || height_ <= 0) return;
-  const RECT client = ClientBounds();
+  const RECT client = picture_.ClientBounds(width_, height_);
   // No frame to paint.
   if (client.left == 0 && client.top == 0 && !Shadow().Enabled()) {
     RECT r{};
@@ -114,7 +107,7 @@ void TTeDefaultForm::PaintNonClientArea(TCanvas& canvas) { PaintFallbackFrame(ca
 void TTeDefaultForm::PaintFallbackFrame(TCanvas& canvas) {
   const HDC dc = canvas.Handle();
   const RECT window = WindowRect();
-  const RECT client = ClientBounds();
+  const RECT client = picture_.ClientBounds(width_, height_);
   const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
   RECT frame = window;
   FillRect(dc, &frame, face);
@@ -157,7 +150,7 @@ void TTeDefaultForm::PaintFallbackFrame(TCanvas& canvas) {
 
 void TTeDefaultForm::PaintClientArea(TCanvas& canvas) {
   const auto* form = dynamic_cast<const TCustomForm*>(Owner());
-  const RECT client = ClientBounds();
+  const RECT client = picture_.ClientBounds(width_, height_);
   const TRect r{0, 0, client.right - client.left, client.bottom - client.top};
   canvas.Brush().SetStyle(bsSolid);
   canvas.Brush().SetColor(form != nullptr ? form->Color() : clBtnFace);
@@ -167,7 +160,7 @@ void TTeDefaultForm::PaintClientArea(TCanvas& canvas) {
 // The client background into dc (client coordinates), or of the requested
 // part of it: the form's OnPaint when it has one, else the client image.
 void TTeDefaultForm::PaintBackground(HDC dc, const RECT* requested) {
-  const RECT client = ClientBounds();
+  const RECT client = picture_.ClientBounds(width_, height_);
   const int w = client.right - client.left, h = client.bottom - client.top;
   if (w <= 0 || h <= 0) return;
   const RECT r = requested != nullptr ? *requested : RECT{0, 0, w, h};
@@ -186,7 +179,7 @@ void TTeDefaultForm::PaintBackground(HDC dc, const RECT* requested) {
 
 void TTeDefaultForm::PaintWindowInto(HDC dc, POINT offset) {
   if (width_ <= 0 || height_ <= 0) return;
-  const RECT client = ClientBounds();
+  const RECT client = picture_.ClientBounds(width_, height_);
   const TteBitmap& frame = FrameImage(true);
   const tk::SavedDC saved(dc);
   OffsetWindowOrgEx(dc, -offset.x, -offset.y, nullptr);

@@ -102,7 +102,7 @@ void TTeForm::PaintClientArea(TCanvas& canvas) {
     TTeDefaultForm::PaintClientArea(canvas);
     return;
   }
-  const RECT client = ClientBounds();
+  const RECT client = Picture().ClientBounds(FrameWidth(), FrameHeight());
   theme->WindowDrawClient(Subclass(), canvas, {0, 0, client.right - client.left, client.bottom - client.top},
                           theme_object_);
 }
@@ -139,7 +139,7 @@ void TTeForm::PaintNonClientArea(TCanvas& canvas) {
   // straight; into one of the library's bitmaps, everything goes there.
   const bool straight = FindBitmapByDC(canvas.Handle()) == nullptr;
   TteBitmap strip;
-  const int stripHeight = std::min(ClientBounds().top + kCaptionStripExtra, window.bottom);
+  const int stripHeight = std::min(Picture().ClientBounds(FrameWidth(), FrameHeight()).top + kCaptionStripExtra, window.bottom);
   if (straight) strip.SetSize(window.right, stripHeight);
   TCanvas& target = straight ? strip.GetCanvas() : canvas;
   theme->WindowDraw(Subclass(), target, info, theme_object_);
