@@ -1,7 +1,7 @@
 // The control families of the skin-file theme: buttons, memo and edit,
 // scroll bars, progress bars, hints, labels, panels and menus. Each finds
-// its object (the named one, else the cached tree, or a child of it), sets
-// the state, places it at the requested rectangle and draws it.
+// its object (the named one, else the cached tree, or a child of it), places
+// it at the requested rectangle and draws it in the state asked for.
 #include <algorithm>
 #include <initializer_list>
 
@@ -30,9 +30,8 @@ TSeSkinObject* FirstPart(TSeSkinObject* parent, std::initializer_list<std::strin
 
 void Place(TCanvas& canvas, TSeSkinObject* object, const TRect& rect, TSeState state) {
   if (object == nullptr) return;
-  object->SetState(state);
   object->SetBoundsRect(rect);
-  DrawOnCanvas(canvas, *object, TRect{});
+  DrawOnCanvas(canvas, *object, TRect{}, InState(state));
 }
 
 TRect Inset(const TRect& r, int dx, int dy) { return {r.Left + dx, r.Top + dy, r.Right - dx, r.Bottom - dy}; }

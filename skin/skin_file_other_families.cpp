@@ -15,9 +15,8 @@ bool TTeSkinFile::DrawPart(TCanvas& canvas, const std::string& objectName, int s
   for (std::string_view name : names) {
     TSeSkinObject* part = owner->FindObjectByName(name);
     if (part == nullptr || part == owner) continue;
-    part->SetState(state);
     part->SetBoundsRect(rect);
-    DrawOnCanvas(canvas, *part, TRect{});
+    DrawOnCanvas(canvas, *part, TRect{}, InState(state));
     return true;
   }
   return false;
@@ -29,9 +28,8 @@ bool TTeSkinFile::DrawGlyph(TCanvas& canvas, const std::string& objectName, int 
   TSeSkinObject* glyph = owner != nullptr ? owner->FindObjectByName(name) : nullptr;
   if (glyph == nullptr || glyph == owner) return false;
   const int x = r.Left + (r.Right - r.Left - glyph->Width()) / 2, y = r.Top + (r.Bottom - r.Top - glyph->Height()) / 2;
-  glyph->SetState(state);
   glyph->SetBoundsRect({x, y, x + glyph->Width(), y + glyph->Height()});
-  DrawOnCanvas(canvas, *glyph, TRect{});
+  DrawOnCanvas(canvas, *glyph, TRect{}, InState(state));
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "skin/skin_object_classes.h"
 #include "skin/skin_object_registry.h"
 #include "skin/skin_platform.h"
+#include "tests/skin/skin_tree_snapshot.h"
 
 namespace {
 
@@ -278,28 +279,12 @@ TEST(SkinStateLook, TextIsMirroredOnlyWhereTheSystemAndTheObjectReadRightToLeft)
   }
 }
 
-// Everything a draw could change: the stored properties of the whole tree,
-// and each object's run-time fields.
-std::string Snapshot(const TSeSkinObject& root) {
-  const TBytes stored = WriteSkinObjectChildren(root);
-  std::string out(stored.begin(), stored.end());
-  std::function<void(const TSeSkinObject&)> walk = [&](const TSeSkinObject& o) {
-    const TRect b = o.GetBoundsRect();
-    out += std::to_string(b.Left) + "," + std::to_string(b.Top) + "," + std::to_string(b.Right) + "," +
-           std::to_string(b.Bottom) + " v" + std::to_string(o.Visible) + " s" + std::to_string(int(o.State)) +
-           " a" + std::to_string(o.Active()) + " t" + std::to_string(o.TextMarginLeft) + ";";
-    for (int i = 0; i < o.Count(); ++i) walk(*o.Child(i));
-  };
-  walk(root);
-  return out;
-}
-
 // Takes a snapshot of the whole tree while it is being drawn: a field
 // changed for the draw and put back afterwards shows here.
 class TWitness : public TSeSkinObject {
  public:
   TWitness(TComponent* owner, const TSeSkinObject& root) : TSeSkinObject(owner), root_(root) {}
-  void DrawIn(TteBitmap&, const TRect&, const TSeDrawState&) override { seen = Snapshot(root_); }
+  void DrawIn(TteBitmap&, const TRect&, const TSeDrawState&) override { seen = SnapshotTree(root_); }
   std::string seen;
 
  private:
@@ -350,12 +335,12 @@ TEST(SkinStateLook, DrawingInAnyStateLeavesTheTreeAndItsImagesAsTheyWere) {
         root.SetActive(active);
         root.SetState(state);
         close->ButtonState = hover->ButtonState = button;
-        const std::string before = Snapshot(root);
+        const std::string before = SnapshotTree(root);
         TteBitmap canvas;
         canvas.SetSize(40, 20);
         witness->seen.clear();
         root.Draw(canvas, {});
-        EXPECT_EQ(Snapshot(root), before) << active << " " << int(state) << " " << int(button);
+        EXPECT_EQ(SnapshotTree(root), before) << active << " " << int(state) << " " << int(button);
         EXPECT_EQ(witness->seen, before) << "while drawing " << active << " " << int(state) << " " << int(button);
         EXPECT_FALSE(sheet.image->Transparent);
       }
