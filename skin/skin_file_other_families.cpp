@@ -6,6 +6,7 @@
 
 #include "skin/skin_file.h"
 #include "skin/skin_file_canvas.h"
+#include "skin/skin_file_states.h"
 #include "skin/skin_object_classes.h"
 
 bool TTeSkinFile::DrawPart(TCanvas& canvas, const std::string& objectName, int slot,
@@ -36,15 +37,6 @@ bool TTeSkinFile::DrawGlyph(TCanvas& canvas, const std::string& objectName, int 
 namespace {
 
 int CheckSlot(TteCheckSubclass sc) { return sc == kcscRadioButton ? TTeSkinFile::kRadioButton : TTeSkinFile::kCheckBox; }
-
-// Hot, pressed, disabled and focused by the usual order of the draw states.
-TSeState StateOf(bool hot, bool pressed, bool disabled, bool focused) {
-  if (disabled) return ssDisabled;
-  if (pressed) return ssPressed;
-  if (hot) return ssHot;
-  if (focused) return ssFocused;
-  return ssNormal;
-}
 
 // Items of lists, trees and grids, whose draw states run normal, hot,
 // selected, focused, disabled.
@@ -182,7 +174,7 @@ void TTeSkinFile::ListDrawGlyph(TteListSubclass sc, TCanvas& canvas, const TteLi
                                 const TteListGlyphInfo& glyph, Name objectName) {
   static constexpr std::string_view kNames[] = {"Checked", "Unchecked", "Mixed"};
   if (glyph.Glyph <= klgMixed) {
-    const TSeState state = item.DrawState == klidsDisabled ? ssDisabled : item.DrawState == klidsHot ? ssHot : ssNormal;
+    const TSeState state = StateOf(item.DrawState == klidsHot, false, item.DrawState == klidsDisabled, false);
     if (DrawGlyph(canvas, objectName, kListBox, kNames[glyph.Glyph], glyph.Rect, state)) return;
   }
   TteTheme::ListDrawGlyph(sc, canvas, item, glyph, objectName);

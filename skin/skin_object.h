@@ -192,7 +192,6 @@ class TSeSkinObject : public TComponent {
   // Draws the children, each in what imposed holds for the subtree.
   void DrawChild(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed = {});
   void DrawObjectText(TteBitmap& canvas, const TSeLook& look) const;
-  void DrawObjectText(TteBitmap& canvas) const { DrawObjectText(canvas, LookFor(State, active_)); }
 
   // A new object of the same registered class, owned by owner, with this
   // one's name, properties, bitmap list and copies of its children; null
