@@ -168,6 +168,9 @@ class TSeSkinObject : public TComponent {
   // rule for what a state shows, for drawing, text measuring and the theme's
   // font table alike.
   virtual TSeLook LookFor(TSeState state, bool active) const;
+  // A look with what a draw asks of this object (a font in place of its
+  // own Font, its text and text margins) put in.
+  TSeLook Dressed(TSeLook look, const TSeDrawState& imposed) const;
   // The font of the object's current state.
   const TFont& GetFont() const { return *LookFor(State, active_).Font; }
   virtual void SetSysButtons(TteWindowButtons buttons);
@@ -215,10 +218,10 @@ class TSeSkinObject : public TComponent {
  protected:
   TSeState StateIn(const TSeDrawState& imposed) const { return imposed.State.value_or(State); }
   bool ActiveIn(const TSeDrawState& imposed) const { return imposed.Active.value_or(active_); }
-  // The look for the state and activity imposed, with what the draw asks of
-  // this object (its font, text and margins) in place of its own.
-  TSeLook LookIn(const TSeDrawState& imposed) const { return Dressed(LookFor(StateIn(imposed), ActiveIn(imposed)), imposed); }
-  TSeLook Dressed(TSeLook look, const TSeDrawState& imposed) const;
+  // The look for the state and activity imposed, dressed for the draw.
+  TSeLook LookIn(const TSeDrawState& imposed) const {
+    return Dressed(LookFor(StateIn(imposed), ActiveIn(imposed)), imposed);
+  }
   // Draws the chosen look: the base class fills, writes its text and draws
   // its children in imposed; the classes with pictures draw look.Picture.
   virtual void DrawLook(TteBitmap& canvas, const TRect& clip, const TSeLook& look, const TSeDrawState& imposed);
