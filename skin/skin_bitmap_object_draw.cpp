@@ -120,25 +120,32 @@ void TSeSystemButton::DrawIn(TteBitmap& canvas, const TRect& clip, const TSeDraw
   const TSeState state = StateIn(imposed);
   const bool active = ActiveIn(imposed);
   if (Action == sbaSysMenu) {
-    DrawLook(canvas, clip, LookFor(state, active), imposed);
+    DrawLook(canvas, clip, Dressed(LookFor(state, active), imposed), imposed);
     if (Visible && Width() > 0 && Height() > 0) DrawSkinSystemIcon(canvas, ParentControl, Left(), Top());
     return;
   }
+  // The children draw disabled in an inactive window, hot or pressed with
+  // the button.
+  TSeDrawState children = imposed.ForChildren();
   if (!active) {
-    DrawLook(canvas, clip, LookFor(state, false), {ssDisabled, imposed.Active});
+    children.State = ssDisabled;
+    DrawLook(canvas, clip, Dressed(LookFor(state, false), imposed), children);
     return;
   }
-  if (ButtonState == 0) {
-    DrawLook(canvas, clip, LookFor(state, true), imposed);
+  const std::uint8_t press = imposed.ButtonState.value_or(ButtonState);
+  if (press == 0) {
+    DrawLook(canvas, clip, Dressed(LookFor(state, true), imposed), imposed);
     return;
   }
   // Hot or pressed: drawn as in an inactive window, with that picture in
-  // place of the plain one, the children hot or pressed.
-  const bool hot = ButtonState == 1;
+  // place of the plain one.
+  const bool hot = press == 1;
   const TSeLink& picture = hot ? BitmapHot : BitmapPressed;
-  TSeLook look = LookFor(state, false);
+  TSeLook look = Dressed(LookFor(state, false), imposed);
   if (look.Picture == Bitmap.get() && Assigned(picture)) look.Picture = picture.get();
-  DrawLook(canvas, clip, look, {hot ? ssHot : ssPressed, false});
+  children.State = hot ? ssHot : ssPressed;
+  children.Active = false;
+  DrawLook(canvas, clip, look, children);
 }
 
 const TteBitmapLink* ButtonPicture(TSeState state, const TSeLink& focused, const TSeLink& hot,

@@ -57,10 +57,11 @@ void TSeBitmapBoxObject::DrawLook(TteBitmap& canvas, const TRect& clip, const TS
 }
 
 void TSeSysButtonSkinObject::DrawIn(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed) {
-  TSeLook look = LookFor(StateIn(imposed), ActiveIn(imposed));
+  TSeLook look = LookIn(imposed);
+  const std::uint8_t press = imposed.ButtonState.value_or(ButtonState);
   if (Action != sbaSysMenu) {
-    if (ButtonState == 1 && Assigned(BitmapHover)) look.Picture = BitmapHover.get();
-    else if (ButtonState == 2 && Assigned(BitmapDown)) look.Picture = BitmapDown.get();
+    if (press == 1 && Assigned(BitmapHover)) look.Picture = BitmapHover.get();
+    else if (press == 2 && Assigned(BitmapDown)) look.Picture = BitmapDown.get();
   }
   DrawLook(canvas, clip, look, imposed);
   if (Action == sbaSysMenu && Visible && Width() > 0 && Height() > 0)

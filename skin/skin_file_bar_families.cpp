@@ -2,28 +2,18 @@
 // draws the named part of its cached tree at the requested rectangle; a
 // part the skin does not have is drawn as the base theme draws it.
 #include "skin/skin_file.h"
+#include "skin/skin_file_states.h"
 
 namespace {
 
+// Checked items show pressed, hot or not.
 TSeState ToolItemState(TteToolItemDrawState s) {
-  switch (s) {
-    case mtidsHot: return ssHot;
-    case mtidsDisabled: return ssDisabled;
-    case mtidsPressed:
-    case mtidsChecked:
-    case mtidsCheckedHot:
-    case mtidsCheckedPressed: return ssPressed;
-    default: return ssNormal;
-  }
+  const bool pressed = s == mtidsPressed || s == mtidsChecked || s == mtidsCheckedHot || s == mtidsCheckedPressed;
+  return StateOf(s == mtidsHot, pressed, s == mtidsDisabled, false);
 }
 
 TSeState BarButtonState(TteBarButtonDrawState s) {
-  switch (s) {
-    case kbbdsHot: return ssHot;
-    case kbbdsPressed: return ssPressed;
-    case kbbdsDisabled: return ssDisabled;
-    default: return ssNormal;
-  }
+  return StateOf(s == kbbdsHot, s == kbbdsPressed, s == kbbdsDisabled, false);
 }
 
 }  // namespace

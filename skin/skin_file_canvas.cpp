@@ -4,14 +4,14 @@
 
 #include "toolkit/win/canvas.h"
 
-void DrawOnCanvas(TCanvas& canvas, TSeSkinObject& object, const TRect& clip) {
+void DrawOnCanvas(TCanvas& canvas, TSeSkinObject& object, const TRect& clip, const TSeDrawState& imposed) {
   const HDC dc = canvas.Handle();
   if (dc == nullptr) return;
   GdiFlush();  // pixels are written directly: GDI's pending output goes first
   POINT origin{};
   GetWindowOrgEx(dc, &origin);
   if (TteBitmap* target = FindBitmapByDC(dc); target != nullptr && origin.x == 0 && origin.y == 0) {
-    object.Draw(*target, clip);
+    object.DrawIn(*target, clip, imposed);
     return;
   }
   // Any other device: the pixels under the object go into a bitmap in the
@@ -24,6 +24,6 @@ void DrawOnCanvas(TCanvas& canvas, TSeSkinObject& object, const TRect& clip) {
   const int w = b.Right - left, h = b.Bottom - top;
   BitBlt(buffer.DC(), left, top, w, h, dc, left, top, SRCCOPY);
   GdiFlush();
-  object.Draw(buffer, clip);
+  object.DrawIn(buffer, clip, imposed);
   BitBlt(dc, left, top, w, h, buffer.DC(), left, top, SRCCOPY);
 }

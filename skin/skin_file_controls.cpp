@@ -1,13 +1,14 @@
 // The control families of the skin-file theme: buttons, memo and edit,
 // scroll bars, progress bars, hints, labels, panels and menus. Each finds
-// its object (the named one, else the cached tree, or a child of it), sets
-// the state, places it at the requested rectangle and draws it.
+// its object (the named one, else the cached tree, or a child of it), places
+// it at the requested rectangle and draws it in the state asked for.
 #include <algorithm>
 #include <initializer_list>
 
 #include "bitmap/rect_ops.h"
 #include "skin/skin_file.h"
 #include "skin/skin_file_canvas.h"
+#include "skin/skin_file_states.h"
 #include "skin/skin_object_classes.h"
 #include "theme/theme_paint.h"
 #include "toolkit/win/canvas.h"
@@ -30,36 +31,21 @@ TSeSkinObject* FirstPart(TSeSkinObject* parent, std::initializer_list<std::strin
 
 void Place(TCanvas& canvas, TSeSkinObject* object, const TRect& rect, TSeState state) {
   if (object == nullptr) return;
-  object->SetState(state);
   object->SetBoundsRect(rect);
-  DrawOnCanvas(canvas, *object, TRect{});
+  DrawOnCanvas(canvas, *object, TRect{}, InState(state));
 }
 
 TRect Inset(const TRect& r, int dx, int dy) { return {r.Left + dx, r.Top + dy, r.Right - dx, r.Bottom - dy}; }
 
+// A checked button shows pressed; a default one focused.
 TSeState ButtonState(TteButtonDrawState s) {
-  switch (s) {
-    case kbdsDisabled: return ssDisabled;
-    case kbdsPressed:
-    case kbdsChecked: return ssPressed;
-    case kbdsHot:
-    case kbdsFocusedHot:
-    case kbdsDefaultHot: return ssHot;
-    case kbdsFocused:
-    case kbdsDefault: return ssFocused;
-    default: return ssNormal;
-  }
+  return StateOf(s == kbdsHot || s == kbdsFocusedHot || s == kbdsDefaultHot, s == kbdsPressed || s == kbdsChecked,
+                 s == kbdsDisabled, s == kbdsFocused || s == kbdsDefault);
 }
 
-TSeState ScrollState(int s) {
-  // ksads/ksbds: normal, pressed, hot, disabled.
-  switch (s) {
-    case 1: return ssPressed;
-    case 2: return ssHot;
-    case 3: return ssDisabled;
-    default: return ssNormal;
-  }
-}
+// The areas' and the buttons' states run alike: normal, pressed, hot,
+// disabled.
+TSeState ScrollState(int s) { return StateOf(s == 2, s == 1, s == 3, false); }
 
 // The arrow of a spin button, as the platform draws frame-control glyphs
 // (the Marlett font), in color; one pixel right and down when pressed.
@@ -173,19 +159,16 @@ void TTeSkinFile::EditDraw(TteEditSubclass, TCanvas& canvas, const TteEditInfo& 
     theme_paint::Fill(canvas, info.Rect, Colors().GetColor(ktcEditSelection));
     return;
   }
-  const TSeState state = info.DrawState == kedsDisabled ? ssDisabled : info.DrawState == kedsHot ? ssHot : ssNormal;
-  Place(canvas, Part(CachedObject(kEdit), "Frame"), info.Rect, state);
+  Place(canvas, Part(CachedObject(kEdit), "Frame"), info.Rect,
+        StateOf(info.DrawState == kedsHot, false, info.DrawState == kedsDisabled, false));
 }
 
 void TTeSkinFile::EditDrawButton(TteEditSubclass, TCanvas& canvas, const TteEditButtonInfo& button, Name) {
   TSeSkinObject* owner = nullptr;
   if (button.ButtonClass == kebcDropDown) owner = CachedObject(kComboBox);
   else if (button.ButtonClass != kebcUpDown) owner = CachedObject(kEdit);
-  TSeState state = ssNormal;
-  if (button.DrawState == kebdsDisabled) state = ssDisabled;
-  else if (button.DrawState == kebdsPressed) state = ssPressed;
-  else if (button.DrawState == kebdsHot) state = ssHot;
-  Place(canvas, Part(owner, "Button"), button.Rect, state);
+  const TteEditButtonDrawState s = button.DrawState;
+  Place(canvas, Part(owner, "Button"), button.Rect, StateOf(s == kebdsHot, s == kebdsPressed, s == kebdsDisabled, false));
 }
 
 // --- scroll bars ------------------------------------------------------------------------
@@ -323,12 +306,7 @@ void TTeSkinFile::MenuDrawItem(TteMenuSubclass sc, TCanvas& canvas, const TteMen
     case kmicClose: name = "Close"; break;
     default: return;
   }
-  TSeState state = ssNormal;
-  switch (item.DrawState) {
-    case kmidsHot: state = ssHot; break;
-    case kmidsSelected: state = ssFocused; break;
-    case kmidsDisabled: state = ssDisabled; break;
-    default: break;
-  }
-  Place(canvas, Part(NamedOr(objectName, sc == kmscPopupMenu ? kPopupMenu : kMenuBar), name), item.Rect, state);
+  const TteMenuItemDrawState s = item.DrawState;
+  Place(canvas, Part(NamedOr(objectName, sc == kmscPopupMenu ? kPopupMenu : kMenuBar), name), item.Rect,
+        StateOf(s == kmidsHot, false, s == kmidsDisabled, s == kmidsSelected));
 }

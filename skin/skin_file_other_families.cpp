@@ -6,6 +6,7 @@
 
 #include "skin/skin_file.h"
 #include "skin/skin_file_canvas.h"
+#include "skin/skin_file_states.h"
 #include "skin/skin_object_classes.h"
 
 bool TTeSkinFile::DrawPart(TCanvas& canvas, const std::string& objectName, int slot,
@@ -15,9 +16,8 @@ bool TTeSkinFile::DrawPart(TCanvas& canvas, const std::string& objectName, int s
   for (std::string_view name : names) {
     TSeSkinObject* part = owner->FindObjectByName(name);
     if (part == nullptr || part == owner) continue;
-    part->SetState(state);
     part->SetBoundsRect(rect);
-    DrawOnCanvas(canvas, *part, TRect{});
+    DrawOnCanvas(canvas, *part, TRect{}, InState(state));
     return true;
   }
   return false;
@@ -29,24 +29,14 @@ bool TTeSkinFile::DrawGlyph(TCanvas& canvas, const std::string& objectName, int 
   TSeSkinObject* glyph = owner != nullptr ? owner->FindObjectByName(name) : nullptr;
   if (glyph == nullptr || glyph == owner) return false;
   const int x = r.Left + (r.Right - r.Left - glyph->Width()) / 2, y = r.Top + (r.Bottom - r.Top - glyph->Height()) / 2;
-  glyph->SetState(state);
   glyph->SetBoundsRect({x, y, x + glyph->Width(), y + glyph->Height()});
-  DrawOnCanvas(canvas, *glyph, TRect{});
+  DrawOnCanvas(canvas, *glyph, TRect{}, InState(state));
   return true;
 }
 
 namespace {
 
 int CheckSlot(TteCheckSubclass sc) { return sc == kcscRadioButton ? TTeSkinFile::kRadioButton : TTeSkinFile::kCheckBox; }
-
-// Hot, pressed, disabled and focused by the usual order of the draw states.
-TSeState StateOf(bool hot, bool pressed, bool disabled, bool focused) {
-  if (disabled) return ssDisabled;
-  if (pressed) return ssPressed;
-  if (hot) return ssHot;
-  if (focused) return ssFocused;
-  return ssNormal;
-}
 
 // Items of lists, trees and grids, whose draw states run normal, hot,
 // selected, focused, disabled.
@@ -184,7 +174,7 @@ void TTeSkinFile::ListDrawGlyph(TteListSubclass sc, TCanvas& canvas, const TteLi
                                 const TteListGlyphInfo& glyph, Name objectName) {
   static constexpr std::string_view kNames[] = {"Checked", "Unchecked", "Mixed"};
   if (glyph.Glyph <= klgMixed) {
-    const TSeState state = item.DrawState == klidsDisabled ? ssDisabled : item.DrawState == klidsHot ? ssHot : ssNormal;
+    const TSeState state = StateOf(item.DrawState == klidsHot, false, item.DrawState == klidsDisabled, false);
     if (DrawGlyph(canvas, objectName, kListBox, kNames[glyph.Glyph], glyph.Rect, state)) return;
   }
   TteTheme::ListDrawGlyph(sc, canvas, item, glyph, objectName);

@@ -163,13 +163,12 @@ void TTeSkinFile::WindowDraw(TteWindowSubclass sc, TCanvas& canvas, const TteWin
     tree = CachedObject(WindowSlot(sc));
   }
   if (tree == nullptr) return;
-  if (hiddenClient != nullptr) hiddenClient->Visible = false;
-  TSeFinally show([hiddenClient] {
-    if (hiddenClient != nullptr) hiddenClient->Visible = true;
-  });
-  tree->SetActive(info.DrawState.Contains(kwdsActive));
   tree->SetBoundsRect(info.Rect);
-  DrawOnCanvas(canvas, *tree, info.AuxRect);
+  // The control paints the client itself.
+  TSeDrawState imposed;
+  imposed.Active = info.DrawState.Contains(kwdsActive);
+  imposed.Hidden = hiddenClient;
+  DrawOnCanvas(canvas, *tree, info.AuxRect, imposed);
 }
 
 void TTeSkinFile::WindowDrawClient(TteWindowSubclass sc, TCanvas& canvas, const TRect& rect, Name objectName) {
@@ -191,11 +190,9 @@ void TTeSkinFile::WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const Tt
   TSeSkinObject* title = tree != nullptr ? tree->FindObjectByKind(skTitle) : nullptr;
   if (title == nullptr) return;
   const bool active = info.DrawState.Contains(kwdsActive);
-  if (named != nullptr) {
-    tree->SetState(active ? ssFocused : ssNormal);
-  } else {
-    title->Font->Assign(Fonts().GetFont(active ? ktfCaptionTextNormal : ktfCaptionTextInactive));
-  }
+  TSeDrawState imposed;
+  if (named != nullptr) imposed.State = active ? ssFocused : ssNormal;
+  else imposed.Font = &Fonts().GetFont(active ? ktfCaptionTextNormal : ktfCaptionTextInactive);
   if (title->TextMarginRightStretch) {
     // The caption stops at the first button that starts inside it.
     int limit = rect.Right;
@@ -203,17 +200,12 @@ void TTeSkinFile::WindowDrawText(TteWindowSubclass sc, TCanvas& canvas, const Tt
       const TRect r = WindowGetButtonRect(sc, info, button, "default");
       if (r.Right > r.Left && r.Bottom > r.Top && r.Left > rect.Left && r.Left < limit) limit = r.Left;
     }
-    title->TextMarginRight = rect.Right - limit;
+    imposed.TextMarginRight = rect.Right - limit;
   }
-  title->Text = info.Caption;
+  imposed.Text = &info.Caption;
+  if (info.Buttons.Contains(kwbSysMenu) && title->TextShiftSysIton) imposed.TextShiftLeft = 20;
   title->SetBoundsRect(rect);
-  const int shift = info.Buttons.Contains(kwbSysMenu) && title->TextShiftSysIton ? 20 : 0;
-  title->TextMarginLeft += shift;
-  TSeFinally undo([title, shift] {
-    title->TextMarginLeft -= shift;
-    title->Text.clear();
-  });
-  DrawOnCanvas(canvas, *title, TRect{});
+  DrawOnCanvas(canvas, *title, TRect{}, imposed);
 }
 
 void TTeSkinFile::WindowDrawButton(TteWindowSubclass sc, TCanvas& canvas, const TteWindowButtonInfo& button,
@@ -225,12 +217,11 @@ void TTeSkinFile::WindowDrawButton(TteWindowSubclass sc, TCanvas& canvas, const 
   const std::optional<TSeAction> action = ActionOf(button.ButtonClass);
   TSeSkinObject* b = tree != nullptr && action ? tree->FindObjectByAction(*action) : nullptr;
   if (b != nullptr) {
-    b->SetActive(button.DrawState != kwbdsInactive);
-    const std::uint8_t state = button.DrawState == kwbdsPressed ? 2 : button.DrawState == kwbdsHot ? 1 : 0;
-    if (auto* sys = dynamic_cast<TSeSystemButton*>(b)) sys->ButtonState = state;
-    if (auto* sys = dynamic_cast<TSeSysButtonSkinObject*>(b)) sys->ButtonState = state;
+    TSeDrawState imposed;
+    imposed.Active = button.DrawState != kwbdsInactive;
+    imposed.ButtonState = button.DrawState == kwbdsPressed ? 2 : button.DrawState == kwbdsHot ? 1 : 0;
     b->SetBoundsRect(r);
-    DrawOnCanvas(canvas, *b, TRect{});
+    DrawOnCanvas(canvas, *b, TRect{}, imposed);
   }
   if (button.ButtonClass == kwbSysMenu) TteTheme::WindowDrawButton(sc, canvas, button, objectName);
 }

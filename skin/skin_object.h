@@ -10,6 +10,7 @@
 // application (regions, invalidating the control, rolling a panel) is
 // declared for the Windows build only.
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,24 +28,52 @@
 
 class TWinControl;
 class TteBitmapLink;
+class TSeSkinObject;
 
 // How an object looks in one state: the colour it fills with, the font of
-// its text and, for the objects with a picture, the link it shows. Chosen
-// once for a draw and handed to every step of it, so that showing a state
-// never changes the tree (a theme's working tree is drawn by every control
-// that follows the theme).
+// its text and, for the objects with a picture, the link it shows; and the
+// text it writes with its margins. Chosen once for a draw and handed to
+// every step of it, so that showing a state never changes the tree (a
+// theme's working tree is drawn by every control that follows the theme).
 struct TSeLook {
   TColor Color = clWhite;
   const TFont* Font = nullptr;
   const TteBitmapLink* Picture = nullptr;
+  // Null: the object's own Text and text margins.
+  const std::wstring* Text = nullptr;
+  int TextMarginLeft = 0;
+  int TextMarginRight = 0;
 };
 
-// What an object imposes on its subtree for one draw (a caption button draws
-// its children hot, pressed or disabled): the state and the activity they
-// draw in instead of their own. Empty, each object draws as it is.
+// What a draw imposes. State, Active and Hidden hold for the whole subtree
+// (a caption button draws its children hot, pressed or disabled); the rest
+// is what the caller asks of the object the draw starts at, and its
+// children never see it. Empty, each object draws as it is.
 struct TSeDrawState {
   std::optional<TSeState> State;
   std::optional<bool> Active;
+  // Not drawn, as if it were not Visible (a window's client, which the
+  // control paints itself).
+  const TSeSkinObject* Hidden = nullptr;
+
+  // A caption button's press: 0 normal, 1 hot, 2 pressed.
+  std::optional<std::uint8_t> ButtonState;
+  // In place of the object's own Font (a caption in the theme's caption
+  // font); a state that shows a font of its class keeps that one.
+  const TFont* Font = nullptr;
+  // In place of Text, and of the text margins.
+  const std::wstring* Text = nullptr;
+  int TextShiftLeft = 0;
+  std::optional<int> TextMarginRight;
+
+  // What the children draw in: the subtree's part only.
+  TSeDrawState ForChildren() const {
+    TSeDrawState children;
+    children.State = State;
+    children.Active = Active;
+    children.Hidden = Hidden;
+    return children;
+  }
 };
 
 // Coordinates and sizes are kept within this range, whatever a skin stores,
@@ -139,6 +168,9 @@ class TSeSkinObject : public TComponent {
   // rule for what a state shows, for drawing, text measuring and the theme's
   // font table alike.
   virtual TSeLook LookFor(TSeState state, bool active) const;
+  // A look with what a draw asks of this object (a font in place of its
+  // own Font, its text and text margins) put in.
+  TSeLook Dressed(TSeLook look, const TSeDrawState& imposed) const;
   // The font of the object's current state.
   const TFont& GetFont() const { return *LookFor(State, active_).Font; }
   virtual void SetSysButtons(TteWindowButtons buttons);
@@ -160,9 +192,9 @@ class TSeSkinObject : public TComponent {
   virtual void MouseUp(int /*x*/, int /*y*/) {}
   virtual void MouseDouble(int /*x*/, int /*y*/) {}
 
+  // Draws the children, each in what imposed holds for the subtree.
   void DrawChild(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed = {});
   void DrawObjectText(TteBitmap& canvas, const TSeLook& look) const;
-  void DrawObjectText(TteBitmap& canvas) const { DrawObjectText(canvas, LookFor(State, active_)); }
 
   // A new object of the same registered class, owned by owner, with this
   // one's name, properties, bitmap list and copies of its children; null
@@ -186,6 +218,10 @@ class TSeSkinObject : public TComponent {
  protected:
   TSeState StateIn(const TSeDrawState& imposed) const { return imposed.State.value_or(State); }
   bool ActiveIn(const TSeDrawState& imposed) const { return imposed.Active.value_or(active_); }
+  // The look for the state and activity imposed, dressed for the draw.
+  TSeLook LookIn(const TSeDrawState& imposed) const {
+    return Dressed(LookFor(StateIn(imposed), ActiveIn(imposed)), imposed);
+  }
   // Draws the chosen look: the base class fills, writes its text and draws
   // its children in imposed; the classes with pictures draw look.Picture.
   virtual void DrawLook(TteBitmap& canvas, const TRect& clip, const TSeLook& look, const TSeDrawState& imposed);

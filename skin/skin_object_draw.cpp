@@ -7,8 +7,16 @@
 
 TSeLook TSeSkinObject::LookFor(TSeState, bool) const { return {Color, Font.get(), nullptr}; }
 
+TSeLook TSeSkinObject::Dressed(TSeLook look, const TSeDrawState& imposed) const {
+  if (imposed.Font != nullptr && look.Font == Font.get()) look.Font = imposed.Font;
+  look.Text = imposed.Text != nullptr ? imposed.Text : &Text;
+  look.TextMarginLeft = ClampCoordinate(static_cast<long long>(TextMarginLeft) + imposed.TextShiftLeft);
+  look.TextMarginRight = ClampCoordinate(imposed.TextMarginRight.value_or(TextMarginRight));
+  return look;
+}
+
 void TSeSkinObject::DrawIn(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed) {
-  DrawLook(canvas, clip, LookFor(StateIn(imposed), ActiveIn(imposed)), imposed);
+  DrawLook(canvas, clip, LookIn(imposed), imposed);
 }
 
 void TSeSkinObject::DrawLook(TteBitmap& canvas, const TRect& clip, const TSeLook& look,
@@ -30,10 +38,12 @@ void TSeSkinObject::DrawBase(TteBitmap& canvas, const TRect& clip, const TSeLook
 }
 
 void TSeSkinObject::DrawChild(TteBitmap& canvas, const TRect& clip, const TSeDrawState& imposed) {
+  const TSeDrawState children = imposed.ForChildren();
   for (int i = 0; i < Count(); ++i) {
     TSeSkinObject* child = Child(i);
-    if (child == nullptr || !child->Visible || child->Width() <= 0 || child->Height() <= 0) continue;
-    if (IsEmptyRect(clip) || Intersects(clip, child->GetBoundsRect())) child->DrawIn(canvas, clip, imposed);
+    if (child == nullptr || child == imposed.Hidden || !child->Visible || child->Width() <= 0 || child->Height() <= 0)
+      continue;
+    if (IsEmptyRect(clip) || Intersects(clip, child->GetBoundsRect())) child->DrawIn(canvas, clip, children);
   }
 }
 
@@ -79,21 +89,23 @@ TSeTextPlacement TextPlacementFor(TSeTextAlign align, TSeBiDiMode mode, bool sys
 
 void TSeSkinObject::DrawObjectText(TteBitmap& canvas, const TSeLook& look) const {
   const TFont& font = *look.Font;
-  if (Text == L"-") {
+  const std::wstring& text = look.Text != nullptr ? *look.Text : Text;
+  if (text == L"-") {
     // A separator: a one-pixel line across the middle, 3 pixels in.
     TRect line{bounds_.Left + 3, bounds_.Top + Height() / 2 - 1, bounds_.Right - 3, 0};
     line.Bottom = line.Top + 1;
     if (const auto c = ResolveSkinColor(font.Color())) canvas.FillRect(line, *c | 0xFF000000u);
     return;
   }
-  if (Text.empty()) return;
-  const int ml = ClampCoordinate(TextMarginLeft), mr = ClampCoordinate(TextMarginRight);
+  if (text.empty()) return;
+  const int ml = look.Text != nullptr ? look.TextMarginLeft : ClampCoordinate(TextMarginLeft);
+  const int mr = look.Text != nullptr ? look.TextMarginRight : ClampCoordinate(TextMarginRight);
   const TRect r{bounds_.Left + ml, bounds_.Top + ClampCoordinate(TextMarginTop), bounds_.Right - mr, bounds_.Bottom};
-  const std::wstring text = Kind == skTitle ? Shorten(canvas, font, Text, Width() - ml - mr) : Text;
+  const std::wstring shown = Kind == skTitle ? Shorten(canvas, font, text, Width() - ml - mr) : text;
   const TSeTextPlacement placement = TextPlacementFor(TextAlign, BiDiMode, SkinSystemIsRightToLeft());
   if (TextEffect == TSeTextEffect::teShadow) {
     const TRect shadow{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1};
-    SkinDrawText(canvas, font, TColor{0x808080}, text, shadow, placement);
+    SkinDrawText(canvas, font, TColor{0x808080}, shown, shadow, placement);
   }
-  SkinDrawText(canvas, font, TextColor(look), text, r, placement);
+  SkinDrawText(canvas, font, TextColor(look), shown, r, placement);
 }

@@ -64,21 +64,20 @@ int ToInt(std::string_view token) {
 
 }  // namespace
 
-std::string StringToFontName(const std::string& text) { return std::string(Split(text).fields[0]); }
+namespace {
 
-int StringToFontSize(const std::string& text) { return ToInt(Split(text).fields[1]); }
+// Each part read from the text's tokens, so that a whole font splits its
+// text once.
+int SizeOf(const FontTokens& t) { return ToInt(t.fields[1]); }
 
-int StringToFontCharset(const std::string& text) { return ToInt(Split(text).fields[2]); }
-
-TColor StringToFontColor(const std::string& text) {
-  const FontTokens t = Split(text);
+TColor ColorOf(const FontTokens& t) {
   const auto byte = [](int v) { return static_cast<std::uint8_t>(v); };
   return RGBColor(byte(ToInt(t.fields[3])), byte(ToInt(t.fields[4])), byte(ToInt(t.fields[5])));
 }
 
-TFontStyles StringToFontStyle(const std::string& text) {
+TFontStyles StyleOf(const FontTokens& t) {
   TFontStyles style;
-  for (const std::string_view word : Split(text).styles) {
+  for (const std::string_view word : t.styles) {
     if (word == "bold") style.Include(fsBold);
     if (word == "italic") style.Include(fsItalic);
     if (word == "underline") style.Include(fsUnderline);
@@ -86,6 +85,18 @@ TFontStyles StringToFontStyle(const std::string& text) {
   }
   return style;
 }
+
+}  // namespace
+
+std::string StringToFontName(const std::string& text) { return std::string(Split(text).fields[0]); }
+
+int StringToFontSize(const std::string& text) { return SizeOf(Split(text)); }
+
+int StringToFontCharset(const std::string& text) { return ToInt(Split(text).fields[2]); }
+
+TColor StringToFontColor(const std::string& text) { return ColorOf(Split(text)); }
+
+TFontStyles StringToFontStyle(const std::string& text) { return StyleOf(Split(text)); }
 
 std::string FontToString(const TFont& font) {
   const auto c = static_cast<std::uint32_t>(font.Color());
@@ -102,12 +113,13 @@ std::string FontToString(const TFont& font) {
 
 void StringToFont(const std::string& text, TFont& font) {
   // Parse everything before changing anything: a bad number leaves the font.
-  const int size = StringToFontSize(text);
-  const TColor color = StringToFontColor(text);
-  const TFontStyles style = StringToFontStyle(text);
+  const FontTokens t = Split(text);
+  const int size = SizeOf(t);
+  const TColor color = ColorOf(t);
+  const TFontStyles style = StyleOf(t);
   // The character set only tells how the face is written; it is not taken.
-  const int charset = TextToInt(Split(text).fields[2]).value_or(1);
-  if (const std::optional<std::wstring> name = FaceFromText(StringToFontName(text), charset)) font.SetName(*name);
+  const int charset = TextToInt(t.fields[2]).value_or(1);
+  if (const std::optional<std::wstring> name = FaceFromText(t.fields[0], charset)) font.SetName(*name);
   font.SetSize(size);
   font.SetColor(color);
   font.SetStyle(style);

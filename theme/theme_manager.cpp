@@ -186,3 +186,15 @@ void UpdateThemedControls() { ThemeManager().Broadcast(SNM_THEMEMESSAGE, SMP_CHA
 void UpdateLinkedControls(TteCustomThemeLink* link) {
   ThemeManager().Broadcast(SNM_LINKCHANGED, reinterpret_cast<WPARAM>(link), reinterpret_cast<LPARAM>(link));
 }
+
+namespace {
+
+void SendWhileDesigned(TComponent* component, WPARAM code) {
+  if (component == nullptr || !component->ComponentState().Contains(csDesigning) || CurrentTheme() == nullptr) return;
+  TteThemeManager::SendTo(component, SNM_THEMEMESSAGE, code, 0);
+}
+
+}  // namespace
+
+void BeforeWriteState(TComponent* component) { SendWhileDesigned(component, SMP_REMOVETHEME); }
+void AfterWriteState(TComponent* component) { SendWhileDesigned(component, SMP_APPLYTHEME); }

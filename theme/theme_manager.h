@@ -84,6 +84,13 @@ void UpdateThemedControls();
 class TteCustomThemeLink;
 void UpdateLinkedControls(TteCustomThemeLink* link);
 
+// Around the writing of a component's properties in a designer, while a
+// theme is current: the theme is taken off the component before and put
+// back after, so that what is stored is the component's own values, not
+// the theme's. Outside a designer, or with no theme, they do nothing.
+void BeforeWriteState(TComponent* component);
+void AfterWriteState(TComponent* component);
+
 // Null when nothing can read the file or stream; the caller owns the theme.
 std::unique_ptr<TteTheme> LoadThemeFromFile(const std::string& fileName);
 std::unique_ptr<TteTheme> LoadThemeFromStream(TStream& stream);

@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "skin/skin_object_classes.h"
 #include "skin/skin_object_registry.h"
 #include "skin/skin_platform.h"
+#include "tests/skin/skin_tree_snapshot.h"
 
 namespace {
 
@@ -278,28 +280,12 @@ TEST(SkinStateLook, TextIsMirroredOnlyWhereTheSystemAndTheObjectReadRightToLeft)
   }
 }
 
-// Everything a draw could change: the stored properties of the whole tree,
-// and each object's run-time fields.
-std::string Snapshot(const TSeSkinObject& root) {
-  const TBytes stored = WriteSkinObjectChildren(root);
-  std::string out(stored.begin(), stored.end());
-  std::function<void(const TSeSkinObject&)> walk = [&](const TSeSkinObject& o) {
-    const TRect b = o.GetBoundsRect();
-    out += std::to_string(b.Left) + "," + std::to_string(b.Top) + "," + std::to_string(b.Right) + "," +
-           std::to_string(b.Bottom) + " v" + std::to_string(o.Visible) + " s" + std::to_string(int(o.State)) +
-           " a" + std::to_string(o.Active()) + " t" + std::to_string(o.TextMarginLeft) + ";";
-    for (int i = 0; i < o.Count(); ++i) walk(*o.Child(i));
-  };
-  walk(root);
-  return out;
-}
-
 // Takes a snapshot of the whole tree while it is being drawn: a field
 // changed for the draw and put back afterwards shows here.
 class TWitness : public TSeSkinObject {
  public:
   TWitness(TComponent* owner, const TSeSkinObject& root) : TSeSkinObject(owner), root_(root) {}
-  void DrawIn(TteBitmap&, const TRect&, const TSeDrawState&) override { seen = Snapshot(root_); }
+  void DrawIn(TteBitmap&, const TRect&, const TSeDrawState&) override { seen = SnapshotTree(root_); }
   std::string seen;
 
  private:
@@ -350,16 +336,112 @@ TEST(SkinStateLook, DrawingInAnyStateLeavesTheTreeAndItsImagesAsTheyWere) {
         root.SetActive(active);
         root.SetState(state);
         close->ButtonState = hover->ButtonState = button;
-        const std::string before = Snapshot(root);
+        const std::string before = SnapshotTree(root);
         TteBitmap canvas;
         canvas.SetSize(40, 20);
         witness->seen.clear();
         root.Draw(canvas, {});
-        EXPECT_EQ(Snapshot(root), before) << active << " " << int(state) << " " << int(button);
+        EXPECT_EQ(SnapshotTree(root), before) << active << " " << int(state) << " " << int(button);
         EXPECT_EQ(witness->seen, before) << "while drawing " << active << " " << int(state) << " " << int(button);
         EXPECT_FALSE(sheet.image->Transparent);
       }
     }
+  }
+}
+
+// Records what a draw handed it.
+class TRecorder : public TSeSkinObject {
+ public:
+  using TSeSkinObject::TSeSkinObject;
+  void DrawIn(TteBitmap&, const TRect&, const TSeDrawState& imposed) override {
+    drawn = true;
+    got = imposed;
+  }
+  bool drawn = false;
+  TSeDrawState got;
+};
+
+TEST(SkinStateLook, WhatADrawAsksOfItsObjectNeverReachesItsChildren) {
+  TFont captionFont;
+  const std::wstring caption = L"Caption";
+  TSeDrawState asked;
+  asked.State = ssHot;
+  asked.Active = true;
+  asked.ButtonState = 2;
+  asked.Font = &captionFont;
+  asked.Text = &caption;
+  asked.TextShiftLeft = 20;
+  asked.TextMarginRight = 7;
+
+  TSeSkinObject parent(nullptr);
+  parent.SetBoundsRect({0, 0, kCell, kCell});
+  auto* child = new TRecorder(&parent);
+  auto* hidden = new TRecorder(&parent);
+  for (TSeSkinObject* c : {static_cast<TSeSkinObject*>(child), static_cast<TSeSkinObject*>(hidden)}) {
+    c->Align = saClient;
+  }
+  parent.AligningAll();
+  asked.Hidden = hidden;
+  TteBitmap canvas;
+  canvas.SetSize(kCell, kCell);
+  parent.DrawIn(canvas, {}, asked);
+
+  ASSERT_TRUE(child->drawn);
+  EXPECT_FALSE(hidden->drawn);
+  // The subtree's part goes down...
+  EXPECT_EQ(child->got.State, ssHot);
+  EXPECT_EQ(child->got.Active, true);
+  EXPECT_EQ(child->got.Hidden, hidden);
+  // ...what was asked of the parent does not.
+  EXPECT_FALSE(child->got.ButtonState.has_value());
+  EXPECT_EQ(child->got.Font, nullptr);
+  EXPECT_EQ(child->got.Text, nullptr);
+  EXPECT_EQ(child->got.TextShiftLeft, 0);
+  EXPECT_FALSE(child->got.TextMarginRight.has_value());
+
+  // The look the parent draws with takes them in place of its own.
+  const TSeLook look = parent.Dressed(parent.LookFor(ssHot, true), asked);
+  EXPECT_EQ(look.Font, &captionFont);
+  EXPECT_EQ(look.Text, &caption);
+  EXPECT_EQ(look.TextMarginLeft, parent.TextMarginLeft + 20);
+  EXPECT_EQ(look.TextMarginRight, 7);
+}
+
+TEST(SkinStateLook, ACaptionButtonsPressComesWithTheDrawAndItsChildrenFollowIt) {
+  // Pressed, hot and plain in an active window, and any press in an
+  // inactive one: what the button's children are drawn in.
+  const struct {
+    std::uint8_t press;
+    bool active;
+    TSeState children;
+    bool childrenActive;
+  } cases[] = {
+      {2, true, ssPressed, false},
+      {1, true, ssHot, false},
+      {0, true, ssNormal, true},
+      {2, false, ssDisabled, false},
+  };
+  for (const auto& k : cases) {
+    Sheet sheet;
+    TSeSystemButton button(nullptr);
+    button.Action = sbaClose;
+    sheet.Link(button.Bitmap, 0);
+    auto* child = new TRecorder(&button);
+    child->Align = saClient;
+    sheet.Load(button);
+    button.AligningAll();
+    TSeDrawState asked;
+    asked.State = ssNormal;
+    asked.Active = k.active;
+    asked.ButtonState = k.press;
+    TteBitmap canvas;
+    canvas.SetSize(kCell, kCell);
+    button.DrawIn(canvas, {}, asked);
+    ASSERT_TRUE(child->drawn) << int(k.press) << " " << k.active;
+    EXPECT_EQ(child->got.State, std::optional<TSeState>(k.children)) << int(k.press) << " " << k.active;
+    EXPECT_EQ(child->got.Active, std::optional<bool>(k.childrenActive)) << int(k.press) << " " << k.active;
+    EXPECT_FALSE(child->got.ButtonState.has_value()) << int(k.press) << " " << k.active;
+    EXPECT_EQ(button.ButtonState, 0) << "the button's own press stays as it was";
   }
 }
 

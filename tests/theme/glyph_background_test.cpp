@@ -1,4 +1,4 @@
-// Glyph records made from toolkit graphics, and the look-up of background
+// Glyph records made from toolkit graphics and image lists, and the look-up of background
 // painters by the parent's class.
 #include <windows.h>
 
@@ -14,6 +14,7 @@
 #include "toolkit/win/canvas.h"
 #include "toolkit/win/control.h"
 #include "toolkit/win/graphic.h"
+#include "toolkit/win/image_list.h"
 
 namespace {
 
@@ -62,6 +63,48 @@ TEST(GlyphFromGraphic, RecordsWithoutAPictureKeepTheirDefaults) {
   EXPECT_EQ(menu.Glyph, kmgClose);
   EXPECT_EQ(menu.Align, kgfaCenter);
   EXPECT_EQ(menu.Bitmap, nullptr);
+}
+
+TEST(GlyphFromImageList, ConvertsOnePictureWithItsMagentaAsTheKeyColour) {
+  // Two 4 x 3 pictures: red, and blue with a magenta left column.
+  TImageList images(nullptr);
+  images.SetWidth(4);
+  images.SetHeight(3);
+  TBitmap strip;
+  strip.SetSize(8, 3);
+  strip.Canvas().Brush().SetColor(clRed);
+  strip.Canvas().FillRect(TRect{0, 0, 4, 3});
+  strip.Canvas().Brush().SetColor(clBlue);
+  strip.Canvas().FillRect(TRect{4, 0, 8, 3});
+  strip.Canvas().Brush().SetColor(clFuchsia);
+  strip.Canvas().FillRect(TRect{4, 0, 5, 3});
+  ASSERT_EQ(images.Add(strip), 0);
+  ASSERT_EQ(images.Count(), 2);
+  const TRect r{0, 0, 16, 16};
+
+  const TteGlyphInfo plain = GlyphInfo(r, images, 0, kgfaTopLeft);
+  ASSERT_NE(plain.Bitmap, nullptr);
+  EXPECT_EQ(plain.Bitmap->Width(), 4);
+  EXPECT_EQ(plain.Bitmap->Height(), 3);
+  EXPECT_EQ(plain.Bitmap->GetPixel(3, 2) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_FALSE(plain.Bitmap->Transparent);  // nothing to mask
+
+  const TteMenuGlyphInfo menu = MenuGlyphInfo(r, images, 1, kgfaCenter);
+  EXPECT_EQ(menu.Glyph, kmgGlyph);
+  EXPECT_EQ(menu.Align, kgfaCenter);
+  ASSERT_NE(menu.Bitmap, nullptr);
+  EXPECT_EQ(menu.Bitmap->GetPixel(0, 1) & 0xFFFFFFu, teTransparentKeyRgb);
+  EXPECT_EQ(menu.Bitmap->GetPixel(1, 1) & 0xFFFFFFu, 0x0000FFu);
+  EXPECT_TRUE(menu.Bitmap->Transparent);
+
+  const TteToolGlyphInfo tool = ToolGlyphInfo(r, images, 1, kgfaBottomRight);
+  EXPECT_EQ(tool.Glyph, ktigGlyph);
+  EXPECT_EQ(tool.Align, kgfaBottomRight);
+  ASSERT_NE(tool.Bitmap, nullptr);
+  EXPECT_EQ(tool.Bitmap->Width(), 4);
+  // A picture the list does not have converts to nothing.
+  EXPECT_EQ(ToolGlyphInfo(r, images, 2, kgfaTopLeft).Bitmap, nullptr);
+  EXPECT_EQ(ImagesToBitmap(images, -1), nullptr);
 }
 
 // Control classes standing in for parents: a panel and a kind of panel.

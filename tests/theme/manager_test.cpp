@@ -149,6 +149,33 @@ TEST_F(ThemeManagerTest, ChangeThemeMessageOrder) {
   EXPECT_EQ(log_, (Log{"a:before", "b:before", "a:apply", "b:apply", "a:after", "b:after"}));
 }
 
+TEST_F(ThemeManagerTest, WritingADesignedComponentTakesTheThemeOffAroundIt) {
+  const struct {
+    const char* what;
+    bool designing;
+    bool themed;
+    Log heard;
+  } cases[] = {
+      {"designed, with a theme", true, true, {"ctl:remove", "write", "ctl:apply"}},
+      {"designed, no theme", true, false, {"write"}},
+      {"running, with a theme", false, true, {"write"}},
+  };
+  for (const auto& k : cases) {
+    if (k.themed) ChangeTheme(std::make_unique<TteTheme>());
+    else ReleaseTheme();
+    Log heard;
+    ListeningControl control(heard);
+    control.SetDesigning(k.designing);
+    BeforeWriteState(&control);
+    heard.push_back("write");
+    AfterWriteState(&control);
+    EXPECT_EQ(heard, k.heard) << k.what;
+  }
+  // Nothing to tell, nothing told.
+  BeforeWriteState(nullptr);
+  AfterWriteState(nullptr);
+}
+
 TEST_F(ThemeManagerTest, UnknownNameLeavesNoThemeButStillAnnouncesAChange) {
   ChangeTheme(std::make_unique<TteTheme>());
   Listen();
