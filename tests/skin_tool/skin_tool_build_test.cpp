@@ -4,15 +4,20 @@
 // into the max layout run-length encoded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "bitmap/te_utils.h"
 #include "skin/skin_source.h"
 #include "skin/skin_source_streams.h"
+#include "skin/zlib_stream.h"
 #include "tests/skin/skin_compare.h"
 #include "tests/skin_tool/skin_tool_fixture.h"
+#include "toolkit/core/memory_stream.h"
 #include "tools/skin-tool/png_file.h"
 #include "tools/skin-tool/skin_input.h"
+#include "tools/skin-tool/skin_render.h"
 
 namespace orva::skintool::test {
 namespace {
@@ -164,6 +169,52 @@ TEST_P(SkinToolFolderFaults, NameTheFileAndWhatIsWrong) {
     const std::string faulty = (std::filesystem::path(Path("tiny")) / fault.faultyFile).string();
     EXPECT_EQ(run.err, "skin-tool: " + faulty + ": " + fault.expected + "\n");
     EXPECT_FALSE(std::filesystem::exists(Path("out.mskn")));
+}
+
+// The bitmap-file records of a max-layout skin: each bitmap's name and the
+// compression field of its file (0 plain, 1 RLE8, 2 RLE4); none when the
+// skin stores its bitmaps as surfaces.
+std::vector<std::pair<std::string, std::uint32_t>> BitmapFileCompressions(const std::string& path) {
+    const auto file = ReadBytes(path);
+    TMemoryStream framed(std::vector<std::uint8_t>(file.begin() + 9, file.end()));
+    TMemoryStream content(InflateAll(framed, 64u << 20));
+    for (int i = 0; i < 5; ++i) ReadString(content);
+    const auto word = static_cast<std::uint32_t>(ReadInt32(content));
+    std::vector<std::pair<std::string, std::uint32_t>> records;
+    if ((word & 0x000F0000u) != 0) return records;
+    for (std::uint32_t i = 0; i < word; ++i) {
+        const std::string name = ReadString(content);
+        std::vector<std::uint8_t> bmp(static_cast<std::size_t>(ReadInt32(content)));
+        ReadBuffer(content, bmp.data(), bmp.size());
+        records.emplace_back(name, std::uint32_t{bmp.at(30)} | std::uint32_t{bmp.at(31)} << 8 |
+                                       std::uint32_t{bmp.at(32)} << 16 | std::uint32_t{bmp.at(33)} << 24);
+    }
+    return records;
+}
+
+TEST_F(SkinTool, GraphiteWithRunLengthBitmapsLoadsAndDrawsAsTheShippedOne) {
+    ASSERT_EQ(Tool({"extract", Graphite(), Path("graphite")}).result, 0);
+    const ToolRun build = Tool({"build", Path("graphite"), Path("rle.mskn"), "--rle8", "caption.bmp", "--rle4", "edges.bmp"});
+    ASSERT_EQ(build.result, 0) << build.err;
+
+    const auto records = BitmapFileCompressions(Path("rle.mskn"));
+    ASSERT_EQ(records.size(), 34u);
+    for (const auto& [name, compression] : records) {
+        EXPECT_EQ(compression, name == "caption.bmp" ? 1u : name == "edges.bmp" ? 2u : 0u) << name;
+    }
+
+    LoadedSkin shipped = LoadSkin(Graphite());
+    LoadedSkin rle = LoadSkin(Path("rle.mskn"));
+    EXPECT_TRUE(SameSkin(*shipped.source, *rle.source));
+    // Every top-level object drawn at its own size, active and inactive.
+    for (int i = 0; i < shipped.source->GetCount(); ++i) {
+        const TSeSkinObject& object = *shipped.source->GetObject(i);
+        for (const bool active : {true, false}) {
+            RenderRequest request{object.Name(), std::max(object.Width(), 8), std::max(object.Height(), 8), ssNormal, active};
+            EXPECT_EQ(RenderObject(*shipped.source, request).pixels, RenderObject(*rle.source, request).pixels)
+                << object.Name() << (active ? " active" : " inactive");
+        }
+    }
 }
 
 TEST_F(SkinTool, RunLengthChoicesThatCannotBeKeptAreRefused) {
