@@ -12,6 +12,7 @@
 #include "skin/skin_filter_registry.h"
 #include "skin/skin_source_streams.h"
 #include "toolkit/core/memory_stream.h"
+#include "tools/aqua-skin/theme_item.h"
 #include "tools/skin-tool/file_bytes.h"
 #include "tools/skin-tool/png_file.h"
 #include "tools/skin-tool/skin_folder.h"
@@ -31,7 +32,7 @@ constexpr const char* kUsage =
     "       skin-tool render FILE PATH WIDTHxHEIGHT [--state S] [--inactive] OUT.png\n"
     "       skin-tool extract FILE DIR\n"
     "       skin-tool build DIR OUT [--filter NAME] [--rle8 BITMAP]... [--rle4 BITMAP]...\n"
-
+    "       skin-tool theme FILE OUT [--name NAME]\n"
     "FILE is a skin file (.uskn, .kskn, .xskn, .mskn) or a theme list's stored item.\n"
     "convert writes OUT with the filter NAME (uskn, kskn, xskn or mskn), else the one of OUT's extension.\n"
     "render draws the object PATH (\"Form\", \"Button\\Face\") at the given size; S is one of\n"
@@ -41,7 +42,8 @@ constexpr const char* kUsage =
     "build makes a skin file from such a folder, with the filter NAME, else OUT's extension;\n"
     "  --rle8 and --rle4 store the bitmap named BITMAP run-length encoded (max layout only:\n"
     "  then every bitmap is stored as a Windows bitmap file).\n"
-
+    "theme wraps a skin file into a theme list's stored item named NAME (default the skin's\n"
+    "  name), for a form's ThemeStream = {@OUT}.\n"
     "skin-tool --version prints its version.\n";
 
 // A mistake in the command line, as opposed to one in the input.
@@ -60,6 +62,7 @@ public:
 struct Arguments {
     std::vector<std::string> positional;
     std::string filter;
+    std::string name;
     std::vector<std::string> rle8;
     std::vector<std::string> rle4;
     std::string state = "normal";
@@ -76,6 +79,7 @@ Arguments Parse(const std::vector<std::string>& args) {
         };
         if (arg == "--filter") a.filter = value("--filter");
         else if (arg == "--state") a.state = value("--state");
+        else if (arg == "--name") a.name = value("--name");
         else if (arg == "--rle8") a.rle8.push_back(value("--rle8"));
         else if (arg == "--rle4") a.rle4.push_back(value("--rle4"));
         else if (arg == "--inactive") a.inactive = true;
@@ -275,6 +279,22 @@ int Build(const Arguments& a) {
     return 0;
 }
 
+int Theme(const Arguments& a) {
+    Expect(a, 2, "theme");
+    const std::string& file = a.positional[0];
+    const LoadedSkin skin = Load(file);
+    if (skin.themeItem) throw FileError(file, "is a theme item already");
+    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    TMemoryStream stream(bytes);
+    // A theme list offers its items by their signature (or the compressed
+    // marker) only: a skin file known by its extension alone would not load.
+    if (!IsSkinStream(stream)) throw FileError(file, "has no filter signature, which a theme item needs; convert it first");
+    const std::string name = a.name.empty() ? skin.source->SkinName : a.name;
+    if (name.empty()) throw UsageError("the skin has no name; give --name");
+    WriteBytes(a.positional[1], orva::aqua::MakeThemeItem(name, bytes));
+    return 0;
+}
+
 int Run(const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty()) throw UsageError("no command");
     const Arguments a = Parse(args);
@@ -284,6 +304,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     if (command == "render") return Render(a);
     if (command == "extract") return Extract(a, out);
     if (command == "build") return Build(a);
+    if (command == "theme") return Theme(a);
     throw UsageError("unknown command " + command);
 }
 
