@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "skin/bitmap_file_format.h"
+
 namespace {
 
-constexpr std::size_t FileHeaderSize = 14;
-constexpr std::size_t InfoHeaderSize = 40;
-constexpr std::uint32_t BiRgb = 0;
-constexpr std::uint32_t BiRle8 = 1;
-constexpr std::uint32_t BiRle4 = 2;
+using namespace bitmap_file;
 
 using Bytes = std::vector<std::uint8_t>;
 
