@@ -6,17 +6,11 @@
 #include <cstdlib>
 #include <optional>
 
+#include "skin/bitmap_file_format.h"
+
 namespace {
 
-constexpr std::size_t FileHeaderSize = 14;
-constexpr std::uint32_t CoreHeaderSize = 12;
-constexpr std::uint32_t InfoHeaderSize = 40;
-constexpr std::uint32_t BiRgb = 0;
-constexpr std::uint32_t BiRle8 = 1;
-constexpr std::uint32_t BiRle4 = 2;
-constexpr std::uint32_t BiBitfields = 3;
-constexpr std::uint32_t BiJpeg = 4;
-constexpr std::uint32_t BiPng = 5;
+using namespace bitmap_file;
 
 std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
   return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8);

@@ -1,6 +1,8 @@
 #include "skin/skin_bitmap_records.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "bitmap/te_utils.h"
@@ -28,6 +30,11 @@ void ComputeFlags(TteBitmap& bitmap, bool magentaToo) {
   bitmap.CheckingAlphaBlend();
 }
 
+void CopyDecoded(const TteDibImage& image, TteBitmap& bitmap) {
+  bitmap.SetSize(image.width, image.height);
+  if (!bitmap.Empty()) std::copy(image.pixels.begin(), image.pixels.end(), bitmap.Bits());
+}
+
 std::unique_ptr<TteBitmap> ReadBitmapFile(TStream& stream) {
   auto bitmap = std::make_unique<TteBitmap>();
   bitmap->Name = ReadString(stream);
@@ -39,10 +46,47 @@ std::unique_ptr<TteBitmap> ReadBitmapFile(TStream& stream) {
   auto decoded = DecodeBitmapFile(file, MaxBitmapFilePixels);
   if (auto* error = std::get_if<std::string>(&decoded))
     throw EReadError("Bitmap \"" + bitmap->Name + "\": " + *error);
-  const TteDibImage& image = std::get<TteDibImage>(decoded);
-  bitmap->SetSize(image.width, image.height);
-  if (!bitmap->Empty()) std::copy(image.pixels.begin(), image.pixels.end(), bitmap->Bits());
+  CopyDecoded(std::get<TteDibImage>(decoded), *bitmap);
   return bitmap;
+}
+
+std::size_t PixelCount(const TteBitmap& bitmap) {
+  return static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height());
+}
+
+// The bitmap as a file in the form, checked by reading it back the way
+// ReadSkinBitmaps does.
+std::vector<std::uint8_t> EncodeKeepingEverything(const TteBitmap& bitmap, TBitmapFileForm form) {
+  const auto refuse = [&](const std::string& why) {
+    return EWriteError("Bitmap \"" + bitmap.Name + "\" cannot be stored in a bitmap file as " +
+                       BitmapFileFormName(form) + ": " + why);
+  };
+  if (bitmap.Empty()) throw refuse("it has no pixels");
+  const std::span<const TteColor> pixels(bitmap.Bits(), PixelCount(bitmap));
+  auto encoded = EncodeBitmapFile(bitmap.Width(), bitmap.Height(), pixels, form);
+  if (auto* error = std::get_if<std::string>(&encoded)) throw refuse(*error);
+  auto file = std::get<std::vector<std::uint8_t>>(std::move(encoded));
+  auto decoded = DecodeBitmapFile(file, MaxBitmapFilePixels);
+  if (auto* error = std::get_if<std::string>(&decoded)) throw refuse(*error);
+  TteBitmap back;
+  CopyDecoded(std::get<TteDibImage>(decoded), back);
+  ComputeFlags(back, false);
+  const auto differs = std::mismatch(pixels.begin(), pixels.end(), back.Bits());
+  if (differs.first != pixels.end()) {
+    const auto at = static_cast<std::size_t>(differs.first - pixels.begin());
+    const auto w = static_cast<std::size_t>(bitmap.Width());
+    char colours[48];
+    std::snprintf(colours, sizeof colours, "0x%08X would read back as 0x%08X", static_cast<unsigned>(*differs.first),
+                  static_cast<unsigned>(*differs.second));
+    throw refuse("the pixel at " + std::to_string(at % w) + "," + std::to_string(at / w) + " " + colours);
+  }
+  if (back.Transparent != bitmap.Transparent)
+    throw refuse(bitmap.Transparent ? "it is transparent without a key-coloured pixel"
+                                    : "it has key-coloured pixels but is not transparent");
+  if (back.AlphaBlend != bitmap.AlphaBlend)
+    throw refuse(bitmap.AlphaBlend ? "it is alpha-blended without a translucent pixel"
+                                   : "it has translucent pixels but is not alpha-blended");
+  return file;
 }
 
 }  // namespace
@@ -97,5 +141,20 @@ void WriteSkinBitmaps(TStream& stream, const TteBitmapList& list, TSkinContentLa
                                      bitmap.AlphaBlend ? std::uint8_t{1} : std::uint8_t{0}};
       WriteBuffer(stream, flags, sizeof flags);
     }
+  }
+}
+
+void WriteSkinBitmapFiles(TStream& stream, const TteBitmapList& list, std::span<const TBitmapFileForm> forms) {
+  if (forms.size() != static_cast<std::size_t>(list.Count()))
+    throw EWriteError("One bitmap file form is needed for each of the " + std::to_string(list.Count()) + " bitmaps");
+  std::vector<std::vector<std::uint8_t>> files;
+  for (int i = 0; i < list.Count(); ++i)
+    files.push_back(EncodeKeepingEverything(*list.GetImage(i), forms[static_cast<std::size_t>(i)]));
+  WriteInt32(stream, list.Count());
+  for (int i = 0; i < list.Count(); ++i) {
+    const auto& file = files[static_cast<std::size_t>(i)];
+    WriteString(stream, list.GetImage(i)->Name);
+    WriteInt32(stream, static_cast<std::int32_t>(file.size()));
+    WriteBuffer(stream, file.data(), file.size());
   }
 }

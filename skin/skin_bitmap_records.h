@@ -13,8 +13,10 @@
 // computed. Writers write surface records: the basic layout the plain
 // count, the max layout count | 0x00FFF000 and the flag bytes.
 #include <cstdint>
+#include <span>
 
 #include "bitmap/te_bitmap_list.h"
+#include "skin/bitmap_file_encoder.h"
 #include "skin/skin_content_layout.h"
 #include "toolkit/core/stream.h"
 
@@ -25,3 +27,10 @@ inline constexpr std::uint32_t BitmapsAsSurfacesMark = 0x000F0000;
 // record fails with EReadError.
 void ReadSkinBitmaps(TStream& stream, TteBitmapList& list, TSkinContentLayout layout);
 void WriteSkinBitmaps(TStream& stream, const TteBitmapList& list, TSkinContentLayout layout);
+
+// The max layout's third form: the bare count, then each bitmap as a
+// Windows bitmap file in forms[i]. A reader computes these bitmaps' flags
+// from their pixels, and RLE pixels come back opaque; a bitmap that would
+// not read back with the same pixels and flags is refused with EWriteError
+// naming it and what it would lose, before anything is written.
+void WriteSkinBitmapFiles(TStream& stream, const TteBitmapList& list, std::span<const TBitmapFileForm> forms);

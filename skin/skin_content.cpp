@@ -113,14 +113,17 @@ void ReadSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout 
   }
 }
 
-void WriteSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout layout) {
+namespace {
+
+template <typename WriteBitmaps>
+void WriteContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout layout, WriteBitmaps&& writeBitmaps) {
   WriteString(stream, source.SkinName);
   WriteString(stream, source.SkinVersion);
   WriteString(stream, source.Author);
   WriteString(stream, source.AuthorEMail);
   WriteString(stream, source.AuthorURL);
 
-  WriteSkinBitmaps(stream, std::as_const(source).Bitmaps(), layout);
+  writeBitmaps(std::as_const(source).Bitmaps());
 
   WriteInt32(stream, static_cast<std::int32_t>(static_cast<std::uint32_t>(source.GetCount()) | ObjectsWithAllTablesMark));
   for (int i = 0; i < source.GetCount(); ++i) {
@@ -133,4 +136,15 @@ void WriteSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout
   source.Colors().SaveToStream(stream);
   source.SysColors().SaveToStream(stream);
   source.Fonts().SaveToStream(stream);
+}
+
+}  // namespace
+
+void WriteSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout layout) {
+  WriteContent(stream, source, layout, [&](const TteBitmapList& list) { WriteSkinBitmaps(stream, list, layout); });
+}
+
+void WriteSkinContentWithBitmapFiles(TStream& stream, TSeSkinSource& source, std::span<const TBitmapFileForm> forms) {
+  WriteContent(stream, source, TSkinContentLayout::Max,
+               [&](const TteBitmapList& list) { WriteSkinBitmapFiles(stream, list, forms); });
 }

@@ -12,7 +12,9 @@
 // basic layout. Writers write count | 0x00FF0000 and all three tables.
 #include <cstdint>
 #include <memory>
+#include <span>
 
+#include "skin/bitmap_file_encoder.h"
 #include "skin/skin_content_layout.h"
 #include "toolkit/core/stream.h"
 
@@ -27,6 +29,10 @@ inline constexpr std::uint32_t ObjectsWithColorsAndFontsMark = 0x000F0000;
 // what was read before: read into a source nobody draws from.
 void ReadSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout layout);
 void WriteSkinContent(TStream& stream, TSeSkinSource& source, TSkinContentLayout layout);
+// The max layout with its bitmaps as Windows bitmap files, one form per
+// bitmap (WriteSkinBitmapFiles, which refuses a bitmap that would not read
+// back the same).
+void WriteSkinContentWithBitmapFiles(TStream& stream, TSeSkinSource& source, std::span<const TBitmapFileForm> forms);
 
 // One top-level object record; the object has no owner. Reading creates the
 // object by its stored class name (respelt the way old skins spelt it),

@@ -179,7 +179,7 @@ TEST_F(SkinToolExtract, AquaGivesOnePictureForEachBitmapWithItsPixels) {
     ASSERT_EQ(run.result, 0) << run.err;
     EXPECT_EQ(Lines(run.out).size(), 43u);
     std::size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Path("aqua"))) files += entry.is_regular_file();
+    for (const auto& entry : std::filesystem::directory_iterator(Path("aqua"))) files += entry.path().extension() == ".png";
     EXPECT_EQ(files, 43u);
     const LoadedSkin skin = LoadSkin(Aqua());
     const TteBitmap& border = *skin.source->Bitmaps().GetImage(1);
@@ -210,7 +210,7 @@ TEST_F(SkinToolExtract, BitmapNamesCannotLeaveTheFolder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(Path("out"))) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".._.._evil.bmp.png", "_...png", "a_b.bmp.png", "a_b.bmp~2.png"}));
+    EXPECT_EQ(names, (std::vector<std::string>{".._.._evil.bmp.png", "_...png", "a_b.bmp.png", "a_b.bmp~2.png", "skin.txt"}));
     EXPECT_FALSE(std::filesystem::exists(Path("evil.bmp.png")));
 }
 

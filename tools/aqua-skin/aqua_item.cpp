@@ -2,6 +2,7 @@
 
 #include "skin/skin_filter.h"
 #include "skin/skin_source.h"
+#include "skin/skin_source_streams.h"
 #include "toolkit/core/memory_stream.h"
 #include "tools/aqua-skin/aqua_source.h"
 #include "tools/aqua-skin/aqua_tree.h"
@@ -10,11 +11,9 @@
 namespace orva::aqua {
 
 std::vector<std::uint8_t> SaveMaxCompressed(TSeSkinSource& source) {
-    TSeSkinFilterMaxCompression filter;
-    filter.SetSkinSource(&source);
     TMemoryStream out;
-    filter.WriteSkin(out);
-    return out.Bytes();
+    SaveSkinSourceWith(TSeSkinFilterMaxCompression::Class(), source, out);
+    return out.TakeBytes();
 }
 
 std::vector<std::uint8_t> MakeAquaThemeItem() {

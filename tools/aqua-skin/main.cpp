@@ -2,14 +2,13 @@
 // The Windows build writes the stored theme item (the skin's tables live on
 // the Windows side); both builds write pictures for review.
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "tools/aqua-skin/aqua_art.h"
 #include "tools/aqua-skin/aqua_render.h"
 #include "tools/aqua-skin/aqua_source.h"
+#include "tools/aqua-skin/generator_main.h"
 #include "tools/aqua-skin/output_file.h"
 #include "tools/aqua-skin/png_writer.h"
 #ifdef _WIN32
@@ -21,15 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace orva::aqua;
 
-void print_usage(std::FILE* to) {
-    std::fprintf(to,
-                 "usage: make-aqua-skin --out FILE | --previews DIR | --render DIR\n"
-                 "--out writes the stored theme item (Windows build only).\n"
-                 "--previews writes every bitmap of the skin into DIR as NAME.png (its own pixels)\n"
-                 "and NAME.preview.png (enlarged over a checkerboard, for review).\n"
-                 "--render draws the window frame, the push button in each state and other parts\n"
-                 "with the skin library into DIR as PNG files, for review.\n");
-}
+constexpr const char* kUsage =
+    "usage: make-aqua-skin --out FILE | --previews DIR | --render DIR\n"
+    "--out writes the stored theme item (Windows build only).\n"
+    "--previews writes every bitmap of the skin into DIR as NAME.png (its own pixels)\n"
+    "and NAME.preview.png (enlarged over a checkerboard, for review).\n"
+    "--render draws the window frame, the push button in each state and other parts\n"
+    "with the skin library into DIR as PNG files, for review.\n";
 
 bool write_png(const fs::path& path, const Pixels& pixels, int width, int height) {
     return WriteBytes(path, EncodePng(pixels, width, height));
@@ -74,19 +71,6 @@ int write_item(const fs::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view option = argc == 3 ? argv[1] : "";
-    try {
-        int result = -1;
-        if (option == "--out") result = write_item(argv[2]);
-        if (option == "--previews") result = write_previews(argv[2]);
-        if (option == "--render") result = write_renderings(argv[2]);
-        if (result == 1) std::fprintf(stderr, "make-aqua-skin: cannot write %s\n", argv[2]);
-        if (result >= 0) return result;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "make-aqua-skin: %s\n", e.what());
-        return 1;
-    }
-    const bool help = argc == 2 && std::string_view(argv[1]) == "--help";
-    print_usage(help ? stdout : stderr);
-    return help ? 0 : 2;
+    return RunGenerator(argc, argv, "make-aqua-skin", kUsage,
+                        {{"--out", write_item}, {"--previews", write_previews}, {"--render", write_renderings}});
 }

@@ -6,6 +6,7 @@
 
 #ifdef _WIN32
 #include "skin/skin_filter.h"
+#include "skin/skin_source_streams.h"
 #include "toolkit/core/memory_stream.h"
 #endif
 
@@ -19,11 +20,9 @@ std::unique_ptr<TSeSkinSource> MakeGraphiteSource() {
 #ifdef _WIN32
 std::vector<std::uint8_t> MakeGraphiteFile() {
     const auto source = MakeGraphiteSource();
-    TSeSkinFilterUltraCompressed filter;
-    filter.SetSkinSource(source.get());
     TMemoryStream out;
-    filter.WriteSkin(out);
-    return out.Bytes();
+    SaveSkinSourceWith(TSeSkinFilterUltraCompressed::Class(), *source, out);
+    return out.TakeBytes();
 }
 #endif
 

@@ -2,12 +2,9 @@
 // object tree. The Windows build writes the skin file (the skin's tables
 // live on the Windows side); both builds write its bitmaps for review.
 #include <cstdio>
-#include <exception>
 #include <filesystem>
-#include <string>
-#include <string_view>
-#include <vector>
 
+#include "tools/aqua-skin/generator_main.h"
 #include "tools/aqua-skin/output_file.h"
 #include "tools/aqua-skin/png_writer.h"
 #include "tools/graphite-skin/graphite_art.h"
@@ -38,20 +35,9 @@ int WriteSkinFile(const fs::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view option = argc == 3 ? argv[1] : "";
-    try {
-        int result = -1;
-        if (option == "--out") result = WriteSkinFile(argv[2]);
-        if (option == "--previews") result = WritePreviews(argv[2]);
-        if (result == 1) std::fprintf(stderr, "make-graphite-skin: cannot write %s\n", argv[2]);
-        if (result >= 0) return result;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "make-graphite-skin: %s\n", e.what());
-        return 1;
-    }
-    std::fprintf(stderr,
-                 "usage: make-graphite-skin --out FILE | --previews DIR\n"
-                 "--out writes the skin file Graphite.xskn (Windows build only).\n"
-                 "--previews writes every bitmap of the skin into DIR as NAME.png.\n");
-    return 2;
+    return orva::aqua::RunGenerator(argc, argv, "make-graphite-skin",
+                                    "usage: make-graphite-skin --out FILE | --previews DIR\n"
+                                    "--out writes the skin file Graphite.xskn (Windows build only).\n"
+                                    "--previews writes every bitmap of the skin into DIR as NAME.png.\n",
+                                    {{"--out", WriteSkinFile}, {"--previews", WritePreviews}});
 }

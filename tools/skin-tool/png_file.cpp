@@ -5,10 +5,19 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
+
+#include "tools/skin-tool/file_bytes.h"
+#include "tools/skin-tool/png_decoder.h"
 
 namespace orva::skintool {
 
 namespace {
+
+// A skin's pictures are small; these only keep a wrong file from being
+// read or inflated whole.
+constexpr std::uintmax_t kMaxPngFileSize = 64u * 1024u * 1024u;
+constexpr std::size_t kMaxPngPixels = 16u * 1024u * 1024u;
 
 // Owns one COM interface pointer.
 template <typename T>
@@ -92,29 +101,10 @@ void WritePng(const std::string& path, const Picture& picture) {
 }
 
 Picture ReadPng(const std::string& path) {
-    ComScope com;
-    auto factory = Factory(path);
-    ComPtr<IWICBitmapDecoder> decoder;
-    Check(factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
-                                             decoder.put()),
-          "read", path);
-    ComPtr<IWICBitmapFrameDecode> frame;
-    Check(decoder->GetFrame(0, frame.put()), "decode", path);
-    ComPtr<IWICFormatConverter> converter;
-    Check(factory->CreateFormatConverter(converter.put()), "decode", path);
-    Check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                WICBitmapPaletteTypeCustom),
-          "decode", path);
-    UINT width = 0;
-    UINT height = 0;
-    Check(converter->GetSize(&width, &height), "decode", path);
-    Picture picture;
-    picture.width = static_cast<int>(width);
-    picture.height = static_cast<int>(height);
-    picture.pixels.resize(static_cast<std::size_t>(width) * height);
-    Check(converter->CopyPixels(nullptr, width * 4, width * height * 4, reinterpret_cast<BYTE*>(picture.pixels.data())),
-          "decode", path);
-    return picture;
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(path, kMaxPngFileSize, "too large for a skin's picture");
+    auto decoded = DecodePng(bytes, kMaxPngPixels);
+    if (auto* error = std::get_if<std::string>(&decoded)) throw std::runtime_error(*error);
+    return std::get<Picture>(std::move(decoded));
 }
 
 }  // namespace orva::skintool

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "skin/skin_filter_registry.h"
 #include "skin/skin_source_streams.h"
 #include "toolkit/core/memory_stream.h"
 #include "tools/aqua-skin/theme_item.h"
+#include "tools/skin-tool/file_bytes.h"
 
 namespace orva::skintool {
 
@@ -20,19 +19,6 @@ using Bytes = std::vector<std::uint8_t>;
 // Skin files are well under a megabyte; this only keeps a wrong file name
 // (a disc image, say) from being read into memory whole.
 constexpr std::uintmax_t kMaxSkinFileSize = 256u * 1024u * 1024u;
-
-Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open the file");
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::uintmax_t>(in.tellg());
-    if (size > kMaxSkinFileSize) throw std::runtime_error("too large for a skin");
-    in.seekg(0);
-    Bytes bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in) throw std::runtime_error("cannot read the file");
-    return bytes;
-}
 
 bool StartsWithMarker(const Bytes& bytes) { return bytes.size() >= 4 && std::memcmp(bytes.data(), "KSLZ", 4) == 0; }
 
@@ -60,7 +46,7 @@ const TSeSkinFilterClass* FindFilter(const std::string& name) {
 }
 
 LoadedSkin LoadSkin(const std::string& path) {
-    Bytes bytes = ReadFile(path);
+    Bytes bytes = ReadFileBytes(path, kMaxSkinFileSize, "too large for a skin");
     LoadedSkin skin;
     skin.filter = FilterBySign(bytes);
     if (skin.filter == nullptr && !StartsWithMarker(bytes)) {

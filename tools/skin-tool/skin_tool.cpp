@@ -4,14 +4,18 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <memory>
 #include <stdexcept>
 
 #include "orva_version.h"
+#include "skin/skin_content.h"
 #include "skin/skin_filter_registry.h"
 #include "skin/skin_source_streams.h"
 #include "toolkit/core/memory_stream.h"
+#include "tools/aqua-skin/theme_item.h"
+#include "tools/skin-tool/file_bytes.h"
 #include "tools/skin-tool/png_file.h"
+#include "tools/skin-tool/skin_folder.h"
 #include "tools/skin-tool/skin_info.h"
 #include "tools/skin-tool/skin_input.h"
 #include "tools/skin-tool/skin_render.h"
@@ -27,11 +31,19 @@ constexpr const char* kUsage =
     "       skin-tool convert IN OUT [--filter NAME]\n"
     "       skin-tool render FILE PATH WIDTHxHEIGHT [--state S] [--inactive] OUT.png\n"
     "       skin-tool extract FILE DIR\n"
+    "       skin-tool build DIR OUT [--filter NAME] [--rle8 BITMAP]... [--rle4 BITMAP]...\n"
+    "       skin-tool theme FILE OUT [--name NAME]\n"
     "FILE is a skin file (.uskn, .kskn, .xskn, .mskn) or a theme list's stored item.\n"
     "convert writes OUT with the filter NAME (uskn, kskn, xskn or mskn), else the one of OUT's extension.\n"
     "render draws the object PATH (\"Form\", \"Button\\Face\") at the given size; S is one of\n"
     "  normal, hot, pressed, focused, disabled, maximized, minimized, rollup (default normal).\n"
-    "extract writes every bitmap of the skin into DIR as NAME.png.\n"
+    "extract writes every bitmap of the skin into DIR as NAME.png, and the rest of the skin\n"
+    "  (header, bitmap list, tables, object tree) as DIR/skin.txt.\n"
+    "build makes a skin file from such a folder, with the filter NAME, else OUT's extension;\n"
+    "  --rle8 and --rle4 store the bitmap named BITMAP run-length encoded (max layout only:\n"
+    "  then every bitmap is stored as a Windows bitmap file).\n"
+    "theme wraps a skin file into a theme list's stored item named NAME (default the skin's\n"
+    "  name), for a form's ThemeStream = {@OUT}.\n"
     "skin-tool --version prints its version.\n";
 
 // A mistake in the command line, as opposed to one in the input.
@@ -50,6 +62,9 @@ public:
 struct Arguments {
     std::vector<std::string> positional;
     std::string filter;
+    std::string name;
+    std::vector<std::string> rle8;
+    std::vector<std::string> rle4;
     std::string state = "normal";
     bool inactive = false;
 };
@@ -64,6 +79,9 @@ Arguments Parse(const std::vector<std::string>& args) {
         };
         if (arg == "--filter") a.filter = value("--filter");
         else if (arg == "--state") a.state = value("--state");
+        else if (arg == "--name") a.name = value("--name");
+        else if (arg == "--rle8") a.rle8.push_back(value("--rle8"));
+        else if (arg == "--rle4") a.rle4.push_back(value("--rle4"));
         else if (arg == "--inactive") a.inactive = true;
         else if (arg.size() > 1 && arg.rfind("--", 0) == 0) throw UsageError("unknown option " + arg);
         else a.positional.push_back(arg);
@@ -104,18 +122,23 @@ int Info(const Arguments& a, std::ostream& out) {
     return 0;
 }
 
-int Convert(const Arguments& a) {
-    Expect(a, 2, "convert");
-    const std::string& target = a.positional[1];
-    const TSeSkinFilterClass* filter =
-        a.filter.empty() ? GetThemeFilterByExtension(target) : FindFilter(a.filter);
+// The filter --filter names, else the one of the output's extension.
+const TSeSkinFilterClass& OutputFilter(const Arguments& a, const std::string& target) {
+    const TSeSkinFilterClass* filter = a.filter.empty() ? GetThemeFilterByExtension(target) : FindFilter(a.filter);
     if (filter == nullptr) {
         throw UsageError(a.filter.empty() ? "cannot tell the filter from " + target + "; give --filter"
                                           : "unknown filter " + a.filter);
     }
+    return *filter;
+}
+
+int Convert(const Arguments& a) {
+    Expect(a, 2, "convert");
+    const std::string& target = a.positional[1];
+    const TSeSkinFilterClass& filter = OutputFilter(a, target);
     LoadedSkin skin = Load(a.positional[0]);
     TMemoryStream bytes;
-    SaveSkinSourceWith(*filter, *skin.source, bytes);
+    SaveSkinSourceWith(filter, *skin.source, bytes);
     WriteBytes(target, bytes.Bytes());
     return 0;
 }
@@ -153,30 +176,16 @@ int Render(const Arguments& a) {
     return 0;
 }
 
-// A bitmap's own pixels: keyed pixels of a transparent one become clear,
-// and only an alpha-blended one keeps its alpha.
-Picture BitmapPicture(const TteBitmap& b) {
-    Picture picture{b.Width(), b.Height(), {}};
-    picture.pixels.assign(b.Bits(), b.Bits() + static_cast<std::size_t>(b.Width()) * static_cast<std::size_t>(b.Height()));
-    for (std::uint32_t& p : picture.pixels) {
-        if (b.AlphaBlend) continue;
-        p = b.Transparent && (p & 0x00FFFFFFu) == 0x007F007Fu ? 0u : p | 0xFF000000u;
-    }
-    return picture;
-}
+// Skins and manifests are well under this; it keeps a wrong name from
+// being read whole.
+constexpr std::uintmax_t kMaxInputSize = 256u * 1024u * 1024u;
 
-// A bitmap's name as a file name: no directories, no characters Windows
-// refuses, and unique within the folder.
-std::string FileNameFor(const std::string& name, std::set<std::string>& taken) {
-    std::string safe;
-    for (char c : name) {
-        const bool bad = static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
-        safe += bad ? '_' : c;
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    try {
+        return ReadFileBytes(path, kMaxInputSize, "too large for the skin tool");
+    } catch (const std::exception& e) {
+        throw FileError(path, e.what());
     }
-    if (safe.empty() || safe.find_first_not_of('.') == std::string::npos) safe = "_" + safe;
-    std::string candidate = safe + ".png";
-    for (int n = 2; !taken.insert(candidate).second; ++n) candidate = safe + "~" + std::to_string(n) + ".png";
-    return candidate;
 }
 
 int Extract(const Arguments& a, std::ostream& out) {
@@ -186,15 +195,103 @@ int Extract(const Arguments& a, std::ostream& out) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) throw FileError(dir.string(), "cannot make the folder");
-    std::set<std::string> taken;
-    const TteBitmapList& bitmaps = skin.source->Bitmaps();
-    for (int i = 0; i < bitmaps.Count(); ++i) {
-        const TteBitmap& b = *bitmaps.GetImage(i);
-        if (b.Width() <= 0 || b.Height() <= 0) continue;  // nothing a PNG can hold
-        const fs::path file = dir / FileNameFor(b.Name, taken);
-        WritePicture(file.string(), BitmapPicture(b));
-        out << file.string() << '\n';
+    const SkinFolder folder = DescribeSkinFolder(*skin.source);
+    for (const FolderPicture& file : folder.pictures) {
+        const fs::path path = dir / file.fileName;
+        WritePicture(path.string(), file.picture);
+        out << path.string() << '\n';
     }
+    const std::string manifest = (dir / kSkinManifest).string();
+    WriteBytes(manifest, std::vector<std::uint8_t>(folder.manifest.begin(), folder.manifest.end()));
+    return 0;
+}
+
+std::unique_ptr<TSeSkinSource> ReadFolder(const fs::path& dir) {
+    const std::string manifestPath = (dir / kSkinManifest).string();
+    const std::vector<std::uint8_t> manifest = ReadBytes(manifestPath);
+    const auto readPicture = [&](const std::string& name) {
+        const std::string path = (dir / name).string();
+        try {
+            return ReadPng(path);
+        } catch (const std::exception& e) {
+            throw FileError(path, e.what());
+        }
+    };
+    try {
+        return ReadSkinFolder(std::string_view(reinterpret_cast<const char*>(manifest.data()), manifest.size()),
+                              readPicture);
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw FileError(manifestPath, e.what());
+    }
+}
+
+// One form per bitmap: those named run-length encoded, the rest 32-bit.
+std::vector<TBitmapFileForm> BitmapFileForms(const Arguments& a, const TteBitmapList& bitmaps) {
+    std::vector<TBitmapFileForm> forms(static_cast<std::size_t>(bitmaps.Count()), TBitmapFileForm::Rgb32);
+    const auto choose = [&](const std::vector<std::string>& names, TBitmapFileForm form) {
+        for (const std::string& name : names) {
+            int index = 0;
+            while (index < bitmaps.Count() && bitmaps.GetImage(index)->Name != name) ++index;
+            if (index == bitmaps.Count()) throw UsageError("the skin has no bitmap \"" + name + "\"");
+            forms[static_cast<std::size_t>(index)] = form;
+        }
+    };
+    choose(a.rle8, TBitmapFileForm::Rle8);
+    choose(a.rle4, TBitmapFileForm::Rle4);
+    return forms;
+}
+
+// The max-compression filter writing its bitmaps as Windows bitmap files.
+class BitmapFileFilter final : public TSeSkinFilterMaxCompression {
+public:
+    explicit BitmapFileFilter(std::vector<TBitmapFileForm> forms) : forms_(std::move(forms)) {}
+    void WriteSkinSource(TStream& stream) override {
+        if (SkinSource() != nullptr) WriteSkinContentWithBitmapFiles(stream, *SkinSource(), forms_);
+    }
+
+private:
+    std::vector<TBitmapFileForm> forms_;
+};
+
+int Build(const Arguments& a) {
+    Expect(a, 2, "build");
+    const std::string& target = a.positional[1];
+    const TSeSkinFilterClass& filter = OutputFilter(a, target);
+    const bool rle = !a.rle8.empty() || !a.rle4.empty();
+    if (rle && &filter != &TSeSkinFilterMaxCompression::Class())
+        throw UsageError("--rle8 and --rle4 need the max layout (--filter mskn)");
+    std::unique_ptr<TSeSkinSource> source = ReadFolder(a.positional[0]);
+    TMemoryStream bytes;
+    if (rle) {
+        BitmapFileFilter writer(BitmapFileForms(a, std::as_const(*source).Bitmaps()));
+        writer.SetSkinSource(source.get());
+        try {
+            writer.WriteSkin(bytes);
+        } catch (const std::exception& e) {
+            throw FileError(target, e.what());
+        }
+    } else {
+        SaveSkinSourceWith(filter, *source, bytes);
+    }
+    WriteBytes(target, bytes.Bytes());
+    return 0;
+}
+
+int Theme(const Arguments& a) {
+    Expect(a, 2, "theme");
+    const std::string& file = a.positional[0];
+    const LoadedSkin skin = Load(file);
+    if (skin.themeItem) throw FileError(file, "is a theme item already");
+    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    TMemoryStream stream(bytes);
+    // A theme list offers its items by their signature (or the compressed
+    // marker) only: a skin file known by its extension alone would not load.
+    if (!IsSkinStream(stream)) throw FileError(file, "has no filter signature, which a theme item needs; convert it first");
+    const std::string name = a.name.empty() ? skin.source->SkinName : a.name;
+    if (name.empty()) throw UsageError("the skin has no name; give --name");
+    WriteBytes(a.positional[1], orva::aqua::MakeThemeItem(name, bytes));
     return 0;
 }
 
@@ -206,6 +303,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     if (command == "convert") return Convert(a);
     if (command == "render") return Render(a);
     if (command == "extract") return Extract(a, out);
+    if (command == "build") return Build(a);
+    if (command == "theme") return Theme(a);
     throw UsageError("unknown command " + command);
 }
 
