@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "toolkit/win/application.h"
+#include "serial/progress_step.h"
 #include "toolkit/win/progress_bar.h"
 
 namespace {
@@ -181,14 +182,8 @@ bool CComport::Init_Progress(std::int32_t maximum) {
 
 bool CComport::Step_Progress(std::int32_t n) {
   if (!Progress_Bar) return true;
-  // Summed wide and kept within the bar's range, so a large or negative
-  // step never wraps or leaves the range.
-  const std::int64_t wanted = std::int64_t{Progress_Bar->Position()} + n;
-  Progress_Bar->SetPosition(static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(wanted, Progress_Bar->Min(), std::max(Progress_Bar->Min(), Progress_Bar->Max()))));
-  if (Progress_Bar->Position() >= Progress_Bar->Max()) {
-    Progress_Bar->SetPosition(0);
-    return false;
-  }
-  return true;
+  const ProgressStep step = StepProgress(Progress_Bar->Position(), n, Progress_Bar->Min(), Progress_Bar->Max());
+  Progress_Bar->SetPosition(step.position);
+  if (step.full) Progress_Bar->SetPosition(0);
+  return !step.full;
 }

@@ -14,6 +14,7 @@ soak a long one (bench/soak_bench.py)."""
 import contextlib
 import errno
 import fcntl
+import io
 import os
 import random
 import statistics
@@ -27,6 +28,7 @@ from typing import Callable, Dict, List, Optional
 
 from harness import PhoneSim, WinePrefix, com_entry
 from harness.ports import set_serialcomm
+from harness.wine import start_program
 from update_fixture import DONE, DOWNLOAD, ERASE_FAILED, FAILED
 from updater_session import (NATIVE_BUILD, PROBE, PROBE_STARTED, SMALLEST_IMAGE_SIZE, UpdaterSession, make_image,
                              wait_for, wine_env)
@@ -175,30 +177,17 @@ def process_command(pid: int) -> str:
         return f.read().replace(b"\0", b" ").decode(errors="replace").strip()
 
 
-def start_pinger(hwnd: int, answers_path: Path, errors_path: Path, log: Callable[[str], None],
-                 attempts: int = 2) -> subprocess.Popen:
+def start_pinger(hwnd: int, answers_path: Path, errors_path: Path, log: Callable[[str], None]) -> subprocess.Popen:
     """Starts the probe that sends the window a message every period and
-    writes how long each answer took. Now and then Wine fails to start a
-    program at all (it exits at once without the probe's first line): such
-    a start is tried again, once, and said with what Wine said."""
+    writes how long each answer took (Wine's failures to start it are
+    tried again and said in the log)."""
     command = ["wine", PROBE, "answer", str(hwnd), str(ANSWER_PERIOD_MS), WinePrefix.windows_path(answers_path)]
-    for attempt in range(1, attempts + 1):
-        with open(errors_path, "wb") as errors:
-            pinger = subprocess.Popen(command, env=wine_env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                      stderr=errors)
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
-            if PROBE_STARTED in errors_path.read_text(errors="replace"):
-                return pinger
-            if pinger.poll() is not None:
-                break
-            time.sleep(0.05)
-        else:
-            return pinger  # slow, not failed: its answers will tell
-        said = " ".join(errors_path.read_text(errors="replace").split())[:300] or "nothing"
-        log(f"harness: Wine did not start the answer probe (exit {pinger.returncode}; it said: {said})"
-            + ("; starting it again" if attempt < attempts else ""))
-    raise RuntimeError("the answer probe did not start")
+    said = io.StringIO()
+    try:
+        return start_program(command, PROBE_STARTED, errors_path, env=wine_env(), log=said)
+    finally:
+        for line in said.getvalue().splitlines():
+            log(line)
 
 
 def linux_figures(pid: int):

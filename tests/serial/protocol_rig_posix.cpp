@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "serial/posix_port.h"
+#include "serial/progress_step.h"
 #include "tests/serial/posix_pty.h"
 #include "tests/serial/protocol_rig.h"
 
@@ -26,8 +27,7 @@ class PtyFarEnd final : public FarLine {
 };
 
 // The updater's bar, as its port moves it: a range resets it to 0; a step
-// sets the sum, kept within the range, and a bar that reaches its maximum
-// is set back to 0.
+// moves it by the port's own rule.
 class BarModel final : public ProgressListener {
  public:
   void Progress_Range(std::int32_t maximum) override {
@@ -35,9 +35,9 @@ class BarModel final : public ProgressListener {
     Set(0);
   }
   void Progress_Step(std::int32_t n) override {
-    const std::int64_t wanted = std::int64_t{position_} + n;
-    Set(static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::max(0, max_))));
-    if (position_ >= max_) Set(0);
+    const ProgressStep step = StepProgress(position_, n, 0, max_);
+    Set(step.position);
+    if (step.full) Set(0);
   }
   const std::vector<int>& Positions() const { return positions_; }
   int Max() const { return max_; }

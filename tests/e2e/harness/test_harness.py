@@ -21,7 +21,7 @@ from harness import (MAX_LISTED_PORTS, PhoneSim, RegistryValue, Report, SerialPo
                      WineServerTest, com_entry, make_sample_image, scenario_text)
 from harness.paths import REPO_ROOT
 from harness.ports import SERIALCOMM_KEY, delete_serialcomm, set_serialcomm
-from harness.wine import parse_reg_query, reg_file_text, run_program
+from harness.wine import parse_reg_query, reg_file_text, run_program, start_program
 
 
 class RegistryFiles(unittest.TestCase):
@@ -139,8 +139,23 @@ FAKE_WINE = textwrap.dedent("""\
     if step == "usage":
         sys.stderr.write("usage: probe windows\\n")
         sys.exit(2)
+    if step == "keeps-running":     # a long-running probe: works until ended
+        sys.stderr.flush()
+        time.sleep(60)
+        sys.exit(0)
     raise SystemExit("unknown step " + step)
 """)
+
+
+def fake_wine(test: unittest.TestCase, plan):
+    """A folder holding FAKE_WINE and its plan of runs, removed after the
+    test, and the command that runs it."""
+    folder = Path(tempfile.mkdtemp(prefix="orva-fake-wine-"))
+    test.addCleanup(shutil.rmtree, folder, True)
+    (folder / "plan").write_text(" ".join(plan))
+    script = folder / "wine.py"
+    script.write_text(FAKE_WINE)
+    return folder, [sys.executable, str(script), str(folder)]
 
 
 class ProbeStartRetries(unittest.TestCase):
@@ -149,14 +164,10 @@ class ProbeStartRetries(unittest.TestCase):
     returned as it is, at once."""
 
     def run_plan(self, plan, *, attempts=3, at_once_seconds=15.0):
-        folder = Path(tempfile.mkdtemp(prefix="orva-fake-wine-"))
-        self.addCleanup(shutil.rmtree, folder, True)
-        (folder / "plan").write_text(" ".join(plan))
-        script = folder / "wine.py"
-        script.write_text(FAKE_WINE)
+        folder, command = fake_wine(self, plan)
         log = io.StringIO()
-        done = run_program([sys.executable, str(script), str(folder)], "probe: started", attempts=attempts,
-                           at_once_seconds=at_once_seconds, pause=0, log=log)
+        done = run_program(command, "probe: started", attempts=attempts, at_once_seconds=at_once_seconds, pause=0,
+                           log=log)
         runs = int((folder / "runs").read_text())
         return done, runs, log.getvalue()
 
@@ -195,6 +206,46 @@ class ProbeStartRetries(unittest.TestCase):
         self.assertEqual((done.returncode, runs), (1, 5))
         self.assertIn("attempt 5 of 5", log)
         self.assertIn("could not load kernel32.dll", log)
+
+
+class LongRunningStartRetries(unittest.TestCase):
+    """A long-running program that Wine failed to start (it ended before
+    its first line) is started again, bounded and said; a started one is
+    handed back running."""
+
+    def start_plan(self, plan, *, attempts=3):
+        folder, command = fake_wine(self, plan)
+        log = io.StringIO()
+        try:
+            program = start_program(command, "probe: started", folder / "errors", attempts=attempts, pause=0,
+                                    log=log)
+        except RuntimeError as error:
+            program = error
+        else:
+            self.addCleanup(program.wait)
+            self.addCleanup(program.kill)
+        return program, int((folder / "runs").read_text()), log.getvalue()
+
+    def test_started_again_only_while_wine_fails(self):
+        # (what happens, plan of the runs, started, runs made, retries said)
+        cases = (
+            ("starts the first time", ["keeps-running"], True, 1, 0),
+            ("Wine fails once, then starts it", ["wine-fails", "keeps-running"], True, 2, 1),
+            ("Wine fails quietly, then starts it", ["wine-fails-quietly", "keeps-running"], True, 2, 1),
+            ("Wine never starts it: bounded, then refused", ["wine-fails"], False, 3, 2),
+        )
+        for what, plan, started, runs_wanted, retries in cases:
+            with self.subTest(what):
+                program, runs, log = self.start_plan(plan)
+                self.assertEqual(isinstance(program, subprocess.Popen), started, program)
+                if started:
+                    self.assertIsNone(program.poll(), "the started program should still run")
+                self.assertEqual(runs, runs_wanted)
+                self.assertEqual(log.count("Wine did not start"), retries, log)
+                if retries:
+                    self.assertIn(f"attempt {retries + 1} of 3", log)
+                if plan[0] == "wine-fails":
+                    self.assertIn("could not load kernel32.dll", log)
 
 
 def existing_wine_prefix() -> WinePrefix:
@@ -369,7 +420,7 @@ class StaleServer(unittest.TestCase):
         try:
             prefix.start_server(wait_seconds=60, log=log)
             self.assertLess(time.monotonic() - began, 20)
-            self.assertIn("ending a wineserver left running in " + str(prefix.path), log.getvalue())
+            self.assertIn("ending the wineserver still running in " + str(prefix.path), log.getvalue())
             self.assertIsNotNone(leftover.wait(timeout=30), "the stale server's program lived on")
             self.assertIn("after", prefix.run("cmd", "/c", "echo after").stdout)
         finally:

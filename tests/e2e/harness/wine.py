@@ -135,11 +135,47 @@ def run_program(command: Sequence[str], started_mark: str, env: Optional[Mapping
         seconds = time.monotonic() - began
         if attempt >= attempts or not wine_failed_to_start(done, seconds, started_mark, at_once_seconds):
             return done
-        said = " ".join(done.stderr.split())[:300] or "nothing"
         attempt += 1
-        print(f"harness: Wine did not start {' '.join(command)} (exit 1 after {seconds:.1f} s, no output; "
-              f"it said: {said}); starting it again, attempt {attempt} of {attempts}", file=log, flush=True)
+        _say_start_failure(log, command, f"exit 1 after {seconds:.1f} s, no output", done.stderr, attempt, attempts)
         time.sleep(pause)
+
+
+def start_program(command: Sequence[str], started_mark: str, errors_path: Path,
+                  env: Optional[Mapping[str, str]] = None, attempts: int = START_ATTEMPTS,
+                  wait_seconds: float = 30, pause: float = START_RETRY_PAUSE_SECONDS,
+                  log: Optional[TextIO] = None) -> subprocess.Popen:
+    """Starts a long-running program under Wine in the background, its
+    error output in `errors_path`, and returns it once it has written
+    `started_mark` there, or once `wait_seconds` have passed (slow is not
+    failed). A program that ends before writing the mark was never started
+    by Wine: it is started again, at most `attempts` times in all, each new
+    start noted in `log`; when every start failed, RuntimeError."""
+    log = log or sys.stderr
+    for attempt in range(1, attempts + 1):
+        with open(errors_path, "wb") as errors:
+            program = subprocess.Popen(list(command), env=env, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=errors)
+        deadline = time.monotonic() + wait_seconds
+        while time.monotonic() < deadline:
+            if started_mark in errors_path.read_text(errors="replace"):
+                return program
+            if program.poll() is not None:
+                break
+            time.sleep(0.05)
+        else:
+            return program
+        if attempt < attempts:
+            _say_start_failure(log, command, f"exit {program.returncode} before it started",
+                               errors_path.read_text(errors="replace"), attempt + 1, attempts)
+            time.sleep(pause)
+    raise RuntimeError(f"Wine did not start {' '.join(command)} in {attempts} attempts")
+
+
+def _say_start_failure(log: TextIO, command: Sequence[str], how: str, stderr: str, attempt: int,
+                       attempts: int) -> None:
+    said = " ".join(stderr.split())[:300] or "nothing"
+    print(f"harness: Wine did not start {' '.join(command)} ({how}; it said: {said}); "
+          f"starting it again, attempt {attempt} of {attempts}", file=log, flush=True)
 
 
 class WinePrefix:
@@ -197,8 +233,10 @@ class WinePrefix:
         kill goes to this prefix's server only."""
         if not self.owned:
             return False
-        print(f"harness: ending a wineserver left running in {self.path} (by a run that did not clean up)",
-              file=log, flush=True)
+        # It may be only an earlier program's server taking its few seconds
+        # to end, so the log does not call it stale.
+        print(f"harness: ending the wineserver still running in {self.path} (an earlier program's, or one "
+              "left by a run that did not clean up)", file=log, flush=True)
         self._wineserver("-k")
         self._wineserver("-w")
         return True

@@ -229,11 +229,14 @@ int MeasureAnswers(HWND wnd, int period_ms, const char* path) {
     QueryPerformanceCounter(&before);
     const LRESULT answered = SendMessageTimeoutW(wnd, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
     QueryPerformanceCounter(&after);
-    if (!answered) break;
+    // A window that is gone ends the figures; one that does not answer
+    // within the limit is hung, and that is the figure the reader must see.
+    if (!answered && GetLastError() != ERROR_TIMEOUT) break;
     const double ms = 1000.0 * static_cast<double>(after.QuadPart - before.QuadPart) /
                       static_cast<double>(frequency.QuadPart);
     std::fprintf(out, "%.3f\n", ms);
     std::fflush(out);
+    if (!answered) break;
     next += static_cast<DWORD>(period_ms);
     const DWORD now = GetTickCount();
     if (static_cast<LONG>(next - now) > 0) {
