@@ -38,6 +38,12 @@ bool AnyNonOpaque(const TteBitmap& image, const Span& r) {
   if (r.left < 0 || r.top < 0 || r.right > w || r.bottom > h) return true;
   for (long long y = r.top; y < r.bottom; ++y) {
     const TteColor* row = image.GetScanLine(static_cast<int>(y));
+    // Most rows are wholly opaque: the alphas and-ed together (a loop the
+    // compiler vectorises) answer those; only a row with some alpha below
+    // 255 is looked at pixel by pixel, for the sentinel.
+    TteColor alphas = 0xFF000000u;
+    for (long long x = r.left; x < r.right; ++x) alphas &= row[x];
+    if ((alphas & 0xFF000000u) == 0xFF000000u) continue;
     for (long long x = r.left; x < r.right; ++x) {
       if (IsNonOpaque(row[x])) return true;
     }

@@ -148,16 +148,17 @@ class TTeButton : public TTeControl, public TActionClient, private TDialogButton
   // The caption font: the theme's for the current state (or the control's
   // own without a theme object), adjusted by FontOptions.
   void PrepareCaptionFont(TFont& font);
-  // The caption's size in font, on a DC of the screen.
-  RECT MeasureCaption(TFont& font, int wrapWidth);
   void PaintClassicFace(TCanvas& canvas);
   void PaintClassicText(TCanvas& canvas);
   // The picture drawn now (Glyph, else image list, else action) and the
   // colour that is transparent in it; none without one.
   TBitmap* GlyphPicture(TteColor& transparent);
   TGlyphSize GlyphSize();
-  // Where the caption block, the caption and the picture lie now.
+  // Where the caption block, the caption and the picture lie now, the
+  // caption measured on a DC of the screen in the caption font.
   TGlyphLayout FaceLayout();
+  // The same, measured on canvas, whose font is the caption font already.
+  TGlyphLayout FaceLayoutMeasuredOn(TCanvas& canvas);
 
   void WMMouse(TWMMouse& m);
   void WMCaptureChanged(TWMCaptureChanged& m);

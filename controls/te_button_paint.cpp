@@ -43,17 +43,17 @@ void TTeButton::PrepareCaptionFont(TFont& font) {
   font_options_.ApplyOptions(&font);
 }
 
-RECT TTeButton::MeasureCaption(TFont& font, int wrapWidth) {
+TGlyphLayout TTeButton::FaceLayout() {
+  TFont font;
+  PrepareCaptionFont(font);
   const tk::MemoryDC dc(CreateCompatibleDC(nullptr));
   TCanvas canvas;
   const tk::BorrowedCanvas borrowed(canvas, dc.get());
   canvas.Font().Assign(font);
-  TRect r{0, 0, word_wrap_ ? wrapWidth : 0, 0};
-  canvas.DrawText(Caption(), r, DT_CALCRECT | (word_wrap_ ? DT_WORDBREAK : 0));
-  return ToRECT(r);
+  return FaceLayoutMeasuredOn(canvas);
 }
 
-TGlyphLayout TTeButton::FaceLayout() {
+TGlyphLayout TTeButton::FaceLayoutMeasuredOn(TCanvas& canvas) {
   TGlyphLayout layout;
   layout.Width = CachedWidth();
   layout.Height = CachedHeight();
@@ -62,10 +62,9 @@ TGlyphLayout TTeButton::FaceLayout() {
   layout.Layout = layout_;
   layout.Alignment = alignment_;
   layout.Pressed = model_.Pressed();
-  TFont font;
-  PrepareCaptionFont(font);
-  const RECT text = MeasureCaption(font, layout.Width - spacing_ - layout.Glyph.Width - 10);
-  layout.Text = {text.right - text.left, text.bottom - text.top};
+  TRect text{0, 0, word_wrap_ ? layout.Width - spacing_ - layout.Glyph.Width - 10 : 0, 0};
+  canvas.DrawText(Caption(), text, DT_CALCRECT | (word_wrap_ ? DT_WORDBREAK : 0));
+  layout.Text = {text.Right - text.Left, text.Bottom - text.Top};
   return layout;
 }
 
@@ -104,12 +103,21 @@ void TTeButton::PaintText(TCanvas& canvas) {
     PaintClassicText(canvas);
     return;
   }
+  // One font and, unless the caption wraps, one measurement for the whole
+  // paint: the layout measures on this canvas in the caption font.
   PrepareCaptionFont(canvas.Font());
-  const RECT caption = GetCaptionRect();
-  TRect measured{0, 0, word_wrap_ ? caption.right - caption.left : 0, 0};
-  canvas.DrawText(Caption(), measured, DT_CALCRECT | (word_wrap_ ? DT_WORDBREAK : 0));
-  const int w = measured.Right - measured.Left;
-  const int h = measured.Bottom - measured.Top;
+  const TGlyphLayout layout = FaceLayoutMeasuredOn(canvas);
+  const RECT caption = ToRECT(layout.CaptionRect());
+  int w = layout.Text.Width;
+  int h = layout.Text.Height;
+  if (word_wrap_) {
+    // Wrapped again at the caption's own width, which the layout's guess
+    // need not be.
+    TRect measured{0, 0, caption.right - caption.left, 0};
+    canvas.DrawText(Caption(), measured, DT_CALCRECT | DT_WORDBREAK);
+    w = measured.Right - measured.Left;
+    h = measured.Bottom - measured.Top;
+  }
   const int cw = caption.right - caption.left;
   int x = (cw - w) / 2;
   if (alignment_ == TAlignment::taLeftJustify) x = 0;

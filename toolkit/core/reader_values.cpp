@@ -1,6 +1,7 @@
 // Reading one value into one property: which tags each kind of property
 // accepts and how they convert.
 #include <string>
+#include <utility>
 
 #include "toolkit/core/color.h"
 #include "toolkit/core/exception.h"
@@ -160,12 +161,12 @@ std::string TReader::ReadAnsiString(const TValue& value) const {
     case TValueType::WString: {
       auto ansi = codec_.FromWide(tk::ToWString(value.AsWide()));
       if (!ansi) throw EReadError("Text has no form in the ANSI code page");
-      return *ansi;
+      return std::move(*ansi);
     }
     case TValueType::Utf8String: {
       auto ansi = codec_.FromWide(Utf8ToWide(value.AsBytes()));
       if (!ansi) throw EReadError("Text has no form in the ANSI code page");
-      return *ansi;
+      return std::move(*ansi);
     }
     default: InvalidValue(value);
   }
@@ -177,7 +178,7 @@ std::wstring TReader::ReadWideString(const TValue& value) const {
     case TValueType::LString: {
       auto wide = codec_.ToWide(value.AsBytes());
       if (!wide) throw EReadError("Text has no form in UTF-16 under the ANSI code page");
-      return *wide;
+      return std::move(*wide);
     }
     case TValueType::WString: return tk::ToWString(value.AsWide());
     case TValueType::Utf8String: return Utf8ToWide(value.AsBytes());

@@ -1,5 +1,7 @@
 #include "toolkit/core/text_lexer.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 
 #include "toolkit/core/exception.h"
@@ -12,12 +14,22 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c); }
 
-int HexDigit(char c) {
+constexpr int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
+
+// HexDigit of every byte, for the runs of digits that make up most of a
+// stored skin's text.
+constexpr std::array<std::int8_t, 256> kHexDigits = [] {
+  std::array<std::int8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(HexDigit(static_cast<char>(c)));
+  return table;
+}();
+
+int HexDigitOf(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 constexpr std::string_view kSymbols = "=:[]()<>{},+";
 
@@ -211,8 +223,20 @@ TBytes Lexer::ReadHex() {
   // The digits are read from the text itself, so nothing may be scanned ahead.
   if (!peeked_.empty()) Fail("binary data where it cannot stand");
   TBytes bytes;
+  // Two digits a byte, up to the block's end at most.
+  if (const size_t close = text_.find('}', pos_); close != std::string_view::npos) bytes.reserve((close - pos_) / 2);
   int high = -1;
   while (true) {
+    // Whole pairs of digits in a row, taken at once; anything else (space,
+    // the end, a fault) one character at a time below.
+    if (high < 0) {
+      while (pos_ + 1 < text_.size()) {
+        const int first = HexDigitOf(text_[pos_]), second = HexDigitOf(text_[pos_ + 1]);
+        if ((first | second) < 0) break;
+        bytes.push_back(static_cast<uint8_t>(first << 4 | second));
+        pos_ += 2;
+      }
+    }
     SkipSpace();
     if (pos_ >= text_.size()) Fail("binary data without its closing }");
     const char c = text_[pos_++];
