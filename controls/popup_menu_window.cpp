@@ -362,7 +362,10 @@ void TTePopupWindow::PaintItem(TCanvas& canvas, TteTheme* theme, int index) {
     }
     return;
   }
-  SetBkMode(canvas.Handle(), TRANSPARENT);
+  // The text goes over the item's background: the canvas fills behind text
+  // with its brush unless the brush is clear (a selected item left it the
+  // highlight colour).
+  canvas.Brush().SetStyle(bsClear);
   canvas.DrawText(item.Caption, text, DT_VCENTER | DT_SINGLELINE);
   if (!item.ShortCut.empty()) canvas.DrawText(item.ShortCut, shortcut, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
 }
