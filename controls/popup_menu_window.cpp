@@ -79,9 +79,13 @@ const TClassInfo& TTePopupWindow::StaticClass() {
   return info;
 }
 
-TTePopupWindow::TTePopupWindow() : TWinControl(nullptr) { SetVisible(false); }
+TTePopupWindow::TTePopupWindow() : TWinControl(nullptr) {
+  SetVisible(false);
+  AddThemeNotification(this);
+}
 
 TTePopupWindow::~TTePopupWindow() {
+  RemoveThemeNotification(this);
   open_ = false;
   keyboard_.reset();
 }
@@ -140,18 +144,9 @@ void TTePopupWindow::Popup(const std::vector<TPopupMenuItem>& items, HIMAGELIST 
     tracked.push_back({.Caption = item.Caption, .Separator = item.IsSeparator(), .Enabled = item.Enabled});
   tracking_ = std::make_unique<TMenuTracking>(std::move(tracked));
 
-  std::vector<TMenuItemMeasure> measures;
-  metrics_ = {};
-  Measure(metrics_, measures);
-  layout_ = LayoutMenu(measures, metrics_, FrameWidths(MenuTheme()));
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& m = monitor.rcMonitor;
-  const TPoint place = PlaceMenu({at.x, at.y}, layout_.Width, layout_.Height, {m.left, m.top, m.right, m.bottom});
-
+  at_ = at;
+  LayOut();
   const HWND wnd = Handle();
-  SetBounds(place.X, place.Y, layout_.Width, layout_.Height);
   // Shown without being activated: the form keeps the focus.
   SetWindowPos(wnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   if (foreground) SetForegroundWindow(wnd);
@@ -160,6 +155,31 @@ void TTePopupWindow::Popup(const std::vector<TPopupMenuItem>& items, HIMAGELIST 
   keyboard_.reset(SetWindowsHookExW(WH_KEYBOARD, &TTePopupWindow::KeyboardHook, nullptr, GetCurrentThreadId()));
   SetCapture(wnd);
   RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// Measures the items in the current theme's font and frame and places the
+// window at the point it was asked for, kept on its monitor.
+void TTePopupWindow::LayOut() {
+  std::vector<TMenuItemMeasure> measures;
+  metrics_ = {};
+  Measure(metrics_, measures);
+  layout_ = LayoutMenu(measures, metrics_, FrameWidths(MenuTheme()));
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromPoint(at_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& m = monitor.rcMonitor;
+  const TPoint place = PlaceMenu({at_.x, at_.y}, layout_.Width, layout_.Height, {m.left, m.top, m.right, m.bottom});
+  SetBounds(place.X, place.Y, layout_.Width, layout_.Height);
+}
+
+// A new theme while the menu is open: its font and frame may differ, so the
+// menu is measured again before it is drawn in the new look.
+void TTePopupWindow::SNMThemeMessage(TSNMThemeMessage& m) {
+  if (!open_ || WindowHandle() == nullptr) return;
+  if (m.Code != SMP_CHANGETHEME && m.Code != SMP_APPLYTHEME && m.Code != SMP_REMOVETHEME && m.Code != SMP_REPAINT)
+    return;
+  LayOut();
+  RedrawWindow(WindowHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void TTePopupWindow::CloseMenu() {
@@ -245,7 +265,8 @@ const MessageTable& TTePopupWindow::Messages() {
       On<WM_MBUTTONUP, &TTePopupWindow::WMSwallowedMouse>(), On<WM_MBUTTONDBLCLK, &TTePopupWindow::WMSwallowedMouse>(),
       On<WM_MOUSEACTIVATE, &TTePopupWindow::WMMouseActivate>(),
       On<WM_CAPTURECHANGED, &TTePopupWindow::WMCaptureChanged>(), On<WM_CANCELMODE, &TTePopupWindow::WMCancelMode>(),
-      On<WM_ACTIVATEAPP, &TTePopupWindow::WMActivateApp>(), On<WM_MENUCHOICE, &TTePopupWindow::WMMenuChoice>());
+      On<WM_ACTIVATEAPP, &TTePopupWindow::WMActivateApp>(), On<WM_MENUCHOICE, &TTePopupWindow::WMMenuChoice>(),
+      On<SNM_THEMEMESSAGE, &TTePopupWindow::SNMThemeMessage>());
   return table;
 }
 
@@ -360,7 +381,10 @@ void TTePopupWindow::PaintItem(TCanvas& canvas, TteTheme* theme, int index) {
     }
     return;
   }
-  SetBkMode(canvas.Handle(), TRANSPARENT);
+  // The text goes over the item's background: the canvas fills behind text
+  // with its brush unless the brush is clear (a selected item left it the
+  // highlight colour).
+  canvas.Brush().SetStyle(bsClear);
   canvas.DrawText(item.Caption, text, DT_VCENTER | DT_SINGLELINE);
   if (!item.ShortCut.empty()) canvas.DrawText(item.ShortCut, shortcut, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
 }

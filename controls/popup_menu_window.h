@@ -18,6 +18,7 @@
 #include "controls/popup_menu_tracking.h"
 #include "controls/control_messages.h"
 #include "controls/window_messages.h"
+#include "theme/theme_messages.h"
 #include "toolkit/win/control.h"
 #include "toolkit/win/handles.h"
 
@@ -85,6 +86,7 @@ class TTePopupWindow : public TWinControl {
   void KeyEvent(UINT key, bool released);
   void Respond(const TMenuResponse& response);
   void Measure(TMenuMetrics& metrics, std::vector<TMenuItemMeasure>& measures);
+  void LayOut();
   void Paint(TCanvas& canvas);
   void PaintItem(TCanvas& canvas, TteTheme* theme, int index);
   // The frame's widths as the theme draws it: 3 pixels each without one.
@@ -102,11 +104,13 @@ class TTePopupWindow : public TWinControl {
   void WMCancelMode(TWMNoParams& m);
   void WMActivateApp(TWMActivateApp& m);
   void WMMenuChoice(TWMMenuChoice& m);
+  void SNMThemeMessage(TSNMThemeMessage& m);
 
   std::vector<TPopupMenuItem> items_;  // the visible ones
   std::vector<int> indexes_;           // of each among the items given
   HIMAGELIST images_ = nullptr;
   TPopupMenuLook look_;
+  POINT at_{};  // where the menu was asked for
   TMenuMetrics metrics_;
   TMenuLayout layout_;
   std::unique_ptr<TMenuTracking> tracking_;

@@ -333,6 +333,7 @@ class TTeForm : public TTeDefaultForm {
  private:
   void SNMThemeMessage(TSNMThemeMessage& m);
   void SNMLinkChanged(TSNMLinkChanged& m);
+  void CMTextColor(TCMTextColor& m);
   void PaintCaptionButtons(TCanvas& canvas, TteTheme& theme, const TteWindowInfo& info);
   bool ThemeObjectStored() const { return theme_object_ != "default"; }
 

@@ -53,7 +53,8 @@ TteTheme* TTeForm::FrameTheme() const {
 
 const MessageTable& TTeForm::Messages() {
   static const MessageTable table = MessageTable::Of<TTeForm, TTeDefaultForm>(
-      On<SNM_THEMEMESSAGE, &TTeForm::SNMThemeMessage>(), On<SNM_LINKCHANGED, &TTeForm::SNMLinkChanged>());
+      On<SNM_THEMEMESSAGE, &TTeForm::SNMThemeMessage>(), On<SNM_LINKCHANGED, &TTeForm::SNMLinkChanged>(),
+      On<CM_TEXTCOLOR, &TTeForm::CMTextColor>());
   return table;
 }
 
@@ -65,6 +66,16 @@ void TTeForm::SNMThemeMessage(TSNMThemeMessage& m) {
     case SMP_REPAINT: FrameChanged(TFrameChange::Picture); break;
     default: break;
   }
+}
+
+// A windowless control that keeps the system's text colour takes the
+// theme's static text for its state instead: on a dark skin's client the
+// system's black would not be read.
+void TTeForm::CMTextColor(TCMTextColor& m) {
+  TteTheme* theme = FrameTheme();
+  if (theme == nullptr || m.Query == nullptr || m.Query->Color != clWindowText) return;
+  const bool enabled = m.Query->Control == nullptr || m.Query->Control->Enabled();
+  m.Query->Color = theme->Fonts().GetFont(enabled ? ktfStaticTextNormal : ktfStaticTextDisabled).Color();
 }
 
 void TTeForm::SNMLinkChanged(TSNMLinkChanged& m) {

@@ -2,7 +2,9 @@
 
 #include "controls/control_messages.h"
 
+#include "theme/theme.h"
 #include "theme/theme_link.h"
+#include "toolkit/win/gdi_objects.h"
 #include "theme/theme_manager.h"
 
 TTeMemo::TTeMemo(TComponent* owner) : TMemo(owner) {
@@ -94,8 +96,16 @@ void TTeMemo::CMMouseEnterLeave(TWMNoParams& m) {
 // system's edit control also fills its whole client area with the brush it
 // is given before drawing the text, which would cover the background the
 // memo painted: it gets a hollow one.
+//
+// A memo that keeps the system's text colour writes in the theme's edit text
+// colour instead, so that a dark skin's memo stays readable. One colour for
+// every state: hot and focus repaint parts of the text only, which would
+// leave lines of two colours, and a disabled edit control writes in the
+// system's grey whatever it is told.
 void TTeMemo::CNCtlColor(TWMCtlColor& m) {
   TMemo::CNCtlColor(m);
+  if (TteTheme* theme = GetThemeLink(theme_link_); theme != nullptr && Themed() && Font().Color() == clWindowText)
+    SetTextColor(m.DC, ColorToRGB(theme->Fonts().GetFont(ktfEditBoxTextNormal).Color()));
   SetBkMode(m.DC, TRANSPARENT);
   m.SetBrush(static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
 }

@@ -11,6 +11,7 @@ namespace {
 
 // The thumbnails' size and the gap between them.
 constexpr int kThumbWidth = 88, kThumbHeight = 72, kGap = 8, kColumns = 2;
+constexpr int kCycleButtonHeight = 28;
 
 std::wstring Widen(const std::string& text) {
   std::wstring wide(text.size(), L'\0');
@@ -43,11 +44,17 @@ const std::vector<std::wstring>& TThemePicker::SkinFileExtensions() {
   return extensions;
 }
 
-TThemePicker::TThemePicker(TThemePickerParts parts) : parts_(std::move(parts)) {}
+TThemePicker::TThemePicker(TThemePickerParts parts) : parts_(std::move(parts)) {
+  cycle_.SetInterval(kCycleMs);
+  cycle_.OnTimer = [this] { Choose((chosen_ + 1) % static_cast<int>(entries_.size())); };
+}
 
 TThemePicker::~TThemePicker() {
-  // The form frees the thumbnails after the picker: none may call it then.
+  // The form frees the thumbnails and the button after the picker: none may
+  // call it then.
+  cycle_.SetEnabled(false);
   for (const Entry& entry : entries_) entry.Preview->OnClick = nullptr;
+  if (cycle_button_ != nullptr) cycle_button_->OnClick = nullptr;
 }
 
 void TThemePicker::Populate(const std::wstring& folder, int left, int top) {
@@ -74,7 +81,25 @@ void TThemePicker::Populate(const std::wstring& folder, int left, int top) {
              left, top);
   }
   if (!entries_.empty()) entries_.front().Preview->SetChecked(true);
+  const int rows = (static_cast<int>(entries_.size()) + kColumns - 1) / kColumns;
+  if (entries_.size() > 1) AddCycleButton(left, top + rows * (kThumbHeight + kGap));
   ShowShift();
+}
+
+void TThemePicker::AddCycleButton(int left, int top) {
+  cycle_button_ = new TTeButton(parts_.Parent);
+  cycle_button_->SetCaption(L"Cycle skins");
+  cycle_button_->SetBounds(left, top, kColumns * kThumbWidth + (kColumns - 1) * kGap, kCycleButtonHeight);
+  cycle_button_->OnClick = [this](TObject*) { ToggleCycling(); };
+  cycle_button_->SetParent(parts_.Parent);
+}
+
+void TThemePicker::ToggleCycling() {
+  if (entries_.size() < 2) return;
+  const bool on = !cycle_.Enabled();
+  cycle_.SetEnabled(on);
+  if (cycle_button_ != nullptr) cycle_button_->SetCaption(on ? L"Stop cycling" : L"Cycle skins");
+  parts_.Log(on ? L"Cycling skins" : L"Cycling stopped");
 }
 
 void TThemePicker::AddEntry(Entry entry, TTeThemeLink* link, int left, int top) {
@@ -100,6 +125,7 @@ void TThemePicker::Choose(int index) {
     parts_.Engine->SetThemeFile(entry.File);
     parts_.FrameLink->SetThemeFile(entry.File);
   }
+  chosen_ = index;
   for (const Entry& e : entries_) e.Preview->SetChecked(&e == &entry);
   parts_.Log(L"Theme " + entry.Name);
 }

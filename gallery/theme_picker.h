@@ -10,6 +10,7 @@
 
 #include "controls/te_button.h"
 #include "controls/te_theme_preview.h"
+#include "controls/window_timer.h"
 #include "theme/theme_engine.h"
 #include "theme/theme_list_link.h"
 #include "theme/theme_list.h"
@@ -32,6 +33,8 @@ class TThemePicker {
   // The skin files the picker offers, by extension.
   static const std::vector<std::wstring>& SkinFileExtensions();
   static constexpr int kHueStep = 30, kBrightnessStep = 20;
+  // How long each skin shows while the picker cycles through them.
+  static constexpr int kCycleMs = 3000;
 
   explicit TThemePicker(TThemePickerParts parts);
   ~TThemePicker();
@@ -43,6 +46,10 @@ class TThemePicker {
   void Populate(const std::wstring& folder, int left, int top);
   // Makes entry index the window's theme.
   void Choose(int index);
+  // Turns cycling on or off: on, the next theme is chosen every kCycleMs,
+  // whatever has the mouse and the keys (an open menu, a dialog), so every
+  // look can be watched on every part of the window.
+  void ToggleCycling();
   void ShiftHue(int step);
   void ShiftBrightness(int step);
 
@@ -56,7 +63,11 @@ class TThemePicker {
   // The thumbnail of entry, drawn in link's theme.
   void AddEntry(Entry entry, TTeThemeLink* link, int left, int top);
   void ShowShift();
+  void AddCycleButton(int left, int top);
 
   TThemePickerParts parts_;
   std::vector<Entry> entries_;
+  int chosen_ = 0;
+  TTeButton* cycle_button_ = nullptr;
+  TWindowTimer cycle_;
 };

@@ -256,6 +256,9 @@ class TWinControl : public TControl {
   // A system control asks for its colours: the control's font colour on its
   // own Color.
   void CNCtlColor(TWMCtlColor& message);
+  // A windowless control's text colour: the window passes the question up
+  // to its parent; the top one leaves the control's own colour.
+  void CMTextColor(TCMTextColor& message);
 
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);

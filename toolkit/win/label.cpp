@@ -2,6 +2,7 @@
 
 #include "toolkit/win/canvas.h"
 #include "toolkit/win/handles.h"
+#include "toolkit/win/message_types.h"
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 65, 17);
@@ -24,6 +25,14 @@ void TLabel::AdjustSize() {
   SetBounds(Left(), Top(), size.cx, size.cy);
 }
 
+// The window the label lies on may draw its text in a colour of its look.
+TColor TLabel::TextColor() const {
+  TTextColorQuery query{this, Font().Color()};
+  if (Parent() != nullptr && Parent()->HandleAllocated())
+    SendMessageW(Parent()->WindowHandle(), CM_TEXTCOLOR, 0, reinterpret_cast<LPARAM>(&query));
+  return query.Color;
+}
+
 void TLabel::Paint(TCanvas& canvas) {
   TRect r{0, 0, Width(), Height()};
   if (!transparent_) {
@@ -32,5 +41,6 @@ void TLabel::Paint(TCanvas& canvas) {
   }
   canvas.Brush().SetStyle(bsClear);
   canvas.Font().Assign(Font());
+  canvas.Font().SetColor(TextColor());
   canvas.DrawText(Caption(), r, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
 }

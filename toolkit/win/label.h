@@ -17,5 +17,6 @@ class TLabel : public TGraphicControl {
 
  private:
   void AdjustSize();
+  TColor TextColor() const;
   bool transparent_ = false;
 };

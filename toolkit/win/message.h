@@ -22,6 +22,9 @@ enum : UINT {
   CM_COLORCHANGED = CM_BASE + 4,
   CM_MOUSEENTER = CM_BASE + 5,
   CM_MOUSELEAVE = CM_BASE + 6,
+  // A windowless control asks the window it lies on which colour its text
+  // takes (LParam: a TTextColorQuery); windows pass it up to their parent.
+  CM_TEXTCOLOR = CM_BASE + 7,
   CN_BASE = tk::kReflectedMessages.first,
   // A notification a control sends its parent, handed back to the control
   // it concerns: CN_BASE + the message.
@@ -38,5 +41,5 @@ enum : UINT {
   CN_CTLCOLORSCROLLBAR = CN_BASE + WM_CTLCOLORSCROLLBAR,
   CN_CTLCOLORSTATIC = CN_BASE + WM_CTLCOLORSTATIC,
 };
-static_assert(tk::kControlMessages.Contains(CM_MOUSELEAVE), "CM_* outgrew their range");
+static_assert(tk::kControlMessages.Contains(CM_TEXTCOLOR), "CM_* outgrew their range");
 static_assert(tk::kReflectedMessages.Contains(CN_BASE + WM_CTLCOLORSTATIC), "CN_* outgrew their range");

@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 
+#include "toolkit/core/color.h"
 #include "toolkit/win/message.h"
 
 namespace tk {
@@ -73,6 +74,20 @@ struct TWMNoParams : TDecodedMessage {
                              WM_EXITSIZEMOVE, CM_ENABLEDCHANGED, CM_TEXTCHANGED, CM_FONTCHANGED,
                              CM_COLORCHANGED, CM_MOUSEENTER, CM_MOUSELEAVE});
   }
+};
+
+// CM_TEXTCOLOR: Color comes in as the control's own text colour and goes
+// back as the one to draw with; a window with a look of its own may change
+// it for a control whose colour is the system's default.
+class TControl;
+struct TTextColorQuery {
+  const TControl* Control;
+  TColor Color;
+};
+struct TCMTextColor : TDecodedMessage {
+  explicit TCMTextColor(TMessage& m) : TDecodedMessage(m), Query(tk::ParamPointer<TTextColorQuery>(m.LParam)) {}
+  static constexpr bool Accepts(UINT msg) { return msg == CM_TEXTCOLOR; }
+  TTextColorQuery* Query;
 };
 
 // WM_NCCREATE and WM_CREATE: the parameters the window is made with. A

@@ -164,7 +164,8 @@ const MessageTable& TWinControl::Messages() {
       On<WM_CTLCOLORSTATIC, &W::WMCtlColor>(), On<CN_CTLCOLORMSGBOX, &W::CNCtlColor>(),
       On<CN_CTLCOLOREDIT, &W::CNCtlColor>(), On<CN_CTLCOLORLISTBOX, &W::CNCtlColor>(),
       On<CN_CTLCOLORBTN, &W::CNCtlColor>(), On<CN_CTLCOLORDLG, &W::CNCtlColor>(),
-      On<CN_CTLCOLORSCROLLBAR, &W::CNCtlColor>(), On<CN_CTLCOLORSTATIC, &W::CNCtlColor>());
+      On<CN_CTLCOLORSCROLLBAR, &W::CNCtlColor>(), On<CN_CTLCOLORSTATIC, &W::CNCtlColor>(),
+      On<CM_TEXTCOLOR, &W::CMTextColor>());
   return table;
 }
 
@@ -219,6 +220,11 @@ void TWinControl::WMDrawItem(TWMDrawItem& message) {
   // A menu item's "window" is the menu.
   const bool of_control = message.Item != nullptr && message.Item->CtlType != ODT_MENU;
   if (!Reflect(message, of_control ? message.Item->hwndItem : nullptr)) DefaultHandler(message.Message);
+}
+
+void TWinControl::CMTextColor(TCMTextColor& message) {
+  if (Parent() != nullptr && Parent()->HandleAllocated())
+    SendMessageW(Parent()->WindowHandle(), CM_TEXTCOLOR, 0, reinterpret_cast<LPARAM>(message.Query));
 }
 
 void TWinControl::CNCtlColor(TWMCtlColor& message) {
