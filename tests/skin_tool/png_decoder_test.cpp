@@ -27,7 +27,7 @@ void Chunk(Bytes& out, const std::string& type, const Bytes& data) {
     Put32(out, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
 }
 
-struct PngSpec {
+struct PngLayout {
     std::uint32_t width, height;
     std::uint8_t depth, type, interlace;
     Bytes rows;       // filter bytes and samples, as inflated
@@ -35,7 +35,7 @@ struct PngSpec {
     Bytes trns = {};
 };
 
-Bytes MakePng(const PngSpec& s) {
+Bytes MakePng(const PngLayout& s) {
     Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes ihdr;
     Put32(ihdr, s.width);
@@ -56,7 +56,7 @@ Bytes MakePng(const PngSpec& s) {
 
 struct PictureCase {
     std::string name;
-    PngSpec spec;
+    PngLayout layout;
     std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, rows top to bottom
 };
 
@@ -94,11 +94,11 @@ class PngPictures : public ::testing::TestWithParam<PictureCase> {};
 INSTANTIATE_TEST_SUITE_P(Decode, PngPictures, ::testing::ValuesIn(kPictures), [](const auto& p) { return p.param.name; });
 
 TEST_P(PngPictures, GiveTheirPixels) {
-    const auto decoded = DecodePng(MakePng(GetParam().spec), 1u << 20);
+    const auto decoded = DecodePng(MakePng(GetParam().layout), 1u << 20);
     ASSERT_TRUE(std::holds_alternative<Picture>(decoded)) << std::get<std::string>(decoded);
     const Picture& picture = std::get<Picture>(decoded);
-    EXPECT_EQ(picture.width, static_cast<int>(GetParam().spec.width));
-    EXPECT_EQ(picture.height, static_cast<int>(GetParam().spec.height));
+    EXPECT_EQ(picture.width, static_cast<int>(GetParam().layout.width));
+    EXPECT_EQ(picture.height, static_cast<int>(GetParam().layout.height));
     EXPECT_EQ(picture.pixels, GetParam().pixels);
 }
 
